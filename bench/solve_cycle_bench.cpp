@@ -1,0 +1,49 @@
+// One solve cycle per page, page activation, and the headless start-up of `kalvex-cli script`.
+#include <benchmark/benchmark.h>
+
+#include "app/page_table.hpp"
+#include "app/program.hpp"
+#include "cli/script.hpp"
+#include "form/fakes.hpp"
+
+namespace {
+
+struct Headless {
+    form::RecordingMessages messages;
+    form::MemorySettingsStore settings;
+    form::RecordingShell shell;
+    form::RecordingPrinter printer;
+    form::InstantClock clock;
+    app::Program program{{messages, settings, shell, printer, clock}, form::DecimalStyle::Point()};
+    Headless() { program.Start(); }
+};
+
+void SolveCycle(benchmark::State& state) {
+    Headless h;
+    app::TForm1& form = h.program.mainWindow();
+    form.ActivatePage(static_cast<int>(state.range(0)));
+    for (auto _ : state) form.Button1Click();
+    state.SetLabel(app::kPages[static_cast<size_t>(state.range(0))].tabCaption);
+}
+BENCHMARK(SolveCycle)->DenseRange(0, app::kPageCount - 1);
+
+void PageActivation(benchmark::State& state) {
+    Headless h;
+    app::TForm1& form = h.program.mainWindow();
+    int page = 0;
+    for (auto _ : state) {
+        form.ActivatePage(page);
+        page = (page + 1) % app::kPageCount;
+    }
+}
+BENCHMARK(PageActivation);
+
+void ScriptStartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        const cli::ScriptOutcome outcome = cli::RunScript({"page:11"});
+        benchmark::DoNotOptimize(outcome.out.data());
+    }
+}
+BENCHMARK(ScriptStartUp);
+
+}  // namespace

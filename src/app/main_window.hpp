@@ -1,0 +1,139 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/board_parameters.hpp"
+#include "app/calculator_page.hpp"
+#include "app/copper_thickness.hpp"
+#include "app/options_panel.hpp"
+#include "app/page.hpp"
+#include "form/decimal.hpp"
+#include "form/services.hpp"
+#include "form/window.hpp"
+
+namespace app {
+
+inline constexpr const char* kApplicationTitle = "Torvyn PCB Design Toolkit";
+inline constexpr const char* kMakerAddress = "www.torvynpcb.com";
+
+// The window frame: tab strip, the panel inside it, the status bar and the hidden labels.
+struct MainFrame {
+    explicit MainFrame(form::Window& w);
+    form::TabControl TabControl1;
+    form::Panel Panel1;
+    form::StatusBar StatusBar1;
+    form::Label Label301;  // "Registry Error!"
+    form::Label Label165;  // the user's decimal style, "0" point or "1" comma
+};
+
+// The choices of the Program Options dialog that the main window's pages follow.
+struct ProgramOptions {
+    int ipcVersion = 0;              // 0 IPC-2152 with modifiers, 1 without, 2 IPC-2221A
+    int etchFactor = 0;              // 0 "Etch Factor 1:1", 1 "None"
+    bool manualCopperWeight = false;
+    bool viaHeightDisabled = false;
+};
+
+// The main window model: all shared state of the program lives in its controls.
+class TForm1 : public form::Window, public MainFrame, public OptionsPanel, public InformationPanel {
+public:
+    TForm1(form::Services services, form::DecimalStyle decimalStyle);
+    ~TForm1() override;
+
+    // --- services and conventions -------------------------------------------------------
+    form::Services& services() { return services_; }
+    const form::DecimalStyle& decimalStyle() const { return decimalStyle_; }
+    void setDecimalStyle(form::DecimalStyle style);
+    void ShowMessage(const std::string& text) { services_.messages.Show(text); }
+    // Runs a user event's handler through the one dispatcher.
+    void Dispatch(const form::Handler& handler);
+    // A field's number, read with the user's decimal separator.
+    double Read(const form::Edit& field) const;
+    // Writes a default or reset text given with a point in the user's spelling; writes nothing
+    // when the separator is neither a point nor a comma.
+    void WriteDefault(form::Edit& field, std::string_view pointText);
+    // Opens the settings key (creating it) and writes one value; a failure stops the handler.
+    void WriteSetting(const std::string& name, const std::string& value);
+
+    // --- pages and the solve cycle ------------------------------------------------------
+    CalculatorPage currentPage() const { return currentPage_; }
+    int currentPageNumber() const { return static_cast<int>(currentPage_); }
+    Page& page(CalculatorPage id) { return *pages_[static_cast<size_t>(id)]; }
+    template <typename T> T& pageAs(CalculatorPage id) { return dynamic_cast<T&>(page(id)); }
+    UnitSystem unitSystem() const;
+    bool metric() const { return unitSystem() == UnitSystem::Metric; }
+
+    void Button1Click();          // the solve cycle
+    void ActivatePage(int page);  // menu commands, tabs and start-up
+    void TabControl1Change();
+    void RadioGroup3Click();
+    void KeyDownSolve(int key) { if (key == 13) Button1Click(); }
+    // Wires a field's Enter key to the solve cycle.
+    void SolveOnEnter(form::Edit& field);
+
+    // --- shared board inputs ------------------------------------------------------------
+    BoardParameters& board() { return board_; }
+    void CheckTemperatureRise();
+    void CheckAmbientTemperature();
+    void UpdateConductorTemperature();
+    void CheckMaterialTemperature();
+    CopperLayers CopperThickness() const;
+    // "%.2f mils" / "%3.0f um" of base + plating into `Label56`.
+    void ShowTotalCopperThickness(double totalThickness);
+    void SetManualCopperWeight(bool on);
+    void RadioGroup4Click();
+    void RadioGroup1Click();
+    void RadioGroup5Click();
+    void Edit7Click();
+    void Edit7Exit();
+    void Edit66Click();
+    void Edit66Exit();
+    void Edit1Exit();
+    void Edit2Exit();
+    void UpDown2Exit();
+
+    // --- substrate material -------------------------------------------------------------
+    void ComboBox1Change();
+    double materialCurrentFactor() const { return materialCurrentFactor_; }
+
+    // --- Program Options state ----------------------------------------------------------
+    ProgramOptions& programOptions() { return programOptions_; }
+    const ProgramOptions& programOptions() const { return programOptions_; }
+
+    // --- commands -----------------------------------------------------------------------
+    // Menu and tray commands by handler name; later subsystems add theirs.
+    void RegisterCommand(std::string handler, form::Handler command);
+    bool HasCommand(std::string_view handler) const;
+    // Runs a command through the dispatcher; false when no such command exists.
+    bool RunCommand(std::string_view handler);
+    // Ends the program (an exit command); the view or the CLI looks at it after each event.
+    bool exitRequested() const { return exitRequested_; }
+    void RequestExit() { exitRequested_ = true; }
+    // Current-result fields that turn red on the material-temperature warning.
+    void RegisterCurrentResult(form::Edit& field) { currentResults_.push_back(&field); }
+
+private:
+    void WireOptions();
+    void ApplyActivationTables(int page);
+    void RebuildStructureList(int page);
+
+    form::Services services_;
+    form::DecimalStyle decimalStyle_;
+    std::array<std::unique_ptr<Page>, kPageCount> pages_;
+    CalculatorPage currentPage_ = CalculatorPage::ViaProperties;
+    BoardParameters board_;
+    ProgramOptions programOptions_;
+    double materialCurrentFactor_ = 0.98;
+    std::map<std::string, form::Handler, std::less<>> commands_;
+    std::vector<form::Edit*> currentResults_;
+    std::map<std::string, std::string> settingsCopy_;
+    int solveDepth_ = 0;
+    bool exitRequested_ = false;
+};
+
+}  // namespace app

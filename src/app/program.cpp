@@ -1,0 +1,37 @@
+#include "app/program.hpp"
+
+namespace app {
+
+Program::Program(form::Services services, form::DecimalStyle decimalStyle)
+    : services_(services), main_(std::make_unique<TForm1>(services, std::move(decimalStyle))) {}
+
+Program::~Program() = default;
+
+std::vector<form::Window*> Program::windows() { return {main_.get()}; }
+
+form::Window* Program::FindWindow(std::string_view name) {
+    for (form::Window* window : windows())
+        if (window->name() == name) return window;
+    return nullptr;
+}
+
+void Program::Start() {
+    TForm1& form = *main_;
+    form.setShown(true);
+    // Apply the standard laminate, then show the first page with its solve cycle.
+    form.Dispatch([&form] {
+        form.ComboBox1Change();
+        form.TabControl1.setTabIndex(0);
+        form.ActivatePage(0);
+    });
+    // The manual copper defaults, then one more solve cycle.
+    form.Dispatch([&form] {
+        if (!form.metric()) {
+            form.WriteDefault(form.Edit136, "0.7");
+            form.WriteDefault(form.Edit138, "1.4");
+        }
+        form.Button1Click();
+    });
+}
+
+}  // namespace app

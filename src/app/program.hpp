@@ -1,0 +1,32 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/main_window.hpp"
+#include "form/decimal.hpp"
+#include "form/services.hpp"
+
+namespace app {
+
+// The whole program without a toolkit: its windows and its start-up sequence. The desktop
+// view and kalvex-cli both run it.
+class Program {
+public:
+    Program(form::Services services, form::DecimalStyle decimalStyle);
+    ~Program();
+
+    TForm1& mainWindow() { return *main_; }
+    // Every window, the main window first; the view and the CLI look controls up here.
+    std::vector<form::Window*> windows();
+    form::Window* FindWindow(std::string_view name);
+
+    // Shows the main window and runs the start-up sequence, ending with a solve cycle.
+    void Start();
+
+private:
+    form::Services services_;
+    std::unique_ptr<TForm1> main_;
+};
+
+}  // namespace app

@@ -1,0 +1,44 @@
+#include "app/main_window.hpp"
+#include "form/errors.hpp"
+
+namespace app {
+
+namespace {
+// Nested cycles (a reset that re-solves, a change handler that solves) are normal and shallow;
+// a chain deeper than this can only be a runaway and is stopped with a message.
+constexpr int kMaxSolveDepth = 32;
+
+class DepthGuard {
+public:
+    explicit DepthGuard(int& depth) : depth_(depth) {
+        if (++depth_ > kMaxSolveDepth) {
+            --depth_;
+            throw form::HandlerError("The calculation was stopped because it kept restarting itself.");
+        }
+    }
+    ~DepthGuard() { --depth_; }
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+private:
+    int& depth_;
+};
+}  // namespace
+
+void TForm1::Button1Click() {
+    DepthGuard guard(solveDepth_);
+
+    // The conversion page's inputs solve on every change; an empty one would stop every cycle.
+    if (auto* temperature = FindAs<form::Edit>("Edit85"); temperature && temperature->text().empty())
+        temperature->setText("0");
+    if (auto* distance = FindAs<form::Edit>("Edit80"); distance && distance->text().empty())
+        distance->setText("0");
+
+    CheckTemperatureRise();
+    CheckAmbientTemperature();
+    UpdateConductorTemperature();
+    CheckMaterialTemperature();
+    page(currentPage_).Solve();
+}
+
+}  // namespace app

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+
+#include "form/control.hpp"
+
+namespace calc {
+
+// The three kinds of field every page is made of, in the program's look: inputs and results
+// in navy (results read-only), and the read-only unit boxes beside them.
+
+// An input field with its caption label; at most 8 characters may be typed.
+inline void Input(form::Label& caption, std::string captionText, form::Edit& field, std::string text,
+                  std::string hint, int maxLength = 8) {
+    caption.setCaption(std::move(captionText));
+    field.setText(std::move(text));
+    field.setHint(std::move(hint));
+    field.setFontColor(form::Color::Navy);
+    field.setMaxLength(maxLength);
+}
+
+// A read-only result field with its caption label.
+inline void Result(form::Label& caption, std::string captionText, form::Edit& field, std::string hint) {
+    caption.setCaption(std::move(captionText));
+    field.setReadOnly(true);
+    field.setHint(std::move(hint));
+    field.setFontColor(form::Color::Navy);
+}
+
+// A read-only unit text beside a field ("mils", "°C/W").
+inline void UnitBox(form::Edit& field, std::string unit) {
+    field.setText(std::move(unit));
+    field.setReadOnly(true);
+    field.setFontColor(form::Color::Navy);
+}
+
+}  // namespace calc
