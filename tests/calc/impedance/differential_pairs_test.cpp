@@ -321,6 +321,18 @@ TEST(DiffPairPage, BroadsideHeightTooSmallIsCorrectedAndSolvedAgain) {
     }
 }
 
+TEST(DiffPairPage, BroadsideHeightCorrectionInMillimetres) {
+    PairPage h;
+    h.Select("RadioGroup6", 1);
+    h.Structure(4);
+    h.Type("Edit26", "0.127");
+    h.TakeMessages();
+    h.TypeEnter("Edit27", "0.15");  // <= 2 x 0.018 + 0.127
+    EXPECT_EQ(h.TakeMessages().size(), 1u);
+    EXPECT_EQ(h.text("Edit27"), "0.199");
+    EXPECT_EQ(h.caption("Label56"), " 18 um");
+}
+
 TEST(DiffPairPage, BroadsideWithCopperOfNoThicknessDoesNotRestartForEver) {
     PairPage h;
     h.form().SetManualCopperWeight(true);
@@ -375,8 +387,6 @@ TEST(DiffPairPage, ZeroReferenceHeightShowsErrorInTheRows) {
 
 // --- random boards in both unit systems ---------------------------------------------------------
 
-double ShownNumber(const std::string& text) { return std::stod(text); }
-
 TEST(DiffPairPage, RandomGeometriesAgreeWithTheFormulasInBothUnitSystems) {
     std::mt19937 random(3);
     std::uniform_real_distribution<double> unit(0, 1);
@@ -422,17 +432,17 @@ TEST(DiffPairPage, RandomGeometriesAgreeWithTheFormulasInBothUnitSystems) {
             }
             ++checked;
             if (structure < 4) {
-                EXPECT_NEAR(ShownNumber(h.text("Edit28")), expected.zo, 6e-4) << i;
+                EXPECT_NEAR(std::stod(h.text("Edit28")), expected.zo, 6e-4) << i;
             }
-            EXPECT_NEAR(ShownNumber(h.text("Edit29")), expected.zdiff, 6e-4) << i;
+            EXPECT_NEAR(std::stod(h.text("Edit29")), expected.zdiff, 6e-4) << i;
             const double step = 0.025 * (position + 1);
-            EXPECT_NEAR(ShownNumber(h.text("Edit30")), expected.zdiff * (1 + step), 6e-4) << i;
-            EXPECT_NEAR(ShownNumber(h.text("Edit31")), expected.zdiff * (1 - step), 6e-4) << i;
+            EXPECT_NEAR(std::stod(h.text("Edit30")), expected.zdiff * (1 + step), 6e-4) << i;
+            EXPECT_NEAR(std::stod(h.text("Edit31")), expected.zdiff * (1 - step), 6e-4) << i;
             const double t = std::stod(target);
             const bool inside = expected.zdiff * (1 - step) <= t && t <= expected.zdiff * (1 + step);
             EXPECT_EQ(h.get("Shape1").fontColor(), inside ? Color::Lime : Color::Red) << i;
-            EXPECT_NEAR(ShownNumber(h.caption("Label49")), expected.widthRatio, 6e-4) << i;
-            EXPECT_NEAR(ShownNumber(h.caption("Label50")), expected.spacingRatio, 6e-4) << i;
+            EXPECT_NEAR(std::stod(h.caption("Label49")), expected.widthRatio, 6e-4) << i;
+            EXPECT_NEAR(std::stod(h.caption("Label50")), expected.spacingRatio, 6e-4) << i;
             const bool widthInside = 0.1 <= expected.widthRatio && expected.widthRatio <= 3;
             EXPECT_EQ(h.color("Label49"), widthInside ? Color::Black : Color::Red) << i;
             testing_support::ExpectNoNonFiniteText(h.form());
