@@ -1,12 +1,16 @@
 #include "app/page_factory.hpp"
 
 #include "calc/current/thermal_page.hpp"
+#include "calc/impedance/crosstalk_page.hpp"
+#include "calc/impedance/differential_pairs_page.hpp"
 
 namespace app {
 
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
+        case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }
