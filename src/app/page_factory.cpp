@@ -1,12 +1,16 @@
 #include "app/page_factory.hpp"
 
 #include "calc/current/thermal_page.hpp"
+#include "calc/impedance/conductor_impedance_page.hpp"
+#include "calc/impedance/er_effective_page.hpp"
 
 namespace app {
 
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
+        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }
