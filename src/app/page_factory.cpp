@@ -1,8 +1,10 @@
 #include "app/page_factory.hpp"
 
 #include "calc/current/thermal_page.hpp"
+#include "calc/impedance/conductor_impedance_page.hpp"
 #include "calc/impedance/crosstalk_page.hpp"
 #include "calc/impedance/differential_pairs_page.hpp"
+#include "calc/impedance/er_effective_page.hpp"
 
 namespace app {
 
@@ -11,6 +13,8 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
         case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
         case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
+        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
+        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }
