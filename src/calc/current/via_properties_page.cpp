@@ -271,17 +271,14 @@ void ViaPropertiesPage::ShowIpcVersion() {
         control->setEnabled(version == 0);
 }
 
+// Limit and default texts of this page take the user's separator whatever it is, so that a reset
+// always lands in the field and the computation never goes on with the rejected number.
 std::string ViaPropertiesPage::Spelled(std::string_view pointText) const {
-    std::string text(pointText);
-    if (form_.decimalStyle().isComma())
-        for (char& c : text)
-            if (c == '.') c = ',';
-    return text;
+    return form_.decimalStyle().Spell(pointText);
 }
 
 void ViaPropertiesPage::WriteText(form::Edit& field, std::string_view pointText) {
-    if (pointText.find('.') == std::string_view::npos) field.setText(std::string(pointText));
-    else form_.WriteDefault(field, pointText);
+    field.setText(Spelled(pointText));
 }
 
 void ViaPropertiesPage::Reset(form::Edit& field, const ViaLimit& limit) {
@@ -335,19 +332,18 @@ void ViaPropertiesPage::CheckInputs(ViaLayerSet set) {
 }
 
 // The checks above compare first-read numbers, so one reset can undo another: a hole of 300
-// with a pad of 280 ends with the pad reset to 300 and the opening to 282. The capacitance
-// needs the opening around the pad as the fields now read, so the pad and opening are checked
-// once more on those numbers.
+// with a pad of 280 ends with the pad reset to 300 (the hole as typed) and the opening to 282.
+// The capacitance needs a pad within its limits inside a larger opening, so pad and opening are
+// checked once more, with the same limits and messages, on the numbers the fields now hold.
 void ViaPropertiesPage::KeepPlaneOpeningAroundPad(double hole, double& pad, double& opening) {
     const ViaLimits& limits = form_.metric() ? kMetricLimits : kImperialLimits;
-    if (pad < hole) {
-        Reset(Edit4, kPadBelowHole, hole);
-        pad = form_.Read(Edit4);
-    }
-    if (ClearanceTooSmall(pad + limits.openingMargin, opening)) {
+    if (pad > limits.maxPad.value) Reset(Edit4, limits.maxPad);
+    if (form_.Read(Edit4) < hole) Reset(Edit4, kPadBelowHole, hole);
+    pad = form_.Read(Edit4);
+    if (opening > limits.maxOpening.value) Reset(Edit5, limits.maxOpening);
+    if (ClearanceTooSmall(pad + limits.openingMargin, form_.Read(Edit5)))
         Reset(Edit5, Spelled(limits.openingAroundPad), pad + limits.openingMargin);
-        opening = form_.Read(Edit5);
-    }
+    opening = form_.Read(Edit5);
 }
 
 void ViaPropertiesPage::CheckViaCount() {
