@@ -1,6 +1,7 @@
 #include "app/page_factory.hpp"
 
 #include "calc/current/thermal_page.hpp"
+#include "calc/current/via_properties_page.hpp"
 #include "calc/impedance/conductor_impedance_page.hpp"
 #include "calc/impedance/crosstalk_page.hpp"
 #include "calc/impedance/differential_pairs_page.hpp"
@@ -10,6 +11,7 @@ namespace app {
 
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
+        case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
         case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
         case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
