@@ -76,12 +76,15 @@ struct VersionCase {
     const char* modeLabel;
 };
 
+void PrintTo(const VersionCase& c, std::ostream* out) { *out << "item " << c.item; }
+
 class IpcVersionChoice : public ProgramOptionsDialog, public ::testing::WithParamInterface<VersionCase> {};
 
 TEST_P(IpcVersionChoice, SetsTheConductorPageUpAndStoresTheChoice) {
     h.Select("RadioGroup15", 1);
     h.Select("RadioGroup2", 1);
     const VersionCase& c = GetParam();
+    if (c.item == 0) Pick(dialog().RadioGroup1, 2);  // a choice runs only when it changes
     Pick(dialog().RadioGroup1, c.item);
     const bool modifiers = c.item == 0;
     EXPECT_EQ(h.caption("Label243"), c.modeLabel);
@@ -92,8 +95,10 @@ TEST_P(IpcVersionChoice, SetsTheConductorPageUpAndStoresTheChoice) {
     for (const char* name : {"Label235", "Edit126", "Edit127", "Label37", "Edit132", "Edit133", "Label236", "Edit128",
                              "RadioGroup2", "RadioGroup15"})
         EXPECT_EQ(h.get(name).enabled(), modifiers) << name;
-    EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup15").itemIndex(), modifiers ? 1 : 0);
-    EXPECT_EQ(h.caption("Label18"), modifiers ? "Total Cross Section" : "Conductor Cross Section");
+    // Leaving the modifiers drops the parallel conductors; coming back does not restore them.
+    EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup15").itemIndex(), 0);
+    EXPECT_EQ(h.caption("Label18"), "Conductor Cross Section");
+    EXPECT_FALSE(h.get("Edit128").visible());
     EXPECT_EQ(h.form().RadioGroup5.enabled(), modifiers);
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }

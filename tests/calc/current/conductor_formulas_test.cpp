@@ -22,6 +22,8 @@ struct CrossSectionCase {
     double area;
 };
 
+void PrintTo(const CrossSectionCase& c, std::ostream* out) { *out << c.name; }
+
 class ConductorCrossSectionTest : public ::testing::TestWithParam<CrossSectionCase> {};
 
 TEST_P(ConductorCrossSectionTest, MatchesTheEtchProfile) {

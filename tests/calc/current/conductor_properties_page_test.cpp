@@ -73,6 +73,8 @@ struct LimitCase {
     const char* reset;
 };
 
+void PrintTo(const LimitCase& c, std::ostream* out) { *out << c.field << "=" << c.typed; }
+
 class ConductorLimits : public ConductorPage, public ::testing::WithParamInterface<LimitCase> {};
 
 TEST_P(ConductorLimits, ReportAndReset) {
@@ -195,6 +197,8 @@ struct PlaneCase {
     double factor;
 };
 
+void PrintTo(const PlaneCase& c, std::ostream* out) { *out << c.planeThickness << "/" << c.distance; }
+
 class PlaneFactor : public ConductorPage, public ::testing::WithParamInterface<PlaneCase> {};
 
 TEST_P(PlaneFactor, MultipliesTheCurrent) {
@@ -292,6 +296,8 @@ struct PictureCase {
     int plane;
     const char* picture;
 };
+
+void PrintTo(const PictureCase& c, std::ostream* out) { *out << c.picture; }
 
 class ConductorIllustration : public ConductorPage, public ::testing::WithParamInterface<PictureCase> {};
 
