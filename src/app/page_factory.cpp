@@ -1,5 +1,7 @@
 #include "app/page_factory.hpp"
 
+#include "calc/current/conductor_properties_page.hpp"
+#include "calc/current/fusing_current_page.hpp"
 #include "calc/current/thermal_page.hpp"
 #include "calc/current/via_properties_page.hpp"
 #include "calc/impedance/conductor_impedance_page.hpp"
@@ -17,6 +19,9 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
         case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
         case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
         case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
+        case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
+        case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }
