@@ -10,13 +10,13 @@
 #include "form/format.hpp"
 #include "page_actions.hpp"
 #include "support/headless.hpp"
+#include "support/page_text.hpp"
 
 namespace {
 
 using general_test::Check;
 using general_test::Click;
 using general_test::Printf;
-using general_test::ShowsNonFinite;
 using general_test::Typed;
 using testing_support::Headless;
 using Texts = std::vector<std::pair<std::string, std::string>>;
@@ -213,10 +213,10 @@ TEST(ConversionPage, ExtremeInputsNeverShowNonFiniteNumbers) {
                 for (const auto& [field, text] : typed) h.Type(field, text);
                 h.Solve();
                 EXPECT_TRUE(h.TakeMessages().empty());
+                testing_support::ExpectNoNonFiniteText(h.form());
                 int errors = 0;
                 for (const char* field : results) {
                     const form::Edit& edit = h.edit(field);
-                    EXPECT_FALSE(ShowsNonFinite(edit.text())) << field << " " << edit.text();
                     if (edit.text() == "Error") {
                         ++errors;
                         EXPECT_EQ(edit.effectiveColor(), form::Color::Red) << field;

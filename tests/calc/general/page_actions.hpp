@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cctype>
 #include <string>
 
 #include "support/headless.hpp"
@@ -26,12 +25,6 @@ inline void Spin(testing_support::Headless& h, const std::string& name, int dire
 // The unit system as the options panel holds it; the page converts nothing itself.
 inline void Units(testing_support::Headless& h, bool metric) {
     h.form().Dispatch([&h, metric] { h.form().RadioGroup6.setItemIndex(metric ? 1 : 0); });
-}
-
-// True when a text shows a number that is not finite ("nan", "inf", "-inf").
-inline bool ShowsNonFinite(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text.find("nan") != std::string::npos || text.find("inf") != std::string::npos;
 }
 
 // A number typed the way the user's separator spells it.

@@ -7,6 +7,7 @@
 
 #include "page_actions.hpp"
 #include "support/headless.hpp"
+#include "support/page_text.hpp"
 
 namespace {
 
@@ -40,6 +41,7 @@ TEST_P(PlaneCases, ShowsTheExpectedTexts) {
         EXPECT_EQ(h.text(field), text) << field;
         EXPECT_EQ(h.edit(field).effectiveColor(), text == "Error" ? form::Color::Red : form::Color::Navy) << field;
     }
+    testing_support::ExpectNoNonFiniteText(h.form());
     EXPECT_EQ(h.TakeMessages(), c.messages);
 }
 

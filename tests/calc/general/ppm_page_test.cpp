@@ -7,6 +7,7 @@
 
 #include "page_actions.hpp"
 #include "support/headless.hpp"
+#include "support/page_text.hpp"
 
 namespace {
 
@@ -34,6 +35,7 @@ TEST_P(PpmCases, ShowsTheExpectedTexts) {
         EXPECT_EQ(h.text(field), text) << field;
         EXPECT_EQ(h.edit(field).effectiveColor(), text == "Error" ? form::Color::Red : form::Color::Navy) << field;
     }
+    testing_support::ExpectNoNonFiniteText(h.form());
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
