@@ -4,6 +4,9 @@
 #include "calc/current/fusing_current_page.hpp"
 #include "calc/current/thermal_page.hpp"
 #include "calc/current/via_properties_page.hpp"
+#include "calc/general/conversion_page.hpp"
+#include "calc/general/plane_page.hpp"
+#include "calc/general/ppm_page.hpp"
 #include "calc/impedance/conductor_impedance_page.hpp"
 #include "calc/impedance/crosstalk_page.hpp"
 #include "calc/impedance/differential_pairs_page.hpp"
@@ -17,8 +20,11 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
         case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
         case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
         case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
+        case CalculatorPage::ConversionData: return std::make_unique<calc::ConversionPage>(form);
+        case CalculatorPage::PlaneCalculator: return std::make_unique<calc::PlanePage>(form);
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
         case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
+        case CalculatorPage::PpmCalculator: return std::make_unique<calc::PpmPage>(form);
         case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
         case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         default: return std::make_unique<Page>(form, id);

@@ -1,0 +1,280 @@
+#include "calc/general/conversion_page.hpp"
+
+#include <cmath>
+
+#include "app/main_window.hpp"
+#include "calc/general/conversions.hpp"
+#include "calc/page_fields.hpp"
+#include "form/format.hpp"
+#include "form/result_writer.hpp"
+
+namespace calc {
+
+namespace {
+// The converters take inputs of any length.
+constexpr int kNoLimit = 0;
+
+// A converted value: read-only and disabled, so only the inputs take the focus.
+void Converted(form::Edit& field, std::string hint) {
+    field.setReadOnly(true);
+    field.setEnabled(false);
+    field.setHint(std::move(hint));
+    field.setFontColor(form::Color::Navy);
+}
+
+void Converted(form::Label& caption, std::string captionText, form::Edit& field, std::string hint) {
+    caption.setCaption(std::move(captionText));
+    Converted(field, std::move(hint));
+}
+
+void Link(form::Label& label, std::string caption) {
+    label.setCaption(std::move(caption));
+    label.setFontColor(form::Color::Blue);
+}
+
+struct ComplexTexts {
+    const char* groupCaption;
+    const char* label178;
+    const char* label179;
+    const char* label180;
+    const char* label181;
+    const char* hint215;
+    const char* hint216;
+    const char* hint217;
+    const char* hint218;
+};
+
+constexpr ComplexTexts kRectangularToPolar = {
+    " Rectangular to Polar Conversion ", "Real Value", "j Value", "Magnitude", "Angle (Degrees)",
+    "Enter the real value of the complex number.", "Enter the j vlaue of the complex number.",
+    "Converted magnitude in Polar form.", "Converted angle, in degrees, in Polar form."};
+constexpr ComplexTexts kPolarToRectangular = {
+    " Polar to Rectangular Conversion ", "Magnitude", "Angle (Degrees)", "Real Value", "j Value",
+    "Enter the magnitude to be converted.", "Enter the angle, in degrees, to be converted.",
+    "Converted real value in rectangular form.", "Converted j value in rectangular form."};
+
+struct AngleTexts {
+    const char* label184;
+    const char* label185;
+    const char* hint219;
+    const char* hint220;
+};
+
+constexpr AngleTexts kDegreesToRadiansTexts = {
+    "Degrees", "Radians", "Enter the degrees value to be converted to radians.",
+    "Converted angle in radians from degrees."};
+constexpr AngleTexts kRadiansToDegreesTexts = {
+    "Radians", "Degrees", "Enter the radian value to be converted to degrees.",
+    "Converted angle in degrees from radians."};
+}  // namespace
+
+ConversionPage::ConversionPage(app::TForm1& form)
+    : Page(form, app::CalculatorPage::ConversionData),
+      GroupBox7(groupBox()),
+      GroupBox16(form, "GroupBox16", &GroupBox7),
+      Label183(form, "Label183", &GroupBox16),
+      Edit80(form, "Edit80", &GroupBox16),
+      Edit82(form, "Edit82", &GroupBox16),
+      Edit81(form, "Edit81", &GroupBox16),
+      Edit83(form, "Edit83", &GroupBox16),
+      Edit142(form, "Edit142", &GroupBox16),
+      Edit144(form, "Edit144", &GroupBox16),
+      Edit143(form, "Edit143", &GroupBox16),
+      Edit145(form, "Edit145", &GroupBox16),
+      GroupBox18(form, "GroupBox18", &GroupBox7),
+      Label190(form, "Label190", &GroupBox18),
+      Edit85(form, "Edit85", &GroupBox18),
+      Edit86(form, "Edit86", &GroupBox18),
+      Label189(form, "Label189", &GroupBox18),
+      Edit84(form, "Edit84", &GroupBox18),
+      Edit87(form, "Edit87", &GroupBox18),
+      GroupBox35(form, "GroupBox35", &GroupBox7),
+      Label258(form, "Label258", &GroupBox35),
+      Edit167(form, "Edit167", &GroupBox35),
+      Edit168(form, "Edit168", &GroupBox35),
+      Label257(form, "Label257", &GroupBox35),
+      Edit166(form, "Edit166", &GroupBox35),
+      Edit169(form, "Edit169", &GroupBox35),
+      Label118(form, "Label118", &GroupBox35),
+      Edit174(form, "Edit174", &GroupBox35),
+      Label119(form, "Label119", &GroupBox35),
+      Edit175(form, "Edit175", &GroupBox35),
+      Label122(form, "Label122", &GroupBox35),
+      Edit176(form, "Edit176", &GroupBox35),
+      Label123(form, "Label123", &GroupBox35),
+      Edit177(form, "Edit177", &GroupBox35),
+      GroupBox21(form, "GroupBox21", &GroupBox7),
+      Label178(form, "Label178", &GroupBox21),
+      Edit215(form, "Edit215", &GroupBox21),
+      Label179(form, "Label179", &GroupBox21),
+      Edit216(form, "Edit216", &GroupBox21),
+      Label180(form, "Label180", &GroupBox21),
+      Edit217(form, "Edit217", &GroupBox21),
+      Label181(form, "Label181", &GroupBox21),
+      Edit218(form, "Edit218", &GroupBox21),
+      CheckBox3(form, "CheckBox3", &GroupBox21),
+      SpeedButton2(form, "SpeedButton2", &GroupBox21),
+      GroupBox40(form, "GroupBox40", &GroupBox7),
+      Label184(form, "Label184", &GroupBox40),
+      Edit219(form, "Edit219", &GroupBox40),
+      Label185(form, "Label185", &GroupBox40),
+      Edit220(form, "Edit220", &GroupBox40),
+      CheckBox2(form, "CheckBox2", &GroupBox40),
+      GroupBox17(form, "GroupBox17", &GroupBox7),
+      Label186(form, "Label186", &GroupBox17),
+      Label159(form, "Label159", &GroupBox17),
+      Label286(form, "Label286", &GroupBox17) {
+    GroupBox16.setCaption(" Distance Conversion ");
+    Input(Label183, "Input", Edit80, "10", "Enter the distance to be converted.", kNoLimit);
+    Converted(Edit81, "Converted distnace.");
+    Converted(Edit142, "Converted distnace.");
+    Converted(Edit143, "Converted distnace.");
+
+    GroupBox18.setCaption(" Temperature Conversion ");
+    Input(Label190, "Input", Edit85, "72", "Enter the temperature to be converted.", kNoLimit);
+    Converted(Label189, "Output", Edit84, "Converted temperature.");
+    for (form::Edit* unit : {&Edit82, &Edit83, &Edit144, &Edit145, &Edit86, &Edit87}) UnitBox(*unit, "");
+    ShowUnitTexts();
+
+    GroupBox35.setCaption(" dB to Voltage Gain Conversion ");
+    Input(Label258, "Gain in dB", Edit167, "1", "Enter the dB gain to be converted.", kNoLimit);
+    UnitBox(Edit168, "dB");
+    Converted(Label257, "Voltage Gain", Edit166, "Converted dB gain.");
+    UnitBox(Edit169, "A");
+    Input(Label118, "dBm In", Edit174, "0", "Enter the dBm level to be converted.", kNoLimit);
+    Converted(Label119, "dBm Out", Edit175, "Converted dBm level.");
+    Input(Label122, "Volts In", Edit176, "1", "Enter the voltage value to be converted.", kNoLimit);
+    Converted(Label123, "Volts Out", Edit177, "Converted voltage level.");
+
+    Input(Label178, "", Edit215, "50", "", kNoLimit);
+    Input(Label179, "", Edit216, "0", "", kNoLimit);
+    Converted(Label180, "", Edit217, "");
+    Converted(Label181, "", Edit218, "");
+    CheckBox3.setCaption("swap");
+    SpeedButton2.setCaption("\u2192");
+    SpeedButton2.setHint("Send angular result to Radians to Degrees converter.");
+    ShowComplexDirection();
+
+    GroupBox40.setCaption(" Angular Conversion ");
+    Input(Label184, "", Edit219, "1", "", kNoLimit);
+    Converted(Label185, "", Edit220, "");
+    CheckBox2.setCaption("swap");
+    ShowAngleDirection();
+
+    // The link targets belong to the program's link table, which wires these labels' clicks.
+    GroupBox17.setCaption(" Charts and Conversions ");
+    Link(Label186, "SI Prefixes");
+    Link(Label159, "dBm Chart");
+    Link(Label286, "Ohms Law");
+
+    // The distance and temperature converters follow every keystroke, and the distance results
+    // solve once more when they change: that pass writes the same texts, which fires nothing.
+    for (form::Edit* field : {&Edit80, &Edit85, &Edit81, &Edit142, &Edit143})
+        field->onChange = [&form] { form.Button1Click(); };
+    for (form::Edit* field : {&Edit167, &Edit174, &Edit176, &Edit215, &Edit216, &Edit219}) form.SolveOnEnter(*field);
+    CheckBox3.onClick = [this] { CheckBox3Click(); };
+    CheckBox2.onClick = [this] { CheckBox2Click(); };
+    SpeedButton2.onClick = [this] { SpeedButton2Click(); };
+}
+
+void ConversionPage::ShowUnitTexts() {
+    const bool metric = form_.metric();
+    Edit82.setText(metric ? "mm" : "mils");
+    Edit83.setText(metric ? "mils" : "mm");
+    Edit144.setText(metric ? "um" : "in");
+    Edit145.setText(metric ? "in" : "um");
+    Edit86.setText(metric ? "\u00B0C" : "\u00B0F");
+    Edit87.setText(metric ? "\u00B0F" : "\u00B0C");
+}
+
+void ConversionPage::ShowComplexDirection() {
+    const ComplexTexts& texts = CheckBox3.checked() ? kPolarToRectangular : kRectangularToPolar;
+    GroupBox21.setCaption(texts.groupCaption);
+    Label178.setCaption(texts.label178);
+    Label179.setCaption(texts.label179);
+    Label180.setCaption(texts.label180);
+    Label181.setCaption(texts.label181);
+    Edit215.setHint(texts.hint215);
+    Edit216.setHint(texts.hint216);
+    Edit217.setHint(texts.hint217);
+    Edit218.setHint(texts.hint218);
+}
+
+void ConversionPage::ShowAngleDirection() {
+    const AngleTexts& texts = CheckBox2.checked() ? kRadiansToDegreesTexts : kDegreesToRadiansTexts;
+    Label184.setCaption(texts.label184);
+    Label185.setCaption(texts.label185);
+    Edit219.setHint(texts.hint219);
+    Edit220.setHint(texts.hint220);
+}
+
+void ConversionPage::CheckBox3Click() {
+    ShowComplexDirection();
+    form_.Button1Click();
+}
+
+void ConversionPage::CheckBox2Click() {
+    ShowAngleDirection();
+    form_.Button1Click();
+}
+
+void ConversionPage::SpeedButton2Click() {
+    CheckBox2.setChecked(false);
+    // The computed angle is a printf text with a point; it goes back into an input that is read
+    // with the user's separator, so it is spelled the user's way. A typed angle already is.
+    if (CheckBox3.checked()) Edit219.setText(Edit216.text());
+    else Edit219.setText(form_.decimalStyle().Spell(Edit218.text()));
+    form_.Button1Click();
+}
+
+void ConversionPage::SolveConversions() {
+    ShowUnitTexts();
+
+    const double distance = form_.Read(Edit80);
+    if (form_.metric()) {
+        const DistanceFromMillimetres converted = ConvertMillimetres(distance);
+        form::WriteResult(Edit81, "%.4f", converted.mils);
+        form::WriteResult(Edit142, "%.4f", converted.micrometres);
+        form::WriteResult(Edit143, "%.4f", converted.inches);
+    } else {
+        const DistanceFromMils converted = ConvertMils(distance);
+        form::WriteResult(Edit81, "%.4f", converted.millimetres);
+        form::WriteResult(Edit142, "%.4f", converted.inches);
+        form::WriteResult(Edit143, "%.4f", converted.micrometres);
+    }
+
+    const double temperature = form_.Read(Edit85);
+    form::WriteResult(Edit84, "%0.2f",
+                      form_.metric() ? CelsiusToFahrenheit(temperature) : FahrenheitToCelsius(temperature));
+
+    const double decibels = form_.Read(Edit167);
+    const double gain = VoltageGain(decibels);
+    form::WriteResult(Edit166, "%.4f", gain);
+    // The level out is the one result in the general number form, with the user's separator.
+    const double levelOut = form_.Read(Edit174) + decibels;
+    if (std::isfinite(levelOut)) {
+        Edit175.setText(form::FormatGeneral(levelOut, form_.decimalStyle()));
+    } else {
+        Edit175.setText("Error");
+        Edit175.setAlert(true);
+    }
+    form::WriteResult(Edit177, "%.4f", form_.Read(Edit176) * gain);
+
+    // Real and j parts, or magnitude and angle, by the chosen direction.
+    const double first = form_.Read(Edit215);
+    const double second = form_.Read(Edit216);
+    if (CheckBox3.checked()) {
+        const Rectangular converted = PolarToRectangular(first, second);
+        form::WriteResult(Edit217, "%.4f", converted.real);
+        form::WriteResult(Edit218, "%.4f", converted.imaginary);
+    } else {
+        const Polar converted = RectangularToPolar(first, second);
+        form::WriteResult(Edit217, "%.4f", converted.magnitude);
+        form::WriteResult(Edit218, "%.4f", converted.angleDegrees);
+    }
+
+    const double angle = form_.Read(Edit219);
+    form::WriteResult(Edit220, "%.4f", CheckBox2.checked() ? RadiansToDegrees(angle) : DegreesToRadians(angle));
+}
+
+}  // namespace calc
