@@ -81,8 +81,11 @@ Action ParseAction(const std::string& word) {
     return action;
 }
 
-Options ParseOptions(const std::vector<std::string>& args, size_t& next) {
+// Options may stand anywhere on the line: no action starts with "--". The words that are not
+// options are the actions, in order.
+Options ParseOptions(const std::vector<std::string>& args, std::vector<std::string>& actionWords) {
     Options options;
+    size_t next = 0;
     auto value = [&](const std::string& flag) -> std::string {
         if (next + 1 >= args.size()) throw UsageError("option " + flag + " needs a value");
         next += 1;
@@ -90,7 +93,10 @@ Options ParseOptions(const std::vector<std::string>& args, size_t& next) {
     };
     for (; next < args.size(); ++next) {
         const std::string& arg = args[next];
-        if (arg.rfind("--", 0) != 0) break;
+        if (arg.rfind("--", 0) != 0) {
+            actionWords.push_back(arg);
+            continue;
+        }
         if (arg == "--decimal") {
             const std::string style = value(arg);
             if (style == "point") options.decimal = form::DecimalStyle::Point();
@@ -389,10 +395,10 @@ std::string Describe(Session& session, const Options& options) {
 ScriptOutcome RunScript(const std::vector<std::string>& args) {
     ScriptOutcome outcome;
     try {
-        size_t next = 0;
-        const Options options = ParseOptions(args, next);
+        std::vector<std::string> actionWords;
+        const Options options = ParseOptions(args, actionWords);
         std::vector<Action> actions;
-        for (; next < args.size(); ++next) actions.push_back(ParseAction(args[next]));
+        for (const std::string& word : actionWords) actions.push_back(ParseAction(word));
 
         Session session;
         session.messages.answer = options.answer;

@@ -70,7 +70,7 @@ TEST(Script, SettingsFileIsReadAndWritten) {
 
 TEST(Script, DisabledControlsIgnoreTheUser) {
     const auto outcome = RunScript({"page:11", "set:Edit1=500", "solve", "--only"});
-    EXPECT_EQ(outcome.exitCode, 2);  // options must come first: "--only" here is a malformed action
+    EXPECT_EQ(outcome.exitCode, 2);  // --only needs its list
     const auto ignored = RunScript({"--only", "Edit1", "page:11", "set:Edit1=500", "solve"});
     EXPECT_EQ(ignored.exitCode, 0);
     EXPECT_TRUE(Contains(ignored.out, "\"text\": \"20\""));
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(Malformed, ScriptUsage, ::testing::Values(
     UsageCase{{"menu:NoSuchCommand1Click"}},
     UsageCase{{"close:TForm99"}},
     UsageCase{{"dance"}},
-    UsageCase{{"--decimal", "dot"}}));
+    UsageCase{{"--decimal", "dot"}},
+    UsageCase{{"page:1", "--unknown"}}));
 
 TEST(ScriptProcess, PrintsJsonOnStdout) {
     const char* cliPath = std::getenv("KALVEX_CLI");

@@ -172,6 +172,7 @@ TEST_P(SendAngle, ArrivesReadableAndSolved) {
     const SendCase& c = GetParam();
     Headless h(c.style);
     h.Page(kConversionPage);
+    h.TakeMessages();  // start-up on the via page cannot read the point-spelled Er for other separators
     Check(h, "CheckBox2", true);
     Check(h, "CheckBox3", c.polar);
     h.Type("Edit215", "3");
