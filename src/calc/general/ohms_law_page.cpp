@@ -148,10 +148,10 @@ OhmsLawPage::OhmsLawPage(app::TForm1& form)
       Edit297(form, "Edit297", &Panel21),
       Image63(form, "Image63", &Panel21),
       dividerRows_{{
-          {{&Label311, &Edit253, &Edit260, &Label315, &Edit262, &Edit266, &Edit301, &Edit305}, &Edit253, &Edit262, &Edit301},
-          {{&Label312, &Edit254, &Edit259, &Label316, &Edit263, &Edit267, &Edit302, &Edit306}, &Edit254, &Edit263, &Edit302},
-          {{&Label313, &Edit255, &Edit258, &Label317, &Edit264, &Edit268, &Edit303, &Edit307}, &Edit255, &Edit264, &Edit303},
-          {{&Label314, &Edit256, &Edit257, &Label318, &Edit265, &Edit269, &Edit304, &Edit308}, &Edit256, &Edit265, &Edit304},
+          {&Label311, &Edit253, &Edit260, &Label315, &Edit262, &Edit266, &Edit301, &Edit305},
+          {&Label312, &Edit254, &Edit259, &Label316, &Edit263, &Edit267, &Edit302, &Edit306},
+          {&Label313, &Edit255, &Edit258, &Label317, &Edit264, &Edit268, &Edit303, &Edit307},
+          {&Label314, &Edit256, &Edit257, &Label318, &Edit265, &Edit269, &Edit304, &Edit308},
       }} {
     // E - I - R
     GroupBox49.setCaption("  E - I - R  ");
@@ -194,15 +194,14 @@ OhmsLawPage::OhmsLawPage(app::TForm1& form)
     for (int k = 0; k < 4; ++k) {
         const DividerRow& row = dividerRows_[static_cast<size_t>(k)];
         const std::string name = "R" + std::to_string(k + 1);
-        Input(static_cast<form::Label&>(*row.controls[0]), name, *row.ohms, "330", "Enter the value of " + name + ".");
-        UnitBox(static_cast<form::Edit&>(*row.controls[2]), "Ohms");
-        OpenResult(static_cast<form::Label&>(*row.controls[3]), "V" + std::to_string(k + 1), *row.volts,
-                   "Calculated voltage drop across " + name + ".");
-        UnitBox(static_cast<form::Edit&>(*row.controls[5]), "V");
+        Input(*row.caption, name, *row.ohms, "330", "Enter the value of " + name + ".");
+        UnitBox(*row.ohmsUnit, "Ohms");
+        OpenResult(*row.voltsCaption, "V" + std::to_string(k + 1), *row.volts, "Calculated voltage drop across " + name + ".");
+        UnitBox(*row.voltsUnit, "V");
         row.watts->setReadOnly(false);
         row.watts->setHint(kWattageHint);
         row.watts->setFontColor(form::Color::Navy);
-        UnitBox(static_cast<form::Edit&>(*row.controls[7]), "W");
+        UnitBox(*row.wattsUnit, "W");
     }
 
     // PI Pad and T Pad
@@ -230,7 +229,7 @@ OhmsLawPage::OhmsLawPage(app::TForm1& form)
     // The page opens on "LED Bias" with two resistors counted.
     for (form::Panel* panel : {&Panel15, &Panel20, &Panel21}) panel->setVisible(false);
     for (size_t k = 2; k < dividerRows_.size(); ++k)
-        for (form::Control* control : dividerRows_[k].controls) control->setVisible(false);
+        for (form::Control* control : dividerRows_[k].controls()) control->setVisible(false);
 
     RadioGroup13.onClick = [this] { RadioGroup13Click(); };
     TabControl3.onChange = [this] { TabControl3Change(); };
@@ -276,7 +275,7 @@ void OhmsLawPage::TabControl3Change() {
 void OhmsLawPage::RadioGroup16Click() {
     const int count = dividerCount();
     for (int k = 2; k < 4; ++k)
-        for (form::Control* control : dividerRows_[static_cast<size_t>(k)].controls) control->setVisible(k < count);
+        for (form::Control* control : dividerRows_[static_cast<size_t>(k)].controls()) control->setVisible(k < count);
     form_.Button1Click();
 }
 

@@ -121,11 +121,20 @@ public:
 private:
     enum Tab { kLedBias = 0, kDivider = 1, kPiPad = 2, kTPad = 3 };
 
+    // One resistor of the divider: its value, the voltage across it and its power, each with
+    // caption or unit; the row is shown and hidden as a whole.
     struct DividerRow {
-        form::Control* controls[8];  // shown and hidden together
+        form::Label* caption;
         form::Edit* ohms;
+        form::Edit* ohmsUnit;
+        form::Label* voltsCaption;
         form::Edit* volts;
+        form::Edit* voltsUnit;
         form::Edit* watts;
+        form::Edit* wattsUnit;
+        std::array<form::Control*, 8> controls() const {
+            return {caption, ohms, ohmsUnit, voltsCaption, volts, voltsUnit, watts, wattsUnit};
+        }
     };
 
     void ApplyRoles();
