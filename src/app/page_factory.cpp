@@ -1,18 +1,32 @@
 #include "app/page_factory.hpp"
 
+#include "calc/current/conductor_properties_page.hpp"
+#include "calc/current/fusing_current_page.hpp"
 #include "calc/current/thermal_page.hpp"
+#include "calc/current/via_properties_page.hpp"
 #include "calc/general/ohms_law_page.hpp"
 #include "calc/general/reactance_page.hpp"
 #include "calc/impedance/bandwidth_page.hpp"
+#include "calc/impedance/conductor_impedance_page.hpp"
+#include "calc/impedance/crosstalk_page.hpp"
+#include "calc/impedance/differential_pairs_page.hpp"
+#include "calc/impedance/er_effective_page.hpp"
 #include "calc/impedance/wavelength_page.hpp"
 
 namespace app {
 
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
-        case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
+        case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
         case CalculatorPage::BandwidthAndLength: return std::make_unique<calc::BandwidthPage>(form);
+        case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
+        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
+        case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
+        case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
         case CalculatorPage::WavelengthCalculator: return std::make_unique<calc::WavelengthPage>(form);
+        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         case CalculatorPage::OhmsLaw: return std::make_unique<calc::OhmsLawPage>(form);
         case CalculatorPage::Reactance: return std::make_unique<calc::ReactancePage>(form);
         default: return std::make_unique<Page>(form, id);
