@@ -5,12 +5,16 @@
 #include "calc/current/thermal_page.hpp"
 #include "calc/current/via_properties_page.hpp"
 #include "calc/general/conversion_page.hpp"
+#include "calc/general/ohms_law_page.hpp"
 #include "calc/general/plane_page.hpp"
 #include "calc/general/ppm_page.hpp"
+#include "calc/general/reactance_page.hpp"
+#include "calc/impedance/bandwidth_page.hpp"
 #include "calc/impedance/conductor_impedance_page.hpp"
 #include "calc/impedance/crosstalk_page.hpp"
 #include "calc/impedance/differential_pairs_page.hpp"
 #include "calc/impedance/er_effective_page.hpp"
+#include "calc/impedance/wavelength_page.hpp"
 
 namespace app {
 
@@ -18,6 +22,7 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
         case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
+        case CalculatorPage::BandwidthAndLength: return std::make_unique<calc::BandwidthPage>(form);
         case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
         case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
         case CalculatorPage::ConversionData: return std::make_unique<calc::ConversionPage>(form);
@@ -26,7 +31,10 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
         case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
         case CalculatorPage::PpmCalculator: return std::make_unique<calc::PpmPage>(form);
         case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
+        case CalculatorPage::WavelengthCalculator: return std::make_unique<calc::WavelengthPage>(form);
         case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
+        case CalculatorPage::OhmsLaw: return std::make_unique<calc::OhmsLawPage>(form);
+        case CalculatorPage::Reactance: return std::make_unique<calc::ReactancePage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }

@@ -1,0 +1,366 @@
+#include "calc/general/ohms_law_page.hpp"
+
+#include <vector>
+
+#include "app/main_window.hpp"
+#include "calc/general/attenuators.hpp"
+#include "calc/general/ohms_law.hpp"
+#include "calc/page_fields.hpp"
+#include "form/result_writer.hpp"
+
+namespace calc {
+
+namespace {
+
+struct Role {
+    const char* word;  // caption and unit label
+    const char* hint;
+};
+
+// Roles of the three Ohm's law rows (first input, second input, result) by the quantity solved for.
+constexpr Role kRoles[3][3] = {
+    {{"Amps", "Enter the amperage."}, {"Ohms", "Enter the resistance."}, {"Volts", "Calculated voltage based on inputs."}},
+    {{"Volts", "Enter the voltage."}, {"Ohms", "Enter the resistance."}, {"Amps", "Calculated amperage based on inputs."}},
+    {{"Volts", "Enter the voltage."}, {"Amps", "Enter the amperage."}, {"Ohms", "Calculated resistance based on inputs."}},
+};
+
+constexpr const char* kR1Hint = "R1 value based on inputs.";
+constexpr const char* kR2Hint = "R2 value based on inputs.";
+constexpr const char* kR3Hint = "R3 value based on inputs.";
+constexpr const char* kWattageHint = "Calculated resistor wattage dissipation based on inputs.";
+
+// A result the user may type over; the next solve overwrites it.
+void OpenResult(form::Label& caption, std::string captionText, form::Edit& field, std::string hint) {
+    Result(caption, std::move(captionText), field, std::move(hint));
+    field.setReadOnly(false);
+}
+
+void AttenuatorInputs(form::Label* captions[3], form::Edit* fields[3], form::Edit* units[3]) {
+    const char* captionTexts[3] = {"Attenuation", "Zin", "Zout"};
+    const char* defaults[3] = {"3", "50", "50"};
+    const char* unitTexts[3] = {"dB", "Ohms", "Ohms"};
+    const char* hints[3] = {"Enter the attenuation in dB.", "Enter the source impedance.", "Enter the load impedance."};
+    for (int i = 0; i < 3; ++i) {
+        Input(*captions[i], captionTexts[i], *fields[i], defaults[i], hints[i]);
+        UnitBox(*units[i], unitTexts[i]);
+    }
+}
+
+void AttenuatorResults(form::Label* captions[3], form::Edit* fields[3]) {
+    const char* captionTexts[3] = {"R1", "R2", "R3"};
+    const char* hints[3] = {kR1Hint, kR2Hint, kR3Hint};
+    for (int i = 0; i < 3; ++i) OpenResult(*captions[i], captionTexts[i], *fields[i], hints[i]);
+    fields[0]->setTop(OhmsLawPage::kPadR1RowTop);
+    fields[1]->setTop(OhmsLawPage::kPadR2RowTop);
+}
+
+}  // namespace
+
+OhmsLawPage::OhmsLawPage(app::TForm1& form)
+    : Page(form, app::CalculatorPage::OhmsLaw),
+      GroupBox47(groupBox()),
+      GroupBox49(form, "GroupBox49", &GroupBox47),
+      RadioGroup13(form, "RadioGroup13", &GroupBox49),
+      Label307(form, "Label307", &GroupBox49),
+      Edit245(form, "Edit245", &GroupBox49),
+      Edit248(form, "Edit248", &GroupBox49),
+      Label308(form, "Label308", &GroupBox49),
+      Edit246(form, "Edit246", &GroupBox49),
+      Edit247(form, "Edit247", &GroupBox49),
+      Label306(form, "Label306", &GroupBox49),
+      Edit244(form, "Edit244", &GroupBox49),
+      Edit249(form, "Edit249", &GroupBox49),
+      Label309(form, "Label309", &GroupBox49),
+      Edit250(form, "Edit250", &GroupBox49),
+      Edit251(form, "Edit251", &GroupBox49),
+      Image58(form, "Image58", &GroupBox49),
+      TabControl3(form, "TabControl3", &GroupBox47),
+      Panel17(form, "Panel17", &TabControl3),
+      Label302(form, "Label302", &Panel17),
+      Edit236(form, "Edit236", &Panel17),
+      Edit241(form, "Edit241", &Panel17),
+      Label304(form, "Label304", &Panel17),
+      Edit238(form, "Edit238", &Panel17),
+      Edit242(form, "Edit242", &Panel17),
+      Label305(form, "Label305", &Panel17),
+      Edit239(form, "Edit239", &Panel17),
+      Edit243(form, "Edit243", &Panel17),
+      Label303(form, "Label303", &Panel17),
+      Edit237(form, "Edit237", &Panel17),
+      Edit240(form, "Edit240", &Panel17),
+      Label341(form, "Label341", &Panel17),
+      Edit299(form, "Edit299", &Panel17),
+      Edit300(form, "Edit300", &Panel17),
+      Image59(form, "Image59", &Panel17),
+      Panel15(form, "Panel15", &TabControl3),
+      RadioGroup16(form, "RadioGroup16", &Panel15),
+      Label310(form, "Label310", &Panel15),
+      Edit252(form, "Edit252", &Panel15),
+      Edit261(form, "Edit261", &Panel15),
+      Label311(form, "Label311", &Panel15), Label312(form, "Label312", &Panel15),
+      Label313(form, "Label313", &Panel15), Label314(form, "Label314", &Panel15),
+      Edit253(form, "Edit253", &Panel15), Edit254(form, "Edit254", &Panel15),
+      Edit255(form, "Edit255", &Panel15), Edit256(form, "Edit256", &Panel15),
+      Edit260(form, "Edit260", &Panel15), Edit259(form, "Edit259", &Panel15),
+      Edit258(form, "Edit258", &Panel15), Edit257(form, "Edit257", &Panel15),
+      Label315(form, "Label315", &Panel15), Label316(form, "Label316", &Panel15),
+      Label317(form, "Label317", &Panel15), Label318(form, "Label318", &Panel15),
+      Edit262(form, "Edit262", &Panel15), Edit263(form, "Edit263", &Panel15),
+      Edit264(form, "Edit264", &Panel15), Edit265(form, "Edit265", &Panel15),
+      Edit266(form, "Edit266", &Panel15), Edit267(form, "Edit267", &Panel15),
+      Edit268(form, "Edit268", &Panel15), Edit269(form, "Edit269", &Panel15),
+      Edit301(form, "Edit301", &Panel15), Edit302(form, "Edit302", &Panel15),
+      Edit303(form, "Edit303", &Panel15), Edit304(form, "Edit304", &Panel15),
+      Edit305(form, "Edit305", &Panel15), Edit306(form, "Edit306", &Panel15),
+      Edit307(form, "Edit307", &Panel15), Edit308(form, "Edit308", &Panel15),
+      Panel20(form, "Panel20", &TabControl3),
+      Label327(form, "Label327", &Panel20),
+      Edit288(form, "Edit288", &Panel20),
+      Edit289(form, "Edit289", &Panel20),
+      Label328(form, "Label328", &Panel20),
+      Edit281(form, "Edit281", &Panel20),
+      Edit286(form, "Edit286", &Panel20),
+      Label329(form, "Label329", &Panel20),
+      Edit282(form, "Edit282", &Panel20),
+      Edit287(form, "Edit287", &Panel20),
+      Label330(form, "Label330", &Panel20),
+      Edit283(form, "Edit283", &Panel20),
+      Label331(form, "Label331", &Panel20),
+      Edit284(form, "Edit284", &Panel20),
+      Label332(form, "Label332", &Panel20),
+      Edit285(form, "Edit285", &Panel20),
+      Image62(form, "Image62", &Panel20),
+      Panel21(form, "Panel21", &TabControl3),
+      Label333(form, "Label333", &Panel21),
+      Edit290(form, "Edit290", &Panel21),
+      Edit291(form, "Edit291", &Panel21),
+      Label334(form, "Label334", &Panel21),
+      Edit292(form, "Edit292", &Panel21),
+      Edit293(form, "Edit293", &Panel21),
+      Label335(form, "Label335", &Panel21),
+      Edit294(form, "Edit294", &Panel21),
+      Edit298(form, "Edit298", &Panel21),
+      Label336(form, "Label336", &Panel21),
+      Edit295(form, "Edit295", &Panel21),
+      Label337(form, "Label337", &Panel21),
+      Edit296(form, "Edit296", &Panel21),
+      Label338(form, "Label338", &Panel21),
+      Edit297(form, "Edit297", &Panel21),
+      Image63(form, "Image63", &Panel21),
+      dividerRows_{{
+          {&Label311, &Edit253, &Edit260, &Label315, &Edit262, &Edit266, &Edit301, &Edit305},
+          {&Label312, &Edit254, &Edit259, &Label316, &Edit263, &Edit267, &Edit302, &Edit306},
+          {&Label313, &Edit255, &Edit258, &Label317, &Edit264, &Edit268, &Edit303, &Edit307},
+          {&Label314, &Edit256, &Edit257, &Label318, &Edit265, &Edit269, &Edit304, &Edit308},
+      }} {
+    // E - I - R
+    GroupBox49.setCaption("  E - I - R  ");
+    RadioGroup13.setCaption("  Solve For  ");
+    RadioGroup13.setItems({"Volts", "Amps", "Ohms"});
+    RadioGroup13.setItemIndex(0);
+    RadioGroup13.setHint("Select the parameter to solve for.");
+    Input(Label307, "", Edit245, "1", "");
+    Input(Label308, "", Edit246, "12", "");
+    Result(Label306, "", Edit244, "");
+    Edit244.setText("12");
+    for (form::Edit* unit : {&Edit248, &Edit247, &Edit249}) UnitBox(*unit, "");
+    ApplyRoles();
+    Result(Label309, "Wattage", Edit250, "Calculated wattgae based on inputs.");
+    UnitBox(Edit251, "Watts");
+    Image58.setPicture("ohms_law_wheel");
+
+    TabControl3.setTabs({"LED Bias", "R Divider", "PI Pad", "T Pad"});
+
+    // LED Bias
+    Input(Label302, "+V Value", Edit236, "12", "Enter the applied voltage.");
+    UnitBox(Edit241, "Volts");
+    Input(Label304, "LED Voltage Drop", Edit238, "2", "Enter the LED forward voltage drop.");
+    UnitBox(Edit242, "Volts");
+    Input(Label305, "LED Current", Edit239, "10", "Enter the desired LED current.");
+    UnitBox(Edit243, "mA");
+    Result(Label303, "Resistor Value", Edit237, "Calculated resistor value based on inputs.");
+    UnitBox(Edit240, "Ohms");
+    Result(Label341, "Resistor Wattage", Edit299, kWattageHint);
+    UnitBox(Edit300, "Watts");
+    Image59.setPicture("led_bias");
+
+    // R Divider
+    RadioGroup16.setCaption("  R Count    ");
+    RadioGroup16.setItems({"2", "3", "4"});
+    RadioGroup16.setItemIndex(0);
+    RadioGroup16.setHint("Select the number of series resistors.");
+    Input(Label310, "Voltage", Edit252, "5", "Enter the applied voltage.");
+    UnitBox(Edit261, "Volts");
+    for (int k = 0; k < 4; ++k) {
+        const DividerRow& row = dividerRows_[static_cast<size_t>(k)];
+        const std::string name = "R" + std::to_string(k + 1);
+        Input(*row.caption, name, *row.ohms, "330", "Enter the value of " + name + ".");
+        UnitBox(*row.ohmsUnit, "Ohms");
+        OpenResult(*row.voltsCaption, "V" + std::to_string(k + 1), *row.volts, "Calculated voltage drop across " + name + ".");
+        UnitBox(*row.voltsUnit, "V");
+        row.watts->setReadOnly(false);
+        row.watts->setHint(kWattageHint);
+        row.watts->setFontColor(form::Color::Navy);
+        UnitBox(*row.wattsUnit, "W");
+    }
+
+    // PI Pad and T Pad
+    {
+        form::Label* captions[3] = {&Label327, &Label328, &Label329};
+        form::Edit* fields[3] = {&Edit288, &Edit281, &Edit282};
+        form::Edit* units[3] = {&Edit289, &Edit286, &Edit287};
+        AttenuatorInputs(captions, fields, units);
+        form::Label* resultCaptions[3] = {&Label330, &Label331, &Label332};
+        form::Edit* results[3] = {&Edit283, &Edit284, &Edit285};
+        AttenuatorResults(resultCaptions, results);
+        Image62.setPicture("pi_pad");
+    }
+    {
+        form::Label* captions[3] = {&Label333, &Label334, &Label335};
+        form::Edit* fields[3] = {&Edit290, &Edit292, &Edit294};
+        form::Edit* units[3] = {&Edit291, &Edit293, &Edit298};
+        AttenuatorInputs(captions, fields, units);
+        form::Label* resultCaptions[3] = {&Label336, &Label337, &Label338};
+        form::Edit* results[3] = {&Edit295, &Edit296, &Edit297};
+        AttenuatorResults(resultCaptions, results);
+        Image63.setPicture("t_pad");
+    }
+
+    // The page opens on "LED Bias" with two resistors counted.
+    for (form::Panel* panel : {&Panel15, &Panel20, &Panel21}) panel->setVisible(false);
+    for (size_t k = 2; k < dividerRows_.size(); ++k)
+        for (form::Control* control : dividerRows_[k].controls()) control->setVisible(false);
+
+    RadioGroup13.onClick = [this] { RadioGroup13Click(); };
+    TabControl3.onChange = [this] { TabControl3Change(); };
+    RadioGroup16.onClick = [this] { RadioGroup16Click(); };
+    for (form::Edit* field : {&Edit244, &Edit245, &Edit246, &Edit236, &Edit238, &Edit239, &Edit252, &Edit253,
+                              &Edit254, &Edit255, &Edit256, &Edit281, &Edit282, &Edit288, &Edit290, &Edit292, &Edit294})
+        form.SolveOnEnter(*field);
+}
+
+void OhmsLawPage::ApplyRoles() {
+    const int solveFor = RadioGroup13.itemIndex() < 0 ? 0 : RadioGroup13.itemIndex();
+    const Role* roles = kRoles[solveFor];
+    form::Label* captions[3] = {&Label307, &Label308, &Label306};
+    form::Edit* fields[3] = {&Edit245, &Edit246, &Edit244};
+    form::Edit* units[3] = {&Edit248, &Edit247, &Edit249};
+    for (int i = 0; i < 3; ++i) {
+        captions[i]->setCaption(roles[i].word);
+        units[i]->setText(roles[i].word);
+        fields[i]->setHint(roles[i].hint);
+    }
+}
+
+void OhmsLawPage::RadioGroup13Click() {
+    ApplyRoles();
+    form_.Button1Click();
+}
+
+void OhmsLawPage::TabControl3Change() {
+    const int tab = TabControl3.tabIndex();
+    Panel17.setVisible(tab == kLedBias);
+    Panel15.setVisible(tab == kDivider);
+    Panel20.setVisible(tab == kPiPad);
+    Panel21.setVisible(tab == kTPad);
+    if (tab == kDivider && dividerSolved_) {
+        ShowDividerTotals();
+    } else {
+        form_.Label56.setCaption("N/A");
+        form_.Label320.setCaption("N/A");
+    }
+    form_.Button1Click();
+}
+
+void OhmsLawPage::RadioGroup16Click() {
+    const int count = dividerCount();
+    for (int k = 2; k < 4; ++k)
+        for (form::Control* control : dividerRows_[static_cast<size_t>(k)].controls()) control->setVisible(k < count);
+    form_.Button1Click();
+}
+
+int OhmsLawPage::dividerCount() const { return RadioGroup16.itemIndex() < 0 ? 2 : RadioGroup16.itemIndex() + 2; }
+
+void OhmsLawPage::SolveOhmsLaw() {
+    const auto unknown = static_cast<OhmsLawUnknown>(RadioGroup13.itemIndex() < 0 ? 0 : RadioGroup13.itemIndex());
+    const double first = form_.Read(Edit245);
+    const double second = form_.Read(Edit246);
+    const OhmsLawResult result = OhmsLaw(unknown, first, second);
+    form::WriteResult(Edit244, "%.3f", result.value);
+    form::WriteResult(Edit250, "%.4f", result.watts);
+
+    switch (TabControl3.tabIndex()) {
+        case kLedBias: SolveLedBias(); break;
+        case kDivider: SolveDivider(); break;
+        case kPiPad: SolvePiPad(); break;
+        case kTPad: SolveTPad(); break;
+        default: break;
+    }
+}
+
+void OhmsLawPage::SolveLedBias() {
+    const double supply = form_.Read(Edit236);
+    const double forward = form_.Read(Edit238);
+    const double milliamps = form_.Read(Edit239);
+    const LedResistorResult led = LedSeriesResistor(supply, forward, milliamps);
+    form::WriteResult(Edit237, "%.1f", led.ohms);
+    form::WriteResult(Edit299, "%.4f", led.watts);
+}
+
+void OhmsLawPage::SolveDivider() {
+    const int count = dividerCount();
+    const double volts = form_.Read(Edit252);
+    std::vector<double> ohms;
+    for (int k = 0; k < count; ++k) ohms.push_back(form_.Read(*dividerRows_[static_cast<size_t>(k)].ohms));
+    const DividerResult divider = ResistorDivider(volts, ohms);
+
+    dividerSolved_ = true;
+    dividerTotalOhms_ = divider.totalOhms;
+    dividerAmps_ = divider.amps;
+    ShowDividerTotals();
+
+    const char* voltsFormat = count == 2 ? "%.3f" : "%.4f";
+    for (int k = 0; k < count; ++k) {
+        const DividerRow& row = dividerRows_[static_cast<size_t>(k)];
+        form::WriteResult(*row.volts, voltsFormat, divider.volts[static_cast<size_t>(k)]);
+        form::WriteResult(*row.watts, "%.3f", divider.watts[static_cast<size_t>(k)]);
+    }
+}
+
+void OhmsLawPage::ShowDividerTotals() {
+    form::WriteResult(form_.Label56, "%.3f Ohm's", dividerTotalOhms_);
+    form::WriteResult(form_.Label320, "%.8f Amps", dividerAmps_);
+}
+
+void OhmsLawPage::SolvePiPad() {
+    const double db = form_.Read(Edit288);
+    const double zin = form_.Read(Edit281);
+    const double zout = form_.Read(Edit282);
+    const PadResistors pad = PiPad(db, zin, zout);
+    form::WriteResult(Edit283, "%.2f Ohms", pad.onLargerSide);
+    form::WriteResult(Edit284, "%.2f Ohms", pad.onSmallerSide);
+    form::WriteResult(Edit285, "%.2f Ohms", pad.middle);
+    PlacePadRows(Edit283, Edit284, zin >= zout);
+}
+
+void OhmsLawPage::SolveTPad() {
+    const double db = form_.Read(Edit290);
+    const double zin = form_.Read(Edit292);
+    const double zout = form_.Read(Edit294);
+    const PadResistors pad = TPad(db, zin, zout);
+    form::WriteResult(Edit297, "%.2f Ohms", pad.middle);
+    form::WriteResult(Edit295, "%.2f Ohms", pad.onLargerSide);
+    form::WriteResult(Edit296, "%.2f Ohms", pad.onSmallerSide);
+    PlacePadRows(Edit295, Edit296, zin >= zout);
+}
+
+void OhmsLawPage::PlacePadRows(form::Edit& largerSide, form::Edit& smallerSide, bool zinIsLarger) {
+    form::Edit& r1 = zinIsLarger ? largerSide : smallerSide;
+    form::Edit& r2 = zinIsLarger ? smallerSide : largerSide;
+    r1.setTop(kPadR1RowTop);
+    r1.setHint(kR1Hint);
+    r2.setTop(kPadR2RowTop);
+    r2.setHint(kR2Hint);
+}
+
+}  // namespace calc
