@@ -140,7 +140,7 @@ void PlanePage::SolvePlane() {
     form::WriteResult(Edit230, "%.2f pF", capacitance);
 
     if (!CheckBox4.checked())
-        form::WriteResult(Edit235, "%.4f Ohms", CapacitiveReactance(form_.Read(Edit234), capacitance));
+        form::WriteResult(Edit235, "%.4f Ohms", PlaneReactance(form_.Read(Edit234), capacitance));
 }
 
 }  // namespace calc

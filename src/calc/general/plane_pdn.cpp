@@ -1,5 +1,7 @@
 #include "calc/general/plane_pdn.hpp"
 
+#include "calc/general/reactance.hpp"
+
 #include <cmath>
 #include <limits>
 
@@ -32,10 +34,10 @@ double PlaneCapacitanceMetric(double er, double areaSquareMillimetres, double sp
            (spacingMillimetres * kMillimetresToInches);
 }
 
-double CapacitiveReactance(double frequencyMHz, double capacitancePf) {
+double PlaneReactance(double frequencyMHz, double capacitancePf) {
     // Planes that touch have no finite capacitance and so no reactance to show.
     if (!std::isfinite(capacitancePf)) return std::numeric_limits<double>::quiet_NaN();
-    return 1 / (frequencyMHz * kMegahertz * kTwoPi * (capacitancePf * kPicofarad));
+    return CapacitiveReactance(frequencyMHz * kMegahertz, capacitancePf * kPicofarad);
 }
 
 }  // namespace calc

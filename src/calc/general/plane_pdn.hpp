@@ -14,6 +14,6 @@ double PlaneCapacitanceMetric(double er, double areaSquareMillimetres, double sp
 
 // Reactance in ohms of a capacitance in picofarads at a frequency in MHz, with the program's 2 pi.
 // A capacitance that is not a number gives none.
-double CapacitiveReactance(double frequencyMHz, double capacitancePf);
+double PlaneReactance(double frequencyMHz, double capacitancePf);
 
 }  // namespace calc

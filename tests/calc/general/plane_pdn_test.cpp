@@ -23,12 +23,12 @@ TEST(PlanePdn, BothUnitSystemsDescribeTheSamePlanes) {
 }
 
 TEST(PlanePdn, ReactanceWithTheProgramsTwoPi) {
-    EXPECT_NEAR(calc::CapacitiveReactance(1, 33120), 1 / (1e6 * 6.28318 * 33120e-12), 1e-12);
-    EXPECT_GT(calc::CapacitiveReactance(1, 33120), 1 / (1e6 * 2 * std::numbers::pi * 33120e-12));
-    EXPECT_FALSE(std::isfinite(calc::CapacitiveReactance(0, 33120)));
-    EXPECT_FALSE(std::isfinite(calc::CapacitiveReactance(1, 0)));
+    EXPECT_NEAR(calc::PlaneReactance(1, 33120), 1 / (1e6 * 6.28318 * 33120e-12), 1e-12);
+    EXPECT_GT(calc::PlaneReactance(1, 33120), 1 / (1e6 * 2 * std::numbers::pi * 33120e-12));
+    EXPECT_FALSE(std::isfinite(calc::PlaneReactance(0, 33120)));
+    EXPECT_FALSE(std::isfinite(calc::PlaneReactance(1, 0)));
     // Touching planes: no capacitance, so no reactance either (not a zero).
-    EXPECT_FALSE(std::isfinite(calc::CapacitiveReactance(1, std::numeric_limits<double>::infinity())));
+    EXPECT_FALSE(std::isfinite(calc::PlaneReactance(1, std::numeric_limits<double>::infinity())));
 }
 
 }  // namespace
