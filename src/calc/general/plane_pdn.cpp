@@ -13,7 +13,6 @@ constexpr double kPercent = 0.01;
 constexpr double kMilsToInches = 0.001;
 constexpr double kSquareMillimetresToSquareInches = 0.00155;
 constexpr double kMillimetresToInches = 0.039370078740157482516;
-constexpr double kTwoPi = 6.28318;
 constexpr double kMegahertz = 1000000;
 constexpr double kPicofarad = 1e-12;
 }  // namespace

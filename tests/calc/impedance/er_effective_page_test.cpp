@@ -102,11 +102,12 @@ TEST(ErEffectivePage, SendGoesToTheWavelengthPage) {
     const std::string erEffective = h.text("Edit221");
     h.form().Dispatch([&] { h.get<form::Button>("Button5").onClick(); });
     EXPECT_EQ(h.form().currentPageNumber(), 16);
-    // The wavelength page receives the texts as they stand, once it exists.
-    if (h.form().Find("Edit150")) {
-        EXPECT_EQ(h.text("Edit103"), "750");
-        EXPECT_EQ(h.text("Edit150"), erEffective);
-    }
+    // The texts arrive as they stand, and the page reads the frequency as MHz.
+    EXPECT_EQ(h.text("Edit103"), "750");
+    EXPECT_EQ(h.text("Edit150"), erEffective);
+    EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup22").itemIndex(), 1);
+    EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup21").itemIndex(), 0);
+    EXPECT_EQ(h.text("Edit280"), "MHz");
 }
 
 // The published figures end to end, as a script sees them.
