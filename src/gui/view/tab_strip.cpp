@@ -1,5 +1,6 @@
 #include "gui/view/tab_strip.hpp"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -61,8 +62,12 @@ void TabStrip::Arrange() const {
     std::vector<std::vector<int>> rows(1);
     std::vector<int> natural(captions_.size());
     int used = 0;
+    // Measured in bold, the way the current tab is drawn, so no caption ever overflows its tab.
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
     for (size_t i = 0; i < captions_.size(); ++i) {
-        natural[i] = fontMetrics().horizontalAdvance(WithoutAccelerator(captions_[i].toStdString())) + 2 * kPadding;
+        natural[i] = metrics.horizontalAdvance(WithoutAccelerator(captions_[i].toStdString())) + 2 * kPadding;
         if (used + natural[i] > available && !rows.back().empty()) {
             rows.emplace_back();
             used = 0;
