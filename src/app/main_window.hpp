@@ -37,6 +37,15 @@ struct ProgramOptions {
     int etchFactor = 0;              // 0 "Etch Factor 1:1", 1 "None"
     bool manualCopperWeight = false;
     bool viaHeightDisabled = false;
+
+    // The via and conductor pages' mode label for the chosen IPC version.
+    const char* ipcModeCaption() const {
+        switch (ipcVersion) {
+            case 1: return "IPC-2152 without modifiers mode";
+            case 2: return "IPC-2221 mode";
+            default: return "IPC-2152 with modifiers mode";
+        }
+    }
 };
 
 // The main window model: all shared state of the program lives in its controls.

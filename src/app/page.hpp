@@ -23,6 +23,8 @@ public:
     virtual void Solve() {}
     // This page's branch of `RadioGroup3Click`: prepares the fields for the chosen structure.
     virtual void StructureChanged() {}
+    // A Program Options choice changed: the page brings its mode texts and inputs in line.
+    virtual void ProgramOptionsChanged() {}
     // Whether page activation enables "Solve!" on this page.
     virtual bool SolveButtonEnabled() const { return true; }
 

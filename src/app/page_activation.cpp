@@ -5,14 +5,6 @@ namespace app {
 
 namespace {
 
-const char* IpcModeCaption(int ipcVersion) {
-    switch (ipcVersion) {
-        case 1: return "IPC-2152 without modifiers mode";
-        case 2: return "IPC-2221 mode";
-        default: return "IPC-2152 with modifiers mode";
-    }
-}
-
 void SetEnabled(std::initializer_list<form::Control*> controls, bool enabled) {
     for (form::Control* control : controls) control->setEnabled(enabled);
 }
@@ -26,10 +18,10 @@ void TForm1::ActivatePage(int pageNumber) {
 
     // 2. mode labels of the via and conductor pages follow Program Options
     if (pageNumber == 0) {
-        if (auto* label = FindAs<form::Label>("Label187")) label->setCaption(IpcModeCaption(programOptions_.ipcVersion));
+        if (auto* label = FindAs<form::Label>("Label187")) label->setCaption(programOptions_.ipcModeCaption());
     } else if (pageNumber == 1) {
         Label72.setCaption("N/A");
-        if (auto* label = FindAs<form::Label>("Label243")) label->setCaption(IpcModeCaption(programOptions_.ipcVersion));
+        if (auto* label = FindAs<form::Label>("Label243")) label->setCaption(programOptions_.ipcModeCaption());
         if (auto* label = FindAs<form::Label>("Label126")) label->setCaption(programOptions_.etchFactor == 0 ? "1:1" : "None");
     }
 

@@ -1,12 +1,27 @@
 #include "app/page_factory.hpp"
 
+#include "calc/current/conductor_properties_page.hpp"
+#include "calc/current/fusing_current_page.hpp"
 #include "calc/current/thermal_page.hpp"
+#include "calc/current/via_properties_page.hpp"
+#include "calc/impedance/conductor_impedance_page.hpp"
+#include "calc/impedance/crosstalk_page.hpp"
+#include "calc/impedance/differential_pairs_page.hpp"
+#include "calc/impedance/er_effective_page.hpp"
 
 namespace app {
 
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
+        case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
+        case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
+        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
+        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
+        case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
+        case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
+        case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }

@@ -3,11 +3,18 @@
 namespace app {
 
 Program::Program(form::Services services, form::DecimalStyle decimalStyle)
-    : services_(services), main_(std::make_unique<TForm1>(services, std::move(decimalStyle))) {}
+    : services_(services),
+      main_(std::make_unique<TForm1>(services, std::move(decimalStyle))),
+      options_(std::make_unique<settings::TForm6>(*main_)) {
+    main_->RegisterCommand("CopperWeight1Click", [this] { options_->Open(); });
+    // The conductor page's "?" beside its etch-factor note shows the dialog without disabling
+    // the main window.
+    if (auto* button = main_->FindAs<form::Button>("SpeedButton3")) button->onClick = [this] { options_->Show(); };
+}
 
 Program::~Program() = default;
 
-std::vector<form::Window*> Program::windows() { return {main_.get()}; }
+std::vector<form::Window*> Program::windows() { return {main_.get(), options_.get()}; }
 
 form::Window* Program::FindWindow(std::string_view name) {
     for (form::Window* window : windows())

@@ -6,6 +6,7 @@
 #include "app/main_window.hpp"
 #include "form/decimal.hpp"
 #include "form/services.hpp"
+#include "settings/program_options.hpp"
 
 namespace app {
 
@@ -17,6 +18,7 @@ public:
     ~Program();
 
     TForm1& mainWindow() { return *main_; }
+    settings::TForm6& programOptions() { return *options_; }
     // Every window, the main window first; the view and the CLI look controls up here.
     std::vector<form::Window*> windows();
     form::Window* FindWindow(std::string_view name);
@@ -27,6 +29,7 @@ public:
 private:
     form::Services services_;
     std::unique_ptr<TForm1> main_;
+    std::unique_ptr<settings::TForm6> options_;
 };
 
 }  // namespace app

@@ -1,0 +1,302 @@
+#include "calc/impedance/differential_pairs_page.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "app/main_window.hpp"
+#include "calc/page_fields.hpp"
+#include "form/format.hpp"
+#include "form/result_writer.hpp"
+
+namespace calc {
+
+namespace {
+
+using form::Color;
+
+constexpr double kMilsPerMm = 0.03937007874015748 * 1000;
+
+constexpr std::array<const char*, 10> kTolerancePercent = {
+    "2.5%", "5%", "7.5%", "10%", "12.5%", "15%", "17.5%", "20%", "22.5%", "25%"};
+
+// Per-structure set-up of the fields.
+struct StructureSetUp {
+    const char* heightCaption;  // Label40
+    bool secondHeight;          // Edit32 with Label58
+    bool singleImpedance;       // Zo with its caption
+    const char* heightHint;     // Edit27
+    const char* secondHeightHint;
+    bool plating;               // plating selection and manual plating group
+};
+
+constexpr const char* kAbovePlane = "Enter the conductor's distance above its reference plane.";
+constexpr const char* kBetweenPlanes = "Enter the distance between the two reference planes.";
+constexpr const char* kSubstrate = "Enter the total thickness of the substrate.";
+constexpr const char* kBelowPlane = "Enter the conductor's distance below its reference plane.";
+
+constexpr std::array<StructureSetUp, 6> kSetUps = {{
+    // Label40                  H2     Zo     hint of Edit27  hint of Edit32  plating
+    {"Conductor Height (H)",  false, true,  kAbovePlane,    "",             true},   // Edge Cpld Ext
+    {"Conductor Height (H)",  false, true,  kBetweenPlanes, "",             false},  // Edge Cpld Int Sym
+    {"Conductor Height (H1)", true,  true,  kAbovePlane,    kBelowPlane,    false},  // Edge Cpld Int Asym
+    {"Conductor Height (H1)", true,  true,  kAbovePlane,    kSubstrate,     false},  // Edge Cpld Embed
+    {"Conductor Height (H)",  false, false, kBetweenPlanes, "",             false},  // Broad Cpld Shld
+    {"Conductor Height (H)",  false, false, kSubstrate,     "",             false},  // Broad Cpld NShld
+}};
+
+// The ratio rows sit under the inputs: one field row lower while the H2 field is shown.
+constexpr int kRatioRowTop = 256;
+constexpr int kRatioRowSpacing = 16;
+constexpr int kFieldRowHeight = 24;
+
+}  // namespace
+
+DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
+    : Page(form, app::CalculatorPage::DifferentialPairs),
+      GroupBox8(groupBox()),
+      Label38(form, "Label38", &GroupBox8),
+      Edit21(form, "Edit21", &GroupBox8),
+      Edit62(form, "Edit62", &GroupBox8),
+      Label39(form, "Label39", &GroupBox8),
+      Edit26(form, "Edit26", &GroupBox8),
+      Edit63(form, "Edit63", &GroupBox8),
+      Label40(form, "Label40", &GroupBox8),
+      Edit27(form, "Edit27", &GroupBox8),
+      Edit64(form, "Edit64", &GroupBox8),
+      Label58(form, "Label58", &GroupBox8),
+      Edit32(form, "Edit32", &GroupBox8),
+      Edit65(form, "Edit65", &GroupBox8),
+      Label240(form, "Label240", &GroupBox8),
+      Edit151(form, "Edit151", &GroupBox8),
+      Edit152(form, "Edit152", &GroupBox8),
+      Label45(form, "Label45", &GroupBox8),
+      Label46(form, "Label46", &GroupBox8),
+      TrackBar1(form, "TrackBar1", &GroupBox8, 0, 9, 3),
+      Label43(form, "Label43", &GroupBox8),
+      Edit28(form, "Edit28", &GroupBox8),
+      Label44(form, "Label44", &GroupBox8),
+      Edit29(form, "Edit29", &GroupBox8),
+      Edit30(form, "Edit30", &GroupBox8),
+      Edit31(form, "Edit31", &GroupBox8),
+      Shape1(form, "Shape1", &GroupBox8),
+      Label87(form, "Label87", &GroupBox8),
+      Label88(form, "Label88", &GroupBox8),
+      Label89(form, "Label89", &GroupBox8),
+      Label47(form, "Label47", &GroupBox8),
+      Label49(form, "Label49", &GroupBox8),
+      Label48(form, "Label48", &GroupBox8),
+      Label50(form, "Label50", &GroupBox8),
+      Label192(form, "Label192", &GroupBox8),
+      Label259(form, "Label259", &GroupBox8),
+      Image1(form, "Image1", &GroupBox8),
+      Image4(form, "Image4", &GroupBox8),
+      Image23(form, "Image23", &GroupBox8),
+      Image21(form, "Image21", &GroupBox8),
+      Image17(form, "Image17", &GroupBox8),
+      Image18(form, "Image18", &GroupBox8) {
+    Input(Label38, "Conductor Width (W)", Edit21, "10", "Enter the total width of the conductor.");
+    UnitBox(Edit62, "mils");
+    Input(Label39, "Conductor Spacing (S)", Edit26, "5", "Enter the distance between the conductors.");
+    UnitBox(Edit63, "mils");
+    Input(Label40, "Conductor Height (H)", Edit27, "15", kAbovePlane);
+    UnitBox(Edit64, "mils");
+    Input(Label58, "Conductor Height (H2)", Edit32, "5", kBelowPlane);
+    UnitBox(Edit65, "mils");
+    Input(Label240, "Target Zdiff", Edit151, "100", "Enter the target differential impedance.");
+    UnitBox(Edit152, "Ohms");
+    Label45.setCaption("+/- Tolerance =");
+    Label46.setCaption(kTolerancePercent[3]);
+    TrackBar1.setHint("Slide to desired tolerance.");
+
+    Result(Label43, "Zo", Edit28, "Impedance of a single conductor in the differential pair.");
+    Result(Label44, "Zdifferential", Edit29, "Differential impedance of the two conductors.");
+    Edit30.setReadOnly(true);
+    Edit30.setFontColor(Color::Navy);
+    Edit30.setHint("+ Tolerance of Zdiff.");
+    Edit31.setReadOnly(true);
+    Edit31.setFontColor(Color::Navy);
+    Edit31.setHint("- Tolerance of Zdiff.");
+    Shape1.setHint("Indicates if the Zdifferential value is within tolerance of the target Zdiff.");
+    Shape1.setFontColor(Color::Lime);
+
+    Label87.setCaption("Formula Restrictions:");
+    Label88.setCaption("0.1 < W/H < 3.0");
+    Label89.setCaption("0.1 < S/H < 3.0");
+    Label47.setCaption("W/H = ");
+    Label48.setCaption("S/H = ");
+    for (form::Label* row : {&Label47, &Label49, &Label48, &Label50}) row->setFontColor(Color::Black);
+    Label192.setCaption("Attention!");
+    Label259.setCaption("Please use Edge Cpld Int Sym Calculator if H1 = H2");
+    for (form::Label* attention : {&Label192, &Label259}) {
+        attention->setFontColor(Color::Red);
+        attention->setVisible(false);
+    }
+
+    Image1.setPicture("diffpair_edge_external");
+    Image4.setPicture("diffpair_edge_internal_symmetric");
+    Image23.setPicture("diffpair_edge_internal_asymmetric");
+    Image21.setPicture("diffpair_edge_embedded");
+    Image17.setPicture("diffpair_broadside_shielded");
+    Image18.setPicture("diffpair_broadside_unshielded");
+
+    TrackBar1.onChange = [this] { TrackBar1Change(); };
+    for (form::Edit* field : {&Edit21, &Edit26, &Edit27, &Edit32, &Edit151}) form.SolveOnEnter(*field);
+    ShowFieldsFor(DiffPairStructure::EdgeCpldExt);
+}
+
+DiffPairStructure DifferentialPairsPage::structure() const {
+    const int item = form_.RadioGroup3.itemIndex();
+    return item >= 0 && item < static_cast<int>(kSetUps.size()) ? static_cast<DiffPairStructure>(item)
+                                                                   : DiffPairStructure::EdgeCpldExt;
+}
+
+void DifferentialPairsPage::StructureChanged() {
+    const DiffPairStructure selected = structure();
+    ShowFieldsFor(selected);
+
+    // Only the external pair carries plating; the base copper applies to all six.
+    const bool plating = kSetUps[static_cast<size_t>(selected)].plating;
+    form_.RadioGroup1.setEnabled(plating);
+    for (form::Control* c : std::initializer_list<form::Control*>{&form_.GroupBox32, &form_.Edit138, &form_.Edit139})
+        c->setEnabled(plating);
+    for (form::Control* c : std::initializer_list<form::Control*>{&form_.GroupBox31, &form_.Edit136, &form_.Edit137})
+        c->setEnabled(true);
+
+    Label192.setVisible(false);
+    Label259.setVisible(false);
+}
+
+void DifferentialPairsPage::ShowFieldsFor(DiffPairStructure selected) {
+    const StructureSetUp& setUp = kSetUps[static_cast<size_t>(selected)];
+
+    Label40.setCaption(setUp.heightCaption);
+    Edit27.setHint(setUp.heightHint);
+    for (form::Control* c : std::initializer_list<form::Control*>{&Edit32, &Label58, &Edit65})
+        c->setVisible(setUp.secondHeight);
+    if (setUp.secondHeight) Edit32.setHint(setUp.secondHeightHint);
+    Edit28.setVisible(setUp.singleImpedance);
+    Label43.setVisible(setUp.singleImpedance);
+
+    const int wTop = kRatioRowTop + (setUp.secondHeight ? kFieldRowHeight : 0);
+    Label47.setTop(wTop);
+    Label49.setTop(wTop);
+    Label48.setTop(wTop + kRatioRowSpacing);
+    Label50.setTop(wTop + kRatioRowSpacing);
+
+    const std::array<form::Image*, 6> drawings = {&Image1, &Image4, &Image23, &Image21, &Image17, &Image18};
+    for (size_t i = 0; i < drawings.size(); ++i) drawings[i]->setVisible(i == static_cast<size_t>(selected));
+}
+
+void DifferentialPairsPage::TrackBar1Change() {
+    Label46.setCaption(kTolerancePercent[static_cast<size_t>(TrackBar1.position())]);
+    form_.Button1Click();
+}
+
+void DifferentialPairsPage::ShowRatioRow(form::Label& row, double ratio) {
+    if (!std::isfinite(ratio)) {
+        row.setFontColor(Color::Red);
+        form::WriteResult(row, "%.3f", ratio);
+        return;
+    }
+    const std::string shown = form::Format("%.3f", ratio);
+    if (RatioWithinRestriction(ratio)) {
+        row.setFontColor(Color::Black);
+        row.setCaption(shown);
+    } else {
+        row.setFontColor(Color::Red);
+        row.setCaption(form::Format("%s Warning!", shown.c_str()));
+    }
+}
+
+void DifferentialPairsPage::SolveDifferentialPairs() {
+    form_.Label110.setCaption("N/A");
+    form_.Label285.setCaption("N/A");
+    const app::CopperLayers copper = form_.CopperThickness();
+
+    double er = form_.Read(form_.Edit7);
+    if (er < 1) {
+        form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
+        form_.Edit7.setText("1");
+        // No new solve: this pass goes on with the value now in the field.
+        er = 1;
+    }
+    const double w = form_.Read(Edit21);
+    const double s = form_.Read(Edit26);
+    const bool metric = form_.metric();
+
+    const DiffPairStructure selected = structure();
+    const double t = selected == DiffPairStructure::EdgeCpldExt ? copper.total() : copper.base;
+    form_.ShowTotalCopperThickness(t);
+    double h = form_.Read(Edit27);
+
+    // The pair's impedances and the lengths the ratio rows compare (reference height Hr).
+    PairImpedance pair{};
+    double rowWidth = w;
+    double rowSpacing = s;
+    double referenceHeight = h;
+    // Some models are fitted in mils; the ratios make the conversion invisible elsewhere.
+    const double toMils = metric ? kMilsPerMm : 1.0;
+
+    switch (selected) {
+        case DiffPairStructure::EdgeCpldExt:
+            pair = EdgeCoupledMicrostrip(w, s, h, t, er);
+            break;
+        case DiffPairStructure::EdgeCpldIntSym:
+            pair = EdgeCoupledStripline(w, s, h, t, er, metric);
+            break;
+        case DiffPairStructure::EdgeCpldIntAsym: {
+            const double h2 = form_.Read(Edit32);
+            const bool centred = h == h2;
+            Label192.setVisible(centred);
+            Label259.setVisible(centred);
+            pair = EdgeCoupledOffCentreStripline(w * toMils, s * toMils, h * toMils, h2 * toMils, t * toMils, er);
+            rowWidth = w * toMils;
+            rowSpacing = s * toMils;
+            referenceHeight = OffCentrePlaneSpacing(h * toMils, h2 * toMils, t * toMils);
+            break;
+        }
+        case DiffPairStructure::EdgeCpldEmbed: {
+            const double h2 = form_.Read(Edit32);
+            pair = EdgeCoupledEmbeddedMicrostrip(w * toMils, s * toMils, h * toMils, h2 * toMils, t * toMils, er);
+            rowWidth = w * toMils;
+            rowSpacing = s * toMils;
+            referenceHeight = h2 * toMils;
+            break;
+        }
+        case DiffPairStructure::BroadCpldShld:
+        case DiffPairStructure::BroadCpldNShld:
+            if (BroadsideHeightTooSmall(h, t, s)) {
+                form_.ShowMessage("Conductor height can't be less than or equal to conductor thickness + spacing");
+                Edit27.setText(form::FormatGeneral(BroadsideCorrectedHeight(t, s), form_.decimalStyle()));
+                h = form_.Read(Edit27);
+                referenceHeight = h;
+                // With copper of no thickness the corrected height fails again: go on with it
+                // rather than restart the cycle for ever.
+                if (!BroadsideHeightTooSmall(h, t, s)) {
+                    form_.Button1Click();
+                    return;
+                }
+            }
+            pair.zo = 0;
+            pair.zdiff = selected == DiffPairStructure::BroadCpldShld
+                             ? BroadsideCoupledShieldedZdiff(w * toMils, s * toMils, h * toMils, t * toMils, er)
+                             : BroadsideCoupledUnshieldedZdiff(w, s, t, er);
+            break;
+    }
+
+    if (selected != DiffPairStructure::BroadCpldShld && selected != DiffPairStructure::BroadCpldNShld)
+        form::WriteResult(Edit28, "%.3f Ohms", pair.zo);
+    form::WriteResult(Edit29, "%.3f Ohms", pair.zdiff);
+
+    const ToleranceBand band = ToleranceBandAround(pair.zdiff, TrackBar1.position());
+    form::WriteResult(Edit30, "%.3f Ohms", band.plus);
+    form::WriteResult(Edit31, "%.3f Ohms", band.minus);
+
+    const double target = form_.Read(Edit151);
+    Shape1.setFontColor(WithinBand(target, band) ? Color::Lime : Color::Red);
+
+    ShowRatioRow(Label49, rowWidth / referenceHeight);
+    ShowRatioRow(Label50, rowSpacing / referenceHeight);
+}
+
+}  // namespace calc

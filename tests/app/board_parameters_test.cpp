@@ -1,0 +1,208 @@
+// Temperature checks, the material-temperature warning, the copper lookup and the Er/Tg fields.
+#include <gtest/gtest.h>
+
+#include "app/materials.hpp"
+#include "support/headless.hpp"
+
+namespace {
+
+using testing_support::Headless;
+
+struct LimitCase {
+    const char* field;
+    const char* typed;
+    const char* shown;
+    const char* message;  // nullptr: accepted
+};
+
+class TemperatureLimits : public ::testing::TestWithParam<LimitCase> {};
+
+TEST_P(TemperatureLimits, ResetsOutOfRangeValues) {
+    const LimitCase& c = GetParam();
+    Headless h;
+    h.TakeMessages();
+    h.TypeEnter(c.field, c.typed);
+    EXPECT_EQ(h.text(c.field), c.shown);
+    const std::vector<std::string> expected = c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+    EXPECT_EQ(h.TakeMessages(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(RiseAndAmbient, TemperatureLimits, ::testing::Values(
+    LimitCase{"Edit1", "200", "200", nullptr},
+    LimitCase{"Edit1", "200.01", "200", "Maximum temperature rise can't be greater than 200C"},
+    LimitCase{"Edit1", "0", "1", "Minimum temperature rise can't be less than 0C"},
+    LimitCase{"Edit1", "-5", "1", "Minimum temperature rise can't be less than 0C"},
+    LimitCase{"Edit2", "-80", "-80", nullptr},
+    LimitCase{"Edit2", "-80.5", "-80", "Minimum ambient temperature can't be less than -80C"},
+    LimitCase{"Edit2", "200", "200", nullptr},
+    LimitCase{"Edit2", "250", "200", "Maximum ambient temperature can't be greater than 200C"}));
+
+TEST(TemperatureDisplays, ShowFahrenheitAndTruncatedBars) {
+    Headless h;
+    EXPECT_EQ(h.caption("Label2"), "36.0");  // a difference: no +32
+    EXPECT_EQ(h.caption("Label4"), "71.6");
+    h.TypeEnter("Edit1", "20.9");
+    h.TypeEnter("Edit2", "-3.7");
+    EXPECT_EQ(h.form().ProgressBar1.position(), 20);
+    EXPECT_EQ(h.form().ProgressBar2.position(), -3);
+}
+
+TEST(TemperatureDisplays, SpinnerRunsTwoCyclesTheFirstWithTheOldValue) {
+    Headless h;
+    h.Type("Edit2", "-80");
+    h.TakeMessages();
+    h.form().Dispatch([&h] { h.form().UpDown2.Step(-1); });
+    EXPECT_EQ(h.text("Edit2"), "-80");
+    EXPECT_EQ(h.TakeMessages(), std::vector<std::string>{"Minimum ambient temperature can't be less than -80C"});
+}
+
+TEST(TemperatureDisplays, EmptyRiseStopsEveryCycle) {
+    Headless h;
+    h.Page(11);
+    h.Type("Edit1", "");
+    h.Type("Edit116", "4");
+    h.TakeMessages();
+    h.Solve();
+    EXPECT_EQ(h.TakeMessages(), std::vector<std::string>{"'' is not a valid floating point value"});
+    EXPECT_EQ(h.text("Edit119"), "37.000 \u00B0C");  // not recomputed
+}
+
+struct WarningCase {
+    const char* ambient;
+    const char* rise;
+    bool warned;
+};
+
+class MaterialTemperature : public ::testing::TestWithParam<WarningCase> {};
+
+TEST_P(MaterialTemperature, WarnsStrictlyAboveTg) {
+    Headless h;
+    h.Type("Edit2", GetParam().ambient);
+    h.TypeEnter("Edit1", GetParam().rise);
+    EXPECT_EQ(h.form().StatusBar1.panels()[1], GetParam().warned ? "WARNING! Material temperature exceeded!" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(TgOf130, MaterialTemperature, ::testing::Values(
+    WarningCase{"110", "20", false},
+    WarningCase{"110.01", "20", true},
+    WarningCase{"200", "20", true}));
+
+TEST(MaterialTemperature, AirHasNoLimitAndClearsTheWarning) {
+    Headless h;
+    h.TypeEnter("Edit2", "200");
+    ASSERT_FALSE(h.form().StatusBar1.panels()[1].empty());
+    h.Select("ComboBox1", 42);
+    EXPECT_EQ(h.text("Edit7"), "1");
+    EXPECT_EQ(h.text("Edit66"), "N/A");
+    EXPECT_EQ(h.form().StatusBar1.panels()[1], "");
+}
+
+TEST(MaterialTemperature, ColoursTheRegisteredCurrentResults) {
+    Headless h;
+    form::Edit& current = h.edit("Edit116");  // any field stands in for a current result here
+    h.form().RegisterCurrentResult(current);
+    h.TypeEnter("Edit2", "200");
+    EXPECT_EQ(current.fontColor(), form::Color::Red);
+    h.TypeEnter("Edit2", "22");
+    EXPECT_EQ(current.fontColor(), form::Color::Navy);
+}
+
+TEST(CopperThickness, ReadsTheTablesOfBothUnitSystems) {
+    Headless h;
+    h.Select("RadioGroup4", 2);
+    h.Select("RadioGroup1", 2);
+    app::CopperLayers copper = h.form().CopperThickness();
+    EXPECT_DOUBLE_EQ(copper.base, 1.4);
+    EXPECT_DOUBLE_EQ(copper.plating, 1.4);
+    h.form().ShowTotalCopperThickness(copper.total());
+    EXPECT_EQ(h.caption("Label56"), "2.80 mils");
+    h.form().RadioGroup6.setItemIndex(1);
+    copper = h.form().CopperThickness();
+    EXPECT_DOUBLE_EQ(copper.base, 0.035);  // the mm table, not 1.4 mils converted
+    h.form().ShowTotalCopperThickness(copper.total());
+    EXPECT_EQ(h.caption("Label56"), " 70 um");
+}
+
+TEST(CopperThickness, ManualFieldsAreMilsOrMicrometres) {
+    Headless h;
+    h.form().SetManualCopperWeight(true);  // page 0: fields written, groups shown
+    EXPECT_EQ(h.text("Edit136"), "0.7");
+    EXPECT_TRUE(h.form().GroupBox31.visible());
+    EXPECT_FALSE(h.form().RadioGroup4.visible());
+    h.Type("Edit136", "2");
+    h.Type("Edit138", "1");
+    EXPECT_DOUBLE_EQ(h.form().CopperThickness().total(), 3);
+    h.form().RadioGroup6.setItemIndex(1);
+    h.Type("Edit136", "35");
+    h.Type("Edit138", "18");
+    EXPECT_DOUBLE_EQ(h.form().CopperThickness().total(), 0.053);
+    EXPECT_EQ(h.settings.values["Manual_Copper_Weight"], "1");
+}
+
+TEST(CopperThickness, ManualSwitchFollowsPageAndStructure) {
+    Headless h;
+    h.Page(12);
+    h.form().SetManualCopperWeight(true);
+    EXPECT_TRUE(h.form().GroupBox32.enabled());
+    h.form().SetManualCopperWeight(false);
+    EXPECT_TRUE(h.form().RadioGroup4.visible());
+    EXPECT_EQ(h.settings.values["Manual_Copper_Weight"], "0");
+
+    h.Page(15);  // pages 13 to 19 leave the options panel as it is
+    h.form().SetManualCopperWeight(true);
+    EXPECT_TRUE(h.form().RadioGroup4.visible());
+    EXPECT_FALSE(h.form().GroupBox31.visible());
+    h.Page(1);
+    EXPECT_TRUE(h.form().RadioGroup4.visible());
+}
+
+TEST(CopperThickness, ManualDefaultsUseTheCommaAndNothingForOtherSeparators) {
+    Headless comma(form::DecimalStyle::Comma());
+    comma.Type("Edit136", "3");
+    comma.form().SetManualCopperWeight(true);
+    EXPECT_EQ(comma.text("Edit136"), "0,7");
+    EXPECT_EQ(comma.text("Edit138"), "1,4");
+
+    Headless other(form::DecimalStyle::Other());
+    other.Type("Edit136", "3");
+    other.form().SetManualCopperWeight(true);
+    EXPECT_EQ(other.text("Edit136"), "3");
+}
+
+TEST(CopperSelection, StoresTheItemAndSolves) {
+    Headless h;
+    h.Select("RadioGroup4", 4);
+    h.Select("RadioGroup1", 0);
+    EXPECT_EQ(h.settings.values["Base_Weight"], "4");
+    EXPECT_EQ(h.settings.values["Plate_Weight"], "0");
+}
+
+TEST(ErAndTgFields, ClickStartsCustomAndLeavingEmptyRestoresTheStandard) {
+    Headless h;
+    h.Select("ComboBox1", 3);  // FR408: 3.8 / 180
+    h.form().Dispatch([&h] { h.form().Edit7Click(); });
+    EXPECT_EQ(h.text("Edit7"), "");
+    EXPECT_EQ(h.form().ComboBox1.text(), "Custom");
+    EXPECT_EQ(h.text("Edit66"), "180");  // the material handler did not run
+    h.form().Dispatch([&h] { h.form().Edit7Exit(); });
+    EXPECT_EQ(h.text("Edit7"), "4.6");
+    EXPECT_EQ(h.form().ComboBox1.text(), "FR-4 STD");
+
+    h.form().Dispatch([&h] { h.form().Edit66Click(); });
+    EXPECT_EQ(h.form().ComboBox1.itemIndex(), app::kCustomMaterial);
+    h.form().Dispatch([&h] { h.form().Edit66Exit(); });
+    EXPECT_EQ(h.text("Edit66"), "130");
+    EXPECT_EQ(h.text("Edit7"), "4.6");
+}
+
+TEST(ErAndTgFields, LeavingAFilledFieldChangesNothing) {
+    Headless comma(form::DecimalStyle::Comma());
+    comma.form().Dispatch([&comma] { comma.form().Edit7Click(); });
+    comma.form().Dispatch([&comma] { comma.form().Edit7Exit(); });
+    EXPECT_EQ(comma.text("Edit7"), "4,6");
+    comma.Type("Edit7", "3,2");
+    comma.form().Dispatch([&comma] { comma.form().Edit7Exit(); });
+    EXPECT_EQ(comma.text("Edit7"), "3,2");
+}
+
+}  // namespace

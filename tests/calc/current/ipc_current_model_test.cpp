@@ -1,0 +1,151 @@
+#include "calc/current/ipc_current_model.hpp"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using calc::IpcUnits;
+
+TEST(IpcCurrentCapacity, FollowsTheIpc2221Relation) {
+    // 0.024 x 10^0.44 x 100^0.725
+    EXPECT_NEAR(calc::IpcCurrentCapacity(100, 10, 0.024), 1.8630, 5e-5);
+    EXPECT_DOUBLE_EQ(calc::IpcCurrentCapacity(100, 10, 0.048), 2 * calc::IpcCurrentCapacity(100, 10, 0.024));
+}
+
+TEST(IpcAreaForCurrent, InvertsTheCurrentRelation) {
+    for (double area : {0.5, 20.16, 100.0, 777.0, 12000.0})
+        for (double rise : {1.0, 20.0, 63.5, 200.0})
+            for (double k : {calc::kIpcInternalK, calc::kIpcExternalK}) {
+                const double current = calc::IpcCurrentCapacity(area, rise, k);
+                EXPECT_NEAR(calc::IpcAreaForCurrent(current, rise, k), area, area * 1e-12);
+            }
+}
+
+TEST(IpcCoefficient, OnlyExternalIpc2221AUsesTheLargerOne) {
+    using calc::IpcVersion;
+    EXPECT_EQ(calc::IpcCoefficient(IpcVersion::Ipc2221A, true), 0.048);
+    EXPECT_EQ(calc::IpcCoefficient(IpcVersion::Ipc2221A, false), 0.024);
+    EXPECT_EQ(calc::IpcCoefficient(IpcVersion::Ipc2152WithoutModifiers, true), 0.024);
+    EXPECT_EQ(calc::IpcCoefficient(IpcVersion::Ipc2152WithModifiers, true), 0.024);
+}
+
+struct ModifierCase {
+    double rise;
+    double area;
+    IpcUnits units;
+    double factor;
+};
+
+class Ipc2152ModifierTest : public ::testing::TestWithParam<ModifierCase> {};
+
+TEST_P(Ipc2152ModifierTest, PicksTheCellOfTheBands) {
+    const ModifierCase& c = GetParam();
+    EXPECT_EQ(calc::Ipc2152Modifier(c.rise, c.area, c.units), c.factor) << c.rise << " / " << c.area;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, Ipc2152ModifierTest, ::testing::Values(
+    // rise bands: 20 in the first row, 60 in the third, 100 in the fourth
+    ModifierCase{20, 34.55749, IpcUnits::Imperial, 1.85},
+    ModifierCase{20.01, 34.55749, IpcUnits::Imperial, 1.89},
+    ModifierCase{59.99, 34.55749, IpcUnits::Imperial, 1.89},
+    ModifierCase{60, 45, IpcUnits::Imperial, 1.85},
+    ModifierCase{99.99, 45, IpcUnits::Imperial, 1.85},
+    ModifierCase{100, 45, IpcUnits::Imperial, 2.07},
+    ModifierCase{0.5, 45, IpcUnits::Imperial, 1.8},
+    // area columns: closed below, open above
+    ModifierCase{10, 700, IpcUnits::Imperial, 1.08},
+    ModifierCase{10, 699.999, IpcUnits::Imperial, 1.11},
+    ModifierCase{10, 1e9, IpcUnits::Imperial, 1.08},
+    ModifierCase{10, 500, IpcUnits::Imperial, 1.2},
+    ModifierCase{10, 499, IpcUnits::Imperial, 1.17},
+    ModifierCase{10, 10, IpcUnits::Imperial, 2.28},
+    ModifierCase{10, 9.99, IpcUnits::Imperial, 2.28},
+    ModifierCase{10, 0, IpcUnits::Imperial, 2.28},
+    ModifierCase{40, 5, IpcUnits::Imperial, 2.25},
+    ModifierCase{80, 5, IpcUnits::Imperial, 2.23},
+    ModifierCase{150, 5, IpcUnits::Imperial, 2.25},
+    ModifierCase{150, 35, IpcUnits::Imperial, 1.97},
+    // the one cell where the Metric table differs
+    ModifierCase{80, 35, IpcUnits::Imperial, 1.85},
+    ModifierCase{80, 35 / 1550.0, IpcUnits::Metric, 1.95},
+    ModifierCase{80, 0.0194, IpcUnits::Metric, 1.95},
+    ModifierCase{80, 0.01939, IpcUnits::Metric, 2.08},
+    ModifierCase{20, 0.4516, IpcUnits::Metric, 1.08},
+    ModifierCase{20, 0.4515, IpcUnits::Metric, 1.11},
+    ModifierCase{20, 0.0064, IpcUnits::Metric, 2.28}));
+
+// The two unit systems must agree for the same copper everywhere but in the one Metric cell:
+// a slip in a bound or a cell of either table shows up here.
+TEST(Ipc2152Modifier, MetricTableMatchesImperialExceptOneCell) {
+    const double rises[] = {10, 40, 80, 150};
+    std::vector<double> areas;
+    for (double bound : calc::kIpc2152AreaBoundsSqMils) areas.push_back(bound * 1.05);
+    areas.push_back(5);
+    for (int row = 0; row < 4; ++row)
+        for (size_t column = 0; column < areas.size(); ++column) {
+            const double area = areas[column];
+            const double imperial = calc::Ipc2152Modifier(rises[row], area, IpcUnits::Imperial);
+            const double metric = calc::Ipc2152Modifier(rises[row], area / 1550, IpcUnits::Metric);
+            EXPECT_EQ(imperial, calc::kIpc2152FactorsImperial[static_cast<size_t>(row)][column]);
+            if (row == 2 && area > 30 && area < 40) {
+                EXPECT_EQ(imperial, 1.85);
+                EXPECT_EQ(metric, 1.95);
+            } else {
+                EXPECT_EQ(metric, imperial) << "row " << row << ", area " << area;
+            }
+        }
+}
+
+struct ThicknessCase {
+    double thickness;
+    IpcUnits units;
+    double factor;
+};
+
+class BoardThicknessModifierTest : public ::testing::TestWithParam<ThicknessCase> {};
+
+TEST_P(BoardThicknessModifierTest, PicksTheBand) {
+    const ThicknessCase& c = GetParam();
+    EXPECT_EQ(calc::BoardThicknessModifier(c.thickness, c.units), c.factor) << c.thickness;
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, BoardThicknessModifierTest, ::testing::Values(
+    ThicknessCase{62, IpcUnits::Imperial, 0.95},
+    ThicknessCase{1.575, IpcUnits::Metric, 0.95},
+    ThicknessCase{70, IpcUnits::Imperial, 1.0},
+    ThicknessCase{69.99, IpcUnits::Imperial, 0.95},
+    ThicknessCase{100, IpcUnits::Imperial, 1.3},
+    ThicknessCase{99.99, IpcUnits::Imperial, 1.2},
+    ThicknessCase{1000, IpcUnits::Imperial, 1.3},
+    ThicknessCase{10, IpcUnits::Imperial, 0.48},
+    ThicknessCase{9.99, IpcUnits::Imperial, 0.4},
+    ThicknessCase{1, IpcUnits::Imperial, 0.4},
+    ThicknessCase{-3, IpcUnits::Imperial, 0.4},
+    ThicknessCase{2.54, IpcUnits::Metric, 1.3},
+    ThicknessCase{2.539, IpcUnits::Metric, 1.2},
+    ThicknessCase{1.778, IpcUnits::Metric, 1.0},
+    ThicknessCase{0.254, IpcUnits::Metric, 0.48},
+    ThicknessCase{0.2539, IpcUnits::Metric, 0.4},
+    ThicknessCase{0.127, IpcUnits::Metric, 0.4}));
+
+TEST(PlaneModifier, PicksTheBandAndPlaneColumn) {
+    using calc::PlaneCopper;
+    EXPECT_EQ(calc::PlaneModifier(10, PlaneCopper::TwoOunce, IpcUnits::Imperial), 1.59);
+    EXPECT_EQ(calc::PlaneModifier(100, PlaneCopper::TwoOunce, IpcUnits::Imperial), 1.24);
+    EXPECT_EQ(calc::PlaneModifier(95, PlaneCopper::TwoOunce, IpcUnits::Imperial), 1.34);
+    EXPECT_EQ(calc::PlaneModifier(95, PlaneCopper::HalfOrOneOunce, IpcUnits::Imperial), 1.3);
+    EXPECT_EQ(calc::PlaneModifier(9.99, PlaneCopper::HalfOrOneOunce, IpcUnits::Imperial), 1.59);
+    EXPECT_EQ(calc::PlaneModifier(9.99, PlaneCopper::TwoOunce, IpcUnits::Imperial), 1.63);
+    EXPECT_EQ(calc::PlaneModifier(0.254, PlaneCopper::TwoOunce, IpcUnits::Metric), 1.59);
+    EXPECT_EQ(calc::PlaneModifier(2.54, PlaneCopper::HalfOrOneOunce, IpcUnits::Metric), 1.2);
+    EXPECT_EQ(calc::PlaneModifier(1.0, PlaneCopper::HalfOrOneOunce, IpcUnits::Metric), 1.48);
+}
+
+TEST(IpcFactorTables, MetricBoundsAreTheImperialOnesInMillimetres) {
+    for (const auto& band : calc::kBoardThicknessBands) EXPECT_NEAR(band.fromMm, band.fromMils * 0.0254, 1e-12);
+    for (const auto& band : calc::kPlaneBands) EXPECT_NEAR(band.fromMm, band.fromMils * 0.0254, 1e-12);
+}
+
+}  // namespace
