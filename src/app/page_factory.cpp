@@ -14,14 +14,13 @@ namespace app {
 std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
-        case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
-        case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
-        case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
-        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
-        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
+        case CalculatorPage::DifferentialPairs: return std::make_unique<calc::DifferentialPairsPage>(form);
+        case CalculatorPage::ConductorImpedance: return std::make_unique<calc::ConductorImpedancePage>(form);
         case CalculatorPage::Thermal: return std::make_unique<calc::ThermalPage>(form);
         case CalculatorPage::FusingCurrent: return std::make_unique<calc::FusingCurrentPage>(form);
+        case CalculatorPage::CrosstalkCalculator: return std::make_unique<calc::CrosstalkPage>(form);
+        case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         default: return std::make_unique<Page>(form, id);
     }
 }
