@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -9,8 +11,10 @@ namespace {
 
 // The program's screenshot mode, run as a user would: one PNG per page, at 100 % and 200 %.
 TEST(Screenshots, OnePicturePerPageAtEachScale) {
-    const QString program = qEnvironmentVariable("KALVEX_BIN");
-    if (program.isEmpty()) GTEST_SKIP() << "KALVEX_BIN is not set";
+    // The build puts the program at src/gui/kalvex beside the tests directory.
+    QString program = qEnvironmentVariable("KALVEX_BIN");
+    if (program.isEmpty()) program = QCoreApplication::applicationDirPath() + "/../src/gui/kalvex";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
     QSize normal;
     for (int scale : {1, 2}) {
         QTemporaryDir dir;

@@ -30,8 +30,8 @@
 // parent (a label starts a row, the fields after it join it; containers are sized to fit), so a
 // page whose layout file has not been written yet is usable, only plain. An up-down spinner
 // without a place of its own sits at the right edge of its field. A handler that moves or
-// resizes a control does it on the model (`setBounds`); a model width or height that is not 0
-// overrides the sheet for that axis.
+// resizes a control does it on the model (`setBounds`); each of the model's left, top, width and
+// height that is not 0 overrides the sheet's.
 //
 // The order of the entries in a sheet is the keyboard (Tab) order of the controls.
 

@@ -62,10 +62,7 @@ void TabStrip::Arrange() const {
     std::vector<std::vector<int>> rows(1);
     std::vector<int> natural(captions_.size());
     int used = 0;
-    // Measured in bold, the way the current tab is drawn, so no caption ever overflows its tab.
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics metrics(bold);
+    const QFontMetrics metrics(font());
     for (size_t i = 0; i < captions_.size(); ++i) {
         natural[i] = metrics.horizontalAdvance(WithoutAccelerator(captions_[i].toStdString())) + 2 * kPadding;
         if (used + natural[i] > available && !rows.back().empty()) {
@@ -124,9 +121,6 @@ void TabStrip::paintEvent(QPaintEvent*) {
             // A bar in the highlight colour marks the current page whatever its row.
             painter.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 1, 3), pal.color(QPalette::Highlight));
         }
-        QFont font = this->font();
-        font.setBold(selected);
-        painter.setFont(font);
         painter.setPen(hot && !selected ? QColor(0, 0, 128) : pal.color(QPalette::ButtonText));
         painter.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignCenter, WithoutAccelerator(captions_[static_cast<size_t>(i)].toStdString()));
         if (selected && hasFocus()) {

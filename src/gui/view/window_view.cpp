@@ -98,10 +98,13 @@ QRect WindowView::RectOf(const form::Control& control) const {
     } else if (control.parent() && control.parent()->kind() == form::Kind::TabControl) {
         if (auto* strip = dynamic_cast<TabStrip*>(WidgetOf(control.parent()))) rect = strip->clientRect();
     }
-    // A handler that moved or resized the control has the last word on that axis.
+    // What the model sets (a handler that moves or resizes a control) has the last word, field by
+    // field: a model that sets only a width or only a top leaves the rest to the sheet.
     const form::Bounds& b = control.bounds();
-    if (b.width > 0) rect.setRect(b.left, rect.top(), b.width, rect.height());
-    if (b.height > 0) rect.setRect(rect.left(), b.top, rect.width(), b.height);
+    if (b.left != 0) rect.moveLeft(b.left);
+    if (b.top != 0) rect.moveTop(b.top);
+    if (b.width > 0) rect.setWidth(b.width);
+    if (b.height > 0) rect.setHeight(b.height);
     return rect;
 }
 
