@@ -1,4 +1,5 @@
 #include <QComboBox>
+#include <QCursor>
 #include <QLabel>
 #include <QMenuBar>
 #include <QToolButton>
@@ -153,6 +154,24 @@ TEST_F(DesktopTest, TabFollowsTheLayoutThroughTheInputs) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, (std::vector<QString>{"Edit116", "Edit117", "Edit121", "Edit124"}));
+}
+
+}  // namespace
+}  // namespace gui_testing
+
+namespace gui_testing {
+namespace {
+
+TEST_F(DesktopTest, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
+    ClickTab(11);
+    QWidget* field = Widget("Edit121");
+    QCursor::setPos(field->mapToGlobal(field->rect().center()));
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(field, &enter);
+    QLabel* hintPanel = Widget("StatusBar1")->findChildren<QLabel*>()[0];
+    const QString hint = "Enter the thermal resistance of the heatsink.";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return hintPanel->text() == hint; }, 1000)) << hintPanel->text().toStdString();
+    EXPECT_EQ(desktop->form().StatusBar1.panels()[0], hint.toStdString());
 }
 
 }  // namespace
