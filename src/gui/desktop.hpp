@@ -1,0 +1,56 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "app/program.hpp"
+#include "gui/view/window_view.hpp"
+
+class QSystemTrayIcon;
+
+namespace gui {
+
+class HintTracker;
+
+// The program with its windows on the desktop: one view per model window, the menus and the
+// tray icon, and the one road by which user events reach the model.
+class Desktop : public EventSink {
+public:
+    Desktop(form::Services services, form::DecimalStyle decimalStyle);
+    ~Desktop() override;
+
+    app::Program& program() { return program_; }
+    app::TForm1& form() { return program_.mainWindow(); }
+    WindowView& mainView() { return *views_.front(); }
+    WindowView* view(std::string_view window);
+    FormWindow* mainWindow() { return mainView().top(); }
+
+    // Shows the main window, then runs the program's start-up sequence.
+    void Start();
+
+    // Every user event: its handler through the dispatcher, then every window brought up to
+    // date, then the exit command honoured. Events that arrive while a handler runs (a message
+    // box is up) are dropped.
+    void Act(const form::Handler& handler) override;
+    bool quiet() const override { return busy_; }
+    void SyncAll();
+
+    // What an exit command does; by default it ends the event loop.
+    std::function<void()> onExit;
+
+private:
+    void BuildMenus();
+    void BuildTray();
+    void RunCommand(const std::string& handler);
+
+    app::Program program_;
+    std::vector<std::unique_ptr<WindowView>> views_;
+    std::unique_ptr<HintTracker> hints_;
+    QSystemTrayIcon* tray_ = nullptr;
+    bool busy_ = false;
+    bool started_ = false;
+};
+
+}  // namespace gui

@@ -1,0 +1,98 @@
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include <QApplication>
+
+#include "form/fakes.hpp"
+#include "gui/desktop.hpp"
+#include "gui/qt_services.hpp"
+#include "gui/screenshots.hpp"
+#include "gui/view/style.hpp"
+#include "platform/ini_settings_store.hpp"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: kalvex [--screenshot DIR [--scale N]]\n"
+    "  --screenshot DIR  render every page and dialog to PNG files in DIR and exit\n"
+    "  --scale N         render the screenshots at N times the normal size (e.g. 2)\n";
+
+struct Arguments {
+    std::string screenshotDir;
+    std::string scale;
+    bool help = false;
+    bool bad = false;
+};
+
+Arguments Parse(int argc, char** argv) {
+    Arguments args;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) args.help = true;
+        else if (!std::strcmp(arg, "--screenshot") && i + 1 < argc) args.screenshotDir = argv[++i];
+        else if (!std::strcmp(arg, "--scale") && i + 1 < argc) args.scale = argv[++i];
+        else args.bad = true;
+    }
+    if (!args.scale.empty() && (args.screenshotDir.empty() || std::atof(args.scale.c_str()) <= 0)) args.bad = true;
+    return args;
+}
+
+// Screenshots: the program as a new user sees it, with settings of its own and no boxes to
+// click away (their texts go to the error output).
+int Screenshots(const std::string& directory) {
+    struct : form::RecordingMessages {
+        void Show(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
+        bool Ask(const std::string& text) override {
+            std::fprintf(stderr, "question: %s\n", text.c_str());
+            return false;
+        }
+    } messages;
+    form::MemorySettingsStore settings;
+    form::RecordingShell shell;
+    form::RecordingPrinter printer;
+    form::InstantClock clock;
+    gui::Desktop desktop({messages, settings, shell, printer, clock}, form::DecimalStyle::Point());
+    desktop.Start();
+    const int written = gui::WriteScreenshots(desktop, QString::fromStdString(directory));
+    if (written < 0) {
+        std::fprintf(stderr, "kalvex: cannot write screenshots to %s\n", directory.c_str());
+        return 1;
+    }
+    std::printf("%d screenshots written to %s\n", written, directory.c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const Arguments args = Parse(argc, argv);
+    if (args.help || args.bad) {
+        std::fputs(kUsage, args.bad ? stderr : stdout);
+        return args.bad ? 2 : 0;
+    }
+    if (!args.screenshotDir.empty()) {
+        // Screenshots need no display; the scale is the desktop's scale factor.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        if (!args.scale.empty()) qputenv("QT_SCALE_FACTOR", QByteArray::fromStdString(args.scale));
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("kalvex");
+    gui::SetUpApplication(app);
+    if (!args.screenshotDir.empty()) return Screenshots(args.screenshotDir);
+
+    gui::Desktop* desktop = nullptr;
+    const gui::MessageOwner owner{[&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; },
+                                  [&desktop] { if (desktop) desktop->SyncAll(); }};
+    gui::QtMessages messages(owner);
+    platform::IniSettingsStore settings(platform::DefaultSettingsPath());
+    gui::QtShell shell;
+    gui::QtPrinter printer([&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; });
+    gui::QtClock clock([&desktop] { if (desktop) desktop->SyncAll(); });
+
+    gui::Desktop program({messages, settings, shell, printer, clock}, gui::SystemDecimalStyle());
+    desktop = &program;
+    program.Start();
+    return QApplication::exec();
+}

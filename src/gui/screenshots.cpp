@@ -1,0 +1,41 @@
+#include "gui/screenshots.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QPixmap>
+
+#include "app/page_table.hpp"
+#include "gui/desktop.hpp"
+
+namespace gui {
+
+namespace {
+
+bool Save(QWidget& widget, const QDir& dir, const QString& name) {
+    QApplication::processEvents();
+    return widget.grab().save(dir.filePath(name), "PNG");
+}
+
+}  // namespace
+
+int WriteScreenshots(Desktop& desktop, const QString& directory) {
+    QDir dir(directory);
+    if (!dir.mkpath(".")) return -1;
+    int written = 0;
+    for (int page = 0; page < app::kPageCount; ++page) {
+        const std::string handler = app::kPages[static_cast<size_t>(page)].menuHandler;
+        desktop.Act([&desktop, handler] { desktop.form().RunCommand(handler); });
+        if (!Save(*desktop.mainWindow(), dir, QStringLiteral("page_%1.png").arg(page, 2, 10, QLatin1Char('0')))) return -1;
+        ++written;
+    }
+    // The dialogs as they would open, without running the commands that open them.
+    for (form::Window* window : desktop.program().windows()) {
+        WindowView* view = desktop.view(window->name());
+        if (!view || view == &desktop.mainView()) continue;
+        if (!Save(*view->top(), dir, QString::fromStdString(window->name()) + ".png")) return -1;
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace gui

@@ -1,0 +1,113 @@
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QValidator>
+
+#include "gui/view/kinds.hpp"
+#include "gui/view/style.hpp"
+
+namespace gui {
+
+namespace {
+
+// The model's limit on what a user may type. Unlike QLineEdit's own limit it leaves longer texts
+// written by the program whole.
+class TypingLimit : public QValidator {
+public:
+    explicit TypingLimit(QObject* parent) : QValidator(parent) {}
+    void setLimit(int limit) { limit_ = limit; }
+    State validate(QString& input, int&) const override {
+        return limit_ > 0 && input.size() > limit_ ? Invalid : Acceptable;
+    }
+
+private:
+    int limit_ = 0;
+};
+
+// Focus changes that come from the user, not from the window being (de)activated or a menu or
+// message box taking the keyboard for a moment.
+bool UserFocusChange(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
+}
+
+class FieldWidget : public QLineEdit {
+public:
+    FieldWidget(form::Edit& edit, ViewHost& host, QWidget* parent) : QLineEdit(parent), edit_(edit), host_(host) {
+        limit_ = new TypingLimit(this);
+        setValidator(limit_);
+        connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
+            if (host_.quiet()) return;
+            const std::string typed = text.toStdString();
+            host_.Act([this, typed] { edit_.setText(typed); });
+        });
+    }
+    void setLimit(int limit) { limit_->setLimit(limit); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && edit_.onKeyDown && !host_.quiet()) {
+            host_.Act([this] { edit_.onKeyDown(13); });
+            event->accept();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override {
+        QLineEdit::focusInEvent(event);
+        if (edit_.onClick && UserFocusChange(event->reason()) && !host_.quiet()) host_.Act(edit_.onClick);
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        QLineEdit::focusOutEvent(event);
+        if (edit_.onExit && UserFocusChange(event->reason()) && !host_.quiet()) host_.Act(edit_.onExit);
+    }
+
+private:
+    form::Edit& edit_;
+    ViewHost& host_;
+    TypingLimit* limit_;
+};
+
+class EditBinding : public BindingOf<form::Edit, FieldWidget> {
+public:
+    using BindingOf::BindingOf;
+
+protected:
+    void SyncKind() override {
+        const QString text = ToQt(model_.text());
+        if (widget_->text() != text) widget_->setText(text);
+        widget_->setReadOnly(model_.readOnly());
+        widget_->setLimit(model_.maxLength());
+        FieldLook look = FieldLook::Input;
+        if (model_.readOnly()) {
+            const layout::Role role = host().RoleOf(model_);
+            // Outside a sheet's rows, a read-only field with a hint is a result, one without a
+            // unit text.
+            const bool unit = role == layout::Role::Unit || (role == layout::Role::Plain && model_.hint().empty());
+            look = unit ? FieldLook::Unit : FieldLook::Result;
+        }
+        if (look != look_) {
+            look_ = look;
+            SetFieldLook(*widget_, look);
+            widget_->setFrame(look != FieldLook::Unit);
+            // Unit texts are no stop for the Tab key; results can still be clicked and copied.
+            widget_->setFocusPolicy(look == FieldLook::Unit ? Qt::NoFocus
+                                    : look == FieldLook::Result ? Qt::ClickFocus
+                                                                : Qt::StrongFocus);
+        }
+        SetTextColor(*widget_, model_.effectiveColor());
+        SetBold(*widget_, true);
+    }
+
+private:
+    FieldLook look_ = FieldLook::Input;
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> BindEdit(form::Edit& edit, QWidget* parent, ViewHost& host) {
+    return std::make_unique<EditBinding>(edit, host, new FieldWidget(edit, host, parent));
+}
+
+}  // namespace gui

@@ -1,0 +1,127 @@
+#include <QFile>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QSvgRenderer>
+
+#include "gui/view/kinds.hpp"
+#include "gui/view/style.hpp"
+
+namespace gui {
+
+namespace {
+
+// A picture by resource name (":/pictures/<name>.svg"); until it exists, a light frame of the
+// picture's size keeps its place on the page.
+class PictureWidget : public QWidget {
+public:
+    PictureWidget(form::Image& image, ViewHost& host, QWidget* parent) : QWidget(parent), image_(image), host_(host) {}
+
+    void setPicture(const std::string& name) {
+        if (name == name_) return;
+        name_ = name;
+        const QString path = QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(name));
+        renderer_.reset(QFile::exists(path) ? new QSvgRenderer(path) : nullptr);
+        setCursor(image_.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (renderer_ && renderer_->isValid()) {
+            QSizeF size = renderer_->defaultSize();
+            size.scale(QSizeF(rect().size()), Qt::KeepAspectRatio);
+            const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+            renderer_->render(&painter, target);
+            return;
+        }
+        painter.setPen(QPen(QColor(0xC8, 0xCC, 0xD4), 1));
+        painter.setBrush(QColor(0xF7, 0xF8, 0xFA));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (image_.onClick && event->button() == Qt::LeftButton && !host_.quiet()) host_.Act(image_.onClick);
+        else QWidget::mousePressEvent(event);
+    }
+
+private:
+    form::Image& image_;
+    ViewHost& host_;
+    std::string name_ = "\x01";
+    std::unique_ptr<QSvgRenderer> renderer_;
+};
+
+class ImageBinding : public BindingOf<form::Image, PictureWidget> {
+public:
+    using BindingOf::BindingOf;
+
+protected:
+    void SyncKind() override { widget_->setPicture(model_.picture()); }
+};
+
+// A filled shape in its colour.
+class ShapeWidget : public QWidget {
+public:
+    using QWidget::QWidget;
+    void setFill(QColor fill) {
+        if (fill == fill_) return;
+        fill_ = fill;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(QPen(Qt::black, 1));
+        painter.setBrush(fill_);
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+private:
+    QColor fill_ = Qt::white;
+};
+
+class ShapeBinding : public BindingOf<form::Shape, ShapeWidget> {
+public:
+    using BindingOf::BindingOf;
+
+protected:
+    void SyncKind() override {
+        const form::Color color = model_.effectiveColor();
+        widget_->setFill(color == form::Color::Default ? QColor(Qt::white) : ToQColor(color));
+    }
+};
+
+class MemoBinding : public BindingOf<form::Memo, QPlainTextEdit> {
+public:
+    MemoBinding(form::Memo& memo, ViewHost& host, QPlainTextEdit* widget) : BindingOf(memo, host, widget) {
+        widget->setReadOnly(true);
+    }
+
+protected:
+    void SyncKind() override {
+        QStringList lines;
+        for (const std::string& line : model_.lines()) lines << QString::fromStdString(line);
+        const QString text = lines.join(u'\n');
+        if (widget_->toPlainText() != text) widget_->setPlainText(text);
+        SetTextColor(*widget_, model_.effectiveColor());
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<Binding> BindImage(form::Image& image, QWidget* parent, ViewHost& host) {
+    return std::make_unique<ImageBinding>(image, host, new PictureWidget(image, host, parent));
+}
+
+std::unique_ptr<Binding> BindShape(form::Shape& shape, QWidget* parent, ViewHost& host) {
+    return std::make_unique<ShapeBinding>(shape, host, new ShapeWidget(parent));
+}
+
+std::unique_ptr<Binding> BindMemo(form::Memo& memo, QWidget* parent, ViewHost& host) {
+    return std::make_unique<MemoBinding>(memo, host, new QPlainTextEdit(parent));
+}
+
+}  // namespace gui

@@ -1,0 +1,90 @@
+#include "gui/view/style.hpp"
+
+#include <QApplication>
+#include <QPalette>
+#include <QStyleFactory>
+#include <QWidget>
+
+namespace gui {
+
+void SetUpApplication(QApplication& app) {
+    if (QStyle* fusion = QStyleFactory::create("Fusion")) app.setStyle(fusion);
+    // Pixel-sized so that the fixed layout holds on every desktop; scaled on dense screens.
+    QFont font = app.font();
+    font.setPixelSize(12);
+    app.setFont(font);
+}
+
+QColor ToQColor(form::Color color) {
+    switch (color) {
+        case form::Color::Navy: return QColor(0, 0, 128);
+        case form::Color::Red: return QColor(255, 0, 0);
+        case form::Color::Black: return QColor(0, 0, 0);
+        case form::Color::Lime: return QColor(0, 255, 0);
+        case form::Color::Blue: return QColor(0, 0, 255);
+        case form::Color::Maroon: return QColor(128, 0, 0);
+        case form::Color::Green: return QColor(0, 128, 0);
+        case form::Color::Gray: return QColor(128, 128, 128);
+        case form::Color::White: return QColor(255, 255, 255);
+        case form::Color::Yellow: return QColor(255, 255, 0);
+        case form::Color::Default: break;
+    }
+    return QApplication::palette().color(QPalette::WindowText);
+}
+
+QString WithoutAccelerator(const std::string& caption) {
+    QString shown;
+    const QString text = ToQt(caption);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == u'&') {
+            if (i + 1 < text.size() && text[i + 1] == u'&') {
+                shown += u'&';
+                ++i;
+            }
+            continue;
+        }
+        shown += text[i];
+    }
+    return shown;
+}
+
+void SetTextColor(QWidget& widget, form::Color color) {
+    const QPalette base = QApplication::palette();
+    QPalette palette = widget.palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+            palette.setColor(group, role, color == form::Color::Default ? base.color(group, role) : ToQColor(color));
+        }
+    }
+    widget.setPalette(palette);
+}
+
+void SetBold(QWidget& widget, bool bold) {
+    if (widget.font().bold() == bold) return;
+    QFont font = widget.font();
+    font.setBold(bold);
+    widget.setFont(font);
+}
+
+void SetFieldLook(QWidget& field, FieldLook look) {
+    const QPalette base = QApplication::palette();
+    QPalette palette = field.palette();
+    switch (look) {
+        case FieldLook::Input:
+            palette.setColor(QPalette::Base, base.color(QPalette::Base));
+            break;
+        case FieldLook::Result:
+            // Results are read-only: a pale blue ground tells them from the inputs at a glance.
+            palette.setColor(QPalette::Active, QPalette::Base, QColor(0xE8, 0xEF, 0xFA));
+            palette.setColor(QPalette::Inactive, QPalette::Base, QColor(0xE8, 0xEF, 0xFA));
+            palette.setColor(QPalette::Disabled, QPalette::Base, QColor(0xEE, 0xEF, 0xF2));
+            break;
+        case FieldLook::Unit:
+            // Unit texts read as part of the form, not as boxes.
+            palette.setColor(QPalette::Base, Qt::transparent);
+            break;
+    }
+    field.setPalette(palette);
+}
+
+}  // namespace gui

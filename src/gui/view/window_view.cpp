@@ -1,0 +1,162 @@
+#include "gui/view/window_view.hpp"
+
+#include <algorithm>
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QRadioButton>
+
+#include "gui/view/auto_layout.hpp"
+#include "gui/view/style.hpp"
+#include "gui/view/tab_strip.hpp"
+
+namespace gui {
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // The model decides; the view follows its shown state at the next sync.
+    event->ignore();
+    if (onCloseBox) onCloseBox();
+}
+
+WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner)
+    : window_(window), sink_(sink), isMain_(owner == nullptr), layout_(layout::LayoutOf(window.name())) {
+    Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                            Qt::CustomizeWindowHint;
+    flags |= isMain_ ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Dialog;
+    top_ = new FormWindow(owner, flags);
+    top_->setObjectName(QString::fromStdString(window.name()));
+    client_ = new QWidget(top_);
+    top_->setCentralWidget(client_);
+    top_->onCloseBox = [this] {
+        if (quiet()) return;
+        Act([this] {
+            if (window_.onCloseQuery) window_.onCloseQuery();
+            else window_.setShown(false);
+        });
+    };
+    Build();
+}
+
+WindowView::~WindowView() {
+    bindings_.clear();
+    delete top_;
+}
+
+void WindowView::Build() {
+    for (form::Control* control : window_.controls()) children_[control->parent()].push_back(control);
+
+    // The client area: the window's sheet size, or what its controls need.
+    QSize client(layout_.width, layout_.height);
+    automatic_ = ArrangeUnplaced(window_, layout_, client_->font(), client);
+    if (client.isEmpty()) {
+        int right = 200;
+        int bottom = 60;
+        for (form::Control* control : children_[nullptr]) {
+            const QRect r = RectOf(*control);
+            right = std::max(right, r.right() + 1);
+            bottom = std::max(bottom, r.bottom() + 1);
+        }
+        client = QSize(right + 10, bottom + 10);
+    }
+    client_->setFixedSize(client);
+    top_->layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    BuildChildren(nullptr, client_);
+    ChainTabOrder();
+    Sync();
+}
+
+void WindowView::BuildChildren(form::Control* parent, QWidget* parentWidget) {
+    const auto found = children_.find(parent);
+    if (found == children_.end()) return;
+    for (form::Control* control : found->second) {
+        auto binding = CreateBinding(*control, parentWidget, *this);
+        QWidget* widget = binding->widget();
+        byControl_[control] = binding.get();
+        bindings_.push_back(std::move(binding));
+        BuildChildren(control, widget);
+    }
+}
+
+QWidget* WindowView::widget(const std::string& control) const { return WidgetOf(window_.Find(control)); }
+
+QWidget* WindowView::WidgetOf(const form::Control* control) const {
+    const auto found = byControl_.find(control);
+    return found == byControl_.end() ? nullptr : found->second->widget();
+}
+
+QRect WindowView::RectOf(const form::Control& control) const {
+    QRect rect;
+    if (const layout::Placement* placement = layout_.Find(control.name())) {
+        rect = QRect(placement->rect.left, placement->rect.top, placement->rect.width, placement->rect.height);
+    } else if (const auto found = automatic_.find(&control); found != automatic_.end()) {
+        rect = found->second;
+    } else if (auto* spinner = dynamic_cast<const form::UpDown*>(&control); spinner && spinner->associate()) {
+        // A spinner hugs the right edge of its field.
+        const QRect field = RectOf(*spinner->associate());
+        rect = QRect(field.right() + 1, field.top(), 17, field.height());
+    } else if (control.parent() && control.parent()->kind() == form::Kind::TabControl) {
+        if (auto* strip = dynamic_cast<TabStrip*>(WidgetOf(control.parent()))) rect = strip->clientRect();
+    }
+    // What the model sets (a handler that moves or resizes a control) has the last word, field by
+    // field: a model that sets only a width or only a top leaves the rest to the sheet.
+    const form::Bounds& b = control.bounds();
+    if (b.left != 0) rect.moveLeft(b.left);
+    if (b.top != 0) rect.moveTop(b.top);
+    if (b.width > 0) rect.setWidth(b.width);
+    if (b.height > 0) rect.setHeight(b.height);
+    return rect;
+}
+
+layout::Role WindowView::RoleOf(const form::Control& control) const {
+    const layout::Placement* placement = layout_.Find(control.name());
+    return placement ? placement->role : layout::Role::Plain;
+}
+
+void WindowView::Sync() {
+    if (everSynced_ && syncedRevision_ == window_.revision()) return;
+    syncing_ = true;
+    bool rechain = false;
+    for (const auto& binding : bindings_) {
+        // A radio group may have rebuilt its items: new buttons go back into the Tab order.
+        if (binding->SyncIfChanged() && binding->control().kind() == form::Kind::RadioGroup) rechain = true;
+    }
+    if (rechain) ChainTabOrder();
+    const QString caption = ToQt(window_.caption());
+    if (top_->windowTitle() != caption) top_->setWindowTitle(caption);
+    if (top_->isEnabled() != window_.enabled()) top_->setEnabled(window_.enabled());
+    if (!isMain_ && top_->isVisible() != window_.shown()) top_->setVisible(window_.shown());
+    syncedRevision_ = window_.revision();
+    everSynced_ = true;
+    syncing_ = false;
+}
+
+// The Tab key follows the sheets: controls in the order the sheets name them, then the rest in
+// the order the model made them; a container's controls come where the container does.
+void WindowView::ChainTabOrder() {
+    std::vector<QWidget*> chain;
+    ChainWithin(client_, chain);
+    for (size_t i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain[i - 1], chain[i]);
+}
+
+void WindowView::ChainWithin(QWidget* container, std::vector<QWidget*>& chain) const {
+    std::vector<std::pair<int, QWidget*>> ordered;
+    int creation = 0;
+    for (QObject* object : container->children()) {
+        auto* child = qobject_cast<QWidget*>(object);
+        if (!child || child->isWindow()) continue;
+        ++creation;
+        int key = 1'000'000 + creation;
+        if (auto* control = static_cast<form::Control*>(child->property(kControlProperty).value<void*>())) {
+            if (const layout::Placement* placement = layout_.Find(control->name())) key = placement->order;
+        }
+        ordered.emplace_back(key, child);
+    }
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [key, child] : ordered) {
+        if (child->focusPolicy() & Qt::TabFocus) chain.push_back(child);
+        ChainWithin(child, chain);
+    }
+}
+
+}  // namespace gui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <QMainWindow>
+
+#include "form/window.hpp"
+#include "gui/layout/layout.hpp"
+#include "gui/view/binding.hpp"
+
+namespace gui {
+
+// Where the views send user events: the program's one road into the model.
+class EventSink {
+public:
+    virtual ~EventSink() = default;
+    virtual void Act(const form::Handler& handler) = 0;
+    virtual bool quiet() const = 0;
+};
+
+// The top-level widget of a window; its close box asks the view.
+class FormWindow : public QMainWindow {
+public:
+    using QMainWindow::QMainWindow;
+    std::function<void()> onCloseBox;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+};
+
+// The Qt view of one model window: one widget per control under its parent's widget, placed
+// by the window's layout sheets, kept in step with the model by `Sync`.
+class WindowView : public ViewHost {
+public:
+    // `owner` is the main window's widget for a dialog, nullptr for the main window itself.
+    WindowView(form::Window& window, EventSink& sink, QWidget* owner);
+    ~WindowView() override;
+
+    form::Window& model() const { return window_; }
+    FormWindow* top() const { return top_; }
+    QWidget* client() const { return client_; }
+    QWidget* widget(const std::string& control) const;
+
+    // Brings the widgets of every control whose revision moved up to date, and the window's
+    // caption, shown and enabled state. The main window is shown by the program, not here.
+    void Sync();
+
+    // ViewHost
+    void Act(const form::Handler& handler) override { sink_.Act(handler); }
+    bool quiet() const override { return sink_.quiet() || syncing_; }
+    QRect RectOf(const form::Control& control) const override;
+    layout::Role RoleOf(const form::Control& control) const override;
+    QWidget* WidgetOf(const form::Control* control) const override;
+
+private:
+    void Build();
+    void BuildChildren(form::Control* parent, QWidget* parentWidget);
+    void ChainTabOrder();
+    void ChainWithin(QWidget* widget, std::vector<QWidget*>& chain) const;
+
+    form::Window& window_;
+    EventSink& sink_;
+    bool isMain_;
+    FormWindow* top_;
+    QWidget* client_;
+    layout::WindowLayout layout_;
+    std::unordered_map<const form::Control*, QRect> automatic_;
+    std::vector<std::unique_ptr<Binding>> bindings_;
+    std::unordered_map<const form::Control*, Binding*> byControl_;
+    std::unordered_map<const form::Control*, std::vector<form::Control*>> children_;
+    std::uint64_t syncedRevision_ = 0;
+    bool everSynced_ = false;
+    bool syncing_ = false;
+};
+
+}  // namespace gui
