@@ -90,6 +90,10 @@ void TForm1::WriteDefault(form::Edit& field, std::string_view pointText) {
     field.setText(decimalStyle_.Spell(pointText));
 }
 
+void TForm1::WriteReset(form::Edit& field, std::string_view pointText) {
+    field.setText(decimalStyle_.Spell(pointText));
+}
+
 void TForm1::WriteSetting(const std::string& name, const std::string& value) {
     form::SettingsStore& store = services_.settings;
     if (store.OpenOrCreate()) settingsCopy_[name] = value;

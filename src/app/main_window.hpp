@@ -66,6 +66,9 @@ public:
     // Writes a default or reset text given with a point in the user's spelling; writes nothing
     // when the separator is neither a point nor a comma.
     void WriteDefault(form::Edit& field, std::string_view pointText);
+    // Writes a limit's reset text given with a point in the user's spelling, whatever the
+    // separator: a reset must land in the field so that the next reading agrees with it.
+    void WriteReset(form::Edit& field, std::string_view pointText);
     // Opens the settings key (creating it) and writes one value; a failure stops the handler.
     void WriteSetting(const std::string& name, const std::string& value);
 

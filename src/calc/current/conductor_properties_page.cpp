@@ -306,7 +306,7 @@ void ConductorPropertiesPage::SolveConductorProperties() {
     const ConductorLimits& limits = metric ? kMetricLimits : kImperialLimits;
     const form::DecimalStyle& style = form_.decimalStyle();
     const std::string least = style.Spell(limits.minLengthText);
-    auto resetToLeast = [&](form::Edit& field) { form_.WriteDefault(field, limits.minLengthText); };
+    auto resetToLeast = [&](form::Edit& field) { form_.WriteReset(field, limits.minLengthText); };
 
     const double rise = form_.board().temperatureRise;
     const double conductorTemperature = form_.board().conductorTemperature;

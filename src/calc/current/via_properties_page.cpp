@@ -278,7 +278,7 @@ std::string ViaPropertiesPage::Spelled(std::string_view pointText) const {
 }
 
 void ViaPropertiesPage::WriteText(form::Edit& field, std::string_view pointText) {
-    field.setText(Spelled(pointText));
+    form_.WriteReset(field, pointText);
 }
 
 void ViaPropertiesPage::Reset(form::Edit& field, const ViaLimit& limit) {

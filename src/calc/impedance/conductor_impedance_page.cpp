@@ -214,8 +214,7 @@ void ConductorImpedancePage::SpeedButton1Click() {
 }
 
 void ConductorImpedancePage::WriteReset(form::Edit& field, const char* pointText) {
-    // Spelled with the user's separator whatever it is, so that the re-run reads it back.
-    field.setText(form_.decimalStyle().Spell(pointText));
+    form_.WriteReset(field, pointText);
 }
 
 void ConductorImpedancePage::ResetDimension(form::Edit& field) {

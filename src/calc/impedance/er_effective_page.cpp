@@ -67,7 +67,7 @@ void ErEffectivePage::SolveErEffective() {
     if (er <= 1) {
         // Not the 1.01 of the impedance page; no re-run, the result keeps its text.
         form_.ShowMessage("Minimum Er value can't be less than or equal to 1");
-        form_.Edit7.setText(form_.decimalStyle().Spell("1.001"));
+        form_.WriteReset(form_.Edit7, "1.001");
         return;
     }
     const double height = form_.Read(Edit46);
