@@ -258,7 +258,7 @@ void ConductorPropertiesPage::UpdateSolveForLabels() {
     Edit57.setText(width ? "Amps" : form_.metric() ? "mm" : "mils");
     // "Amps" needs a wider box than the length units.
     const form::Bounds box = Edit57.bounds();
-    Edit57.setBounds({box.left, box.top, width ? 41 : 33, box.height});
+    Edit57.setBounds({box.left, box.top, width ? 46 : 36, box.height});
     SetVisible({&Label339, &Label340, &SpeedButton3}, width);
 }
 

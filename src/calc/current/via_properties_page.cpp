@@ -1,7 +1,6 @@
 #include "calc/current/via_properties_page.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <string>
@@ -89,28 +88,19 @@ constexpr ViaDefaults kThroughViaMetric = {"1.575", "0.254", "0.0254"};
 constexpr ViaDefaults kMicroviaImperial = {"5", "5", "0.7"};
 constexpr ViaDefaults kMicroviaMetric = {"0.127", "0.127", "0.01778"};
 
-// Page layout: five input rows, then a grid of results in three columns.
-constexpr std::array<int, 5> kInputRowTop = {40, 72, 104, 136, 168};
-constexpr int kCaptionLeft = 16, kCaptionWidth = 170;
-constexpr int kFieldLeft = 190, kFieldWidth = 80;
-constexpr int kUnitLeft = 274, kUnitWidth = 56;
-constexpr int kRowHeight = 24;
-constexpr std::array<int, 3> kResultColumnLeft = {16, 216, 416};
-constexpr int kResultWidth = 180;
-constexpr int kResultTop = 220, kResultPitch = 56;
-
-void PlaceInput(form::Label& caption, form::Edit& field, form::Edit& unit, int row) {
-    const int top = kInputRowTop[static_cast<size_t>(row)];
-    caption.setBounds({kCaptionLeft, top + 3, kCaptionWidth, 17});
-    field.setBounds({kFieldLeft, top, kFieldWidth, kRowHeight});
-    unit.setBounds({kUnitLeft, top, kUnitWidth, kRowHeight});
+// The rows a layer set moves: their tops (and the inductance's left) come from here, the rest
+// of each rect and every other control's place from the page's layout sheet.
+void MoveInputRow(form::Label& caption, form::Edit& field, form::Edit& unit, int row) {
+    const int top = ViaPropertiesPage::kFirstInputTop + row * ViaPropertiesPage::kRowPitch;
+    for (form::Control* control : std::initializer_list<form::Control*>{&caption, &field, &unit})
+        control->setTop(top);
 }
 
-void PlaceResult(form::Label& caption, form::Edit& field, int column, int row) {
-    const int left = kResultColumnLeft[static_cast<size_t>(column)];
-    const int top = kResultTop + row * kResultPitch;
-    caption.setBounds({left, top, kResultWidth, 17});
-    field.setBounds({left, top + 18, kResultWidth, kRowHeight});
+void MoveResult(form::Label& caption, form::Edit& field, int column, int row) {
+    const int left = ViaPropertiesPage::kResultColumnLeft[static_cast<size_t>(column)];
+    const int top = ViaPropertiesPage::kFirstResultTop + row * ViaPropertiesPage::kRowPitch;
+    caption.setBounds({left, top, caption.bounds().width, caption.bounds().height});
+    field.setBounds({left + ViaPropertiesPage::kResultCaptionWidth, top, field.bounds().width, field.bounds().height});
 }
 
 // The plane opening's resets are a sum written in the general number form, which can read back
@@ -187,20 +177,9 @@ ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
     Result(Label84, "Power Dissipation", Edit50, "Via power dissipation in Watts.");
 
     Label187.setCaption("IPC-2152 with modifiers mode");
-    Label187.setBounds({kCaptionLeft, 16, 300, 17});
     Image2.setPicture("via_two_layer");
     Image7.setPicture("via_multi_layer");
     Image20.setPicture("via_microvia");
-    for (form::Image* image : {&Image2, &Image7, &Image20}) image->setBounds({400, 24, 220, 180});
-
-    PlaceResult(Label10, Edit8, 0, 0);
-    PlaceResult(Label12, Edit10, 0, 1);
-    PlaceResult(Label83, Edit49, 0, 3);
-    PlaceResult(Label13, Edit11, 1, 0);
-    PlaceResult(Label42, Edit42, 1, 1);
-    PlaceResult(Label16, Edit14, 1, 2);
-    PlaceResult(Label15, Edit13, 1, 3);
-    PlaceResult(Label84, Edit50, 2, 0);
     PlaceRows(ViaLayerSet::MultiLayer);
     Show({&Image2, &Image20}, false);
 
@@ -223,17 +202,14 @@ void ViaPropertiesPage::ShowUnits() {
 }
 
 // Through vias list hole, pad, height, plating and plane opening; 2 Layer and Microvia have no
-// pad or opening, so height and plating move up under the hole. Inductance takes the middle
-// column when the capacitance column is hidden.
+// pad or opening, so height and plating move up under the hole. The inductance ends the first
+// result column, and takes the top of the second when the capacitance column is hidden.
 void ViaPropertiesPage::PlaceRows(ViaLayerSet set) {
     const bool multiLayer = set == ViaLayerSet::MultiLayer;
-    PlaceInput(Label5, Edit3, Edit52, 0);
-    PlaceInput(Label6, Edit4, Edit53, 1);
-    PlaceInput(Label8, Edit6, Edit55, multiLayer ? 2 : 1);
-    PlaceInput(Label11, Edit9, Edit56, multiLayer ? 3 : 2);
-    PlaceInput(Label7, Edit5, Edit54, 4);
-    if (multiLayer) PlaceResult(Label14, Edit12, 0, 2);
-    else PlaceResult(Label14, Edit12, 1, 0);
+    MoveInputRow(Label8, Edit6, Edit55, multiLayer ? 2 : 1);
+    MoveInputRow(Label11, Edit9, Edit56, multiLayer ? 3 : 2);
+    if (multiLayer) MoveResult(Label14, Edit12, 0, 4);
+    else MoveResult(Label14, Edit12, 1, 0);
 }
 
 void ViaPropertiesPage::RadioGroup3Click() {

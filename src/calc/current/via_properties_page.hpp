@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,14 @@ public:
     void ShowIpcVersion();
 
     ViaLayerSet layerSet() const;
+
+    // The page's rows and result columns, shared with its layout sheet: the layer sets move the
+    // via height and plating rows and the inductance between them.
+    static constexpr int kFirstInputTop = 50;
+    static constexpr int kFirstResultTop = 226;
+    static constexpr int kRowPitch = 26;
+    static constexpr std::array<int, 2> kResultColumnLeft = {10, 306};
+    static constexpr int kResultCaptionWidth = 162;  // caption and gap, up to the field
 
     form::GroupBox& GroupBox1;
     form::Label Label5;   // hole diameter
