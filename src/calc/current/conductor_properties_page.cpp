@@ -177,6 +177,7 @@ ConductorPropertiesPage::ConductorPropertiesPage(app::TForm1& form)
     form.RegisterCurrentResult(Edit17);
 
     ShowPlaneChoice();
+    ShowParallelChoice();  // "No" at start: the count field stays hidden until "Yes"
     ProgramOptionsChanged();
 }
 

@@ -127,6 +127,7 @@ ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
     Result(Label114, "Co", Edit76, "Capacitance of the conductor.");
     Result(Label115, "Tpd", Edit77, "Propagation delay of the conductor.");
     Label289.setCaption("Er Effective = ");
+    Label290.setFontColor(form::Color::Navy);  // a result, in the results' colour
 
     Label57.setCaption("Formula Restrictions:");
     Label107.setCaption("(W) = ");

@@ -180,6 +180,7 @@ TEST_F(ConductorPage, ZeroCurrentInWidthModeShowsErrorNotNonsense) {
 TEST_F(ConductorPage, ParallelConductorsShareTheTotalCrossSection) {
     const double single = std::stod(h.text("Edit16"));
     const std::string singleResistance = h.text("Edit20");
+    EXPECT_FALSE(h.get("Edit128").visible());  // hidden while "No"
     h.Select("RadioGroup15", 1);
     EXPECT_EQ(h.caption("Label18"), "Total Cross Section");
     EXPECT_TRUE(h.get("Edit128").visible());
