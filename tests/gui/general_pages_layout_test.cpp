@@ -80,8 +80,10 @@ TEST_P(GeneralPageLayout, NothingOverlapsOrIsCutOff) {
     const PageState& state = GetParam();
     ClickTab(state.page);
     if (state.metric) {
-        for (QRadioButton* button : Widget("RadioGroup6")->findChildren<QRadioButton*>())
-            if (button->text() == "Metric") QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        for (QRadioButton* button : Widget("RadioGroup6")->findChildren<QRadioButton*>()) {
+            if (button->text() == "Metric")
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
+        }
         ASSERT_TRUE(desktop->form().metric());
         QTest::mouseClick(Widget("Button1"), Qt::LeftButton);  // Solve! shows the metric unit texts
     }
@@ -94,6 +96,16 @@ TEST_P(GeneralPageLayout, NothingOverlapsOrIsCutOff) {
     EXPECT_TRUE(boxes.Take().empty());
     const std::string page = app::kPages[static_cast<size_t>(state.page)].groupBox;
     ExpectTidy(Widget(page), page);
+}
+
+// The conversion results are disabled so that only the inputs take the focus; they still read
+// as results, in navy, not greyed out like a switched-off input.
+TEST_F(DesktopTest, DisabledConversionResultsKeepTheirNavyText) {
+    ClickTab(8);
+    QLineEdit* result = Field("Edit81");
+    ASSERT_FALSE(result->isEnabled());
+    EXPECT_EQ(result->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
+    EXPECT_NE(Field("Edit7")->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
 }
 
 INSTANTIATE_TEST_SUITE_P(
