@@ -97,6 +97,13 @@ protected:
                                                                 : Qt::StrongFocus);
         }
         SetTextColor(*widget_, model_.effectiveColor());
+        if (look_ == FieldLook::Result) {
+            // Nobody types into a result: a disabled one is only kept out of the focus chain, and
+            // its number stays as readable as any other result.
+            QPalette palette = widget_->palette();
+            palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
+            widget_->setPalette(palette);
+        }
         SetBold(*widget_, true);
     }
 
