@@ -10,7 +10,7 @@ namespace calc {
 // that it stays close beside its field: two letters take a narrower box than three. Only the
 // width is set; the view places the box.
 inline void FitUnitBox(form::Edit& box, const std::string& unit) {
-    constexpr int kTwoLetterWidth = 25;
+    constexpr int kTwoLetterWidth = 28;  // "mH" in bold is the widest pair
     constexpr int kThreeLetterWidth = 33;
     box.setText(unit);
     form::Bounds bounds = box.bounds();

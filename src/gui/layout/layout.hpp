@@ -22,6 +22,8 @@
 //     Row{"Label279"}                                a text across the whole row
 //     Row{}                                          half a row of space
 //     Row{"", "CheckBox3"}                           a field without caption
+//   Box{"", {}, columns, rows}                      rows alone, no container: `columns.left` and
+//                                                    `columns.top` place them in their own parent
 //   Columns{label, field, unit, left}               column widths of a box's rows and the left
 //                                                    margin; `Columns::pitch` is the row height.
 //   Window{"TForm6", width, height}                 the client size of a dialog window.
