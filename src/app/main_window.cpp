@@ -58,6 +58,7 @@ void TForm1::WireOptions() {
     RadioGroup4.onClick = [this] { RadioGroup4Click(); };
     RadioGroup1.onClick = [this] { RadioGroup1Click(); };
     RadioGroup5.onClick = [this] { RadioGroup5Click(); };
+    RadioGroup6.onClick = [this] { RadioGroup6Click(); };
     ComboBox1.onChange = [this] { ComboBox1Change(); };
     Edit7.onClick = [this] { Edit7Click(); };
     Edit7.onExit = [this] { Edit7Exit(); };

@@ -108,6 +108,8 @@ public:
     void Edit1Exit();
     void Edit2Exit();
     void UpDown2Exit();
+    // The unit system switch: converts typed lengths, unit texts and copper lists, then solves.
+    void RadioGroup6Click();
 
     // --- substrate material -------------------------------------------------------------
     void ComboBox1Change();

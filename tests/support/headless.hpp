@@ -5,13 +5,15 @@
 #include "app/program.hpp"
 #include "form/fakes.hpp"
 #include "form/window.hpp"
+#include "settings/registry_defaults.hpp"
 
 namespace testing_support {
 
-// The whole program, headless, with recording services; started as the desktop program starts.
+// The whole program, headless, with recording services; started as the desktop program starts,
+// on a machine whose settings key holds the installed defaults.
 struct Headless {
     explicit Headless(form::DecimalStyle style = form::DecimalStyle::Point(), bool start = true)
-        : program({messages, settings, shell, printer, clock}, std::move(style)) {
+        : settings(InstalledSettings()), program({messages, settings, shell, printer, clock}, std::move(style)) {
         if (start) program.Start();
     }
 
@@ -54,6 +56,12 @@ struct Headless {
         std::vector<std::string> taken;
         taken.swap(messages.shown);
         return taken;
+    }
+
+    static form::MemorySettingsStore InstalledSettings() {
+        form::MemorySettingsStore store;
+        for (const settings::DefaultValue& value : settings::kDefaultValues) store.values[value.name] = value.text;
+        return store;
     }
 
     form::RecordingMessages messages;

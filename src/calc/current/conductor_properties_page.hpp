@@ -22,6 +22,10 @@ public:
     void CheckBox1Click();     // "DC"
     void SpeedButton4Click();
 
+    // The captions and width unit for the "Solve For" choice and the unit system, without
+    // the solve cycle (the unit switch runs it too).
+    void UpdateSolveForLabels();
+
     bool solvingForWidth() const;
     bool externalLayer() const;
     bool parallelConductors() const { return RadioGroup15.itemIndex() == 1; }
@@ -90,7 +94,6 @@ public:
 
 private:
     // The parts of the click handlers that set the page up, without the solve cycle.
-    void UpdateSolveForLabels();
     void ShowParallelChoice();
     void ShowPlaneChoice();
     void UpdatePlaneThicknessEnabled();
