@@ -147,6 +147,7 @@ private:
     std::vector<form::Edit*> currentResults_;
     std::map<std::string, std::string> settingsCopy_;
     int solveDepth_ = 0;
+    bool solveHeld_ = false;  // the unit switch is rewriting inputs: no cycle on half-converted values
     bool exitRequested_ = false;
 };
 

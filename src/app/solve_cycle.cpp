@@ -26,6 +26,7 @@ private:
 }  // namespace
 
 void TForm1::Button1Click() {
+    if (solveHeld_) return;
     DepthGuard guard(solveDepth_);
 
     // The conversion page's inputs solve on every change; an empty one would stop every cycle.

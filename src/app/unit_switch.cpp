@@ -199,7 +199,17 @@ void TForm1::RadioGroup6Click() {
 
     ShowScrewThreadCharts(*this, metric);
     SetUnitTexts(*this, metric);
-    ConvertTypedValues(*this, to);
+    {
+        // A converted input's change handler would solve with the inputs after it still in
+        // the old units (a board thickness of 62 mm, say) and reset them; the cycles below
+        // run once every input is converted.
+        struct Hold {
+            bool& held;
+            explicit Hold(bool& flag) : held(flag) { held = true; }
+            ~Hold() { held = false; }
+        } hold(solveHeld_);
+        ConvertTypedValues(*this, to);
+    }
 
     // Re-selecting runs each list's click handler: the choice is stored again and solved.
     Rebuild(RadioGroup1, Captions(kPlatingWeights.data(), kPlatingWeights.size(), metric));
