@@ -1,0 +1,329 @@
+// The unit system switch: conversions of the typed lengths, unit texts, copper lists, the
+// stored choice, the failures that stop it, and its agreement with every page's calculator.
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "app/page_table.hpp"
+#include "form/decimal.hpp"
+#include "support/headless.hpp"
+#include "support/page_text.hpp"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+using testing_support::Headless;
+using testing_support::ShownText;
+
+void Units(Headless& h, int item) { h.Select("RadioGroup6", item); }
+
+std::vector<std::string> Items(Headless& h, const char* list) { return h.get<form::RadioGroup>(list).items(); }
+int Index(Headless& h, const char* list) { return h.get<form::RadioGroup>(list).itemIndex(); }
+
+// --- conversions ----------------------------------------------------------------------------
+
+struct ConversionCase {
+    const char* field;
+    const char* imperial;
+    const char* metric;
+    const char* back;  // the general form of the typed value
+};
+
+class ConvertsTypedValues : public ::testing::TestWithParam<ConversionCase> {};
+
+TEST_P(ConvertsTypedValues, ToMetricAndBack) {
+    const ConversionCase& c = GetParam();
+    Headless h;
+    h.Type(c.field, c.imperial);
+    Units(h, 1);
+    EXPECT_EQ(h.text(c.field), c.metric);
+    Units(h, 0);
+    EXPECT_EQ(h.text(c.field), c.back);
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ConvertsTypedValues, ::testing::Values(
+    ConversionCase{"Edit3", "10", "0.254", "10"},               // via hole
+    ConversionCase{"Edit228", "64", "41290.32", "64"},          // plane area, rounded to 2 decimals
+    ConversionCase{"Edit228", "0.01", "6.45", "0.01"},          // 6.4516... rounds down
+    ConversionCase{"Edit136", "0.7", "17.78", "0.7"},           // manual copper: micrometres
+    ConversionCase{"Edit229", "2", "0.0508", "2"},
+    ConversionCase{"Edit67", "-3", "-0.0762", "-3"},            // a sign survives
+    ConversionCase{"Edit18", "1e3", "25.4", "1000"},            // written in the general form
+    ConversionCase{"Edit140", "0.001", "2.54E-5", "0.001"}));   // very small: scientific
+
+// The area keeps only 2 decimals each way, so a value with more does not come back.
+TEST(UnitSwitch, AreaRoundsEachWay) {
+    Headless h;
+    h.Page(10);
+    h.Type("Edit228", "1.234");
+    Units(h, 1);
+    EXPECT_EQ(h.text("Edit228"), "796.13");  // 796.1290...
+    Units(h, 0);
+    EXPECT_EQ(h.text("Edit228"), "1.23");    // 1.2340...
+}
+
+TEST(UnitSwitch, CommaUsersGetCommas) {
+    Headless h(form::DecimalStyle::Comma());
+    h.Type("Edit3", "12,5");
+    h.Type("Edit228", "64");
+    Units(h, 1);
+    EXPECT_EQ(h.text("Edit3"), "0,3175");
+    EXPECT_EQ(h.text("Edit228"), "41290,32");
+    EXPECT_EQ(h.text("Edit6"), "1,5748");
+    Units(h, 0);
+    EXPECT_EQ(h.text("Edit3"), "12,5");
+    EXPECT_EQ(h.text("Edit228"), "64");
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+}
+
+// Solving for width, the conductor page's first input is a current: it keeps its text and its
+// unit box keeps "Amps".
+TEST(UnitSwitch, ConductorCurrentIsNotConverted) {
+    Headless h;
+    h.Page(1);
+    h.form().Dispatch([&h] { h.program.programOptions().RadioGroup1.setItemIndex(1); });
+    h.Select("RadioGroup8", 1);
+    h.Type("Edit15", "2");
+    Units(h, 1);
+    EXPECT_EQ(h.text("Edit15"), "2");
+    EXPECT_EQ(h.text("Edit57"), "Amps");
+    h.Select("RadioGroup8", 0);
+    EXPECT_EQ(h.text("Edit57"), "mm");
+    h.Type("Edit15", "0.254");
+    Units(h, 0);
+    EXPECT_EQ(h.text("Edit15"), "10");
+    EXPECT_EQ(h.text("Edit57"), "mils");
+}
+
+// Every input the switch converts, wherever its page is part of the window: the default text
+// comes back exactly, and the Metric text is the same length.
+struct Converted {
+    const char* field;
+    double mmPerUnit;  // Metric value per Imperial value
+};
+
+constexpr Converted kConverted[] = {
+    {"Edit3", 0.0254},   {"Edit4", 0.0254},   {"Edit5", 0.0254},   {"Edit6", 0.0254},   {"Edit9", 0.0254},
+    {"Edit15", 0.0254},  {"Edit136", 25.4},   {"Edit138", 25.4},   {"Edit18", 0.0254},  {"Edit21", 0.0254},
+    {"Edit26", 0.0254},  {"Edit27", 0.0254},  {"Edit32", 0.0254},  {"Edit33", 0.0254},  {"Edit67", 0.0254},
+    {"Edit68", 0.0254},  {"Edit74", 0.0254},  {"Edit80", 0.0254},  {"Edit126", 0.0254}, {"Edit132", 0.0254},
+    {"Edit140", 0.0254}, {"Edit211", 0.0254}, {"Edit213", 0.0254}, {"Edit228", 1 / 0.00155}, {"Edit229", 0.0254},
+    {"Edit89", 25.4},    {"Edit91", 25.4},    {"Edit92", 25.4},    {"Edit157", 0.0254}, {"Edit195", 0.0254},
+    {"Edit197", 0.0254}, {"Edit199", 0.0254}, {"Edit201", 0.0254}, {"Edit203", 0.0254}, {"Edit25", 0.0254},
+    {"Edit46", 0.0254},  {"Edit158", 0.0254}, {"Edit34", 0.0254},  {"Edit35", 0.0254},
+};
+
+double Number(const std::string& text) { return form::ReadNumber(text, form::DecimalStyle::Point()); }
+
+TEST(UnitSwitch, EveryConvertedInputRoundTrips) {
+    Headless h;
+    std::map<std::string, std::string> before;
+    for (const Converted& c : kConverted)
+        if (auto* field = h.form().FindAs<form::Edit>(c.field)) before[c.field] = field->text();
+    EXPECT_GE(before.size(), 29u);  // every page built so far
+
+    Units(h, 1);
+    for (const Converted& c : kConverted) {
+        if (!before.count(c.field) || before[c.field] == "N/A") continue;
+        const double imperial = Number(before[c.field]);
+        const double tolerance = c.mmPerUnit > 600 ? 0.005 : std::fabs(imperial * c.mmPerUnit) * 1e-13;
+        EXPECT_NEAR(Number(h.text(c.field)), imperial * c.mmPerUnit, tolerance) << c.field;
+    }
+    Units(h, 0);
+    for (const auto& [field, text] : before) EXPECT_EQ(h.text(field), text) << field;
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+}
+
+// --- unit texts, lists, the stored choice ---------------------------------------------------
+
+TEST(UnitSwitch, SetsUnitTextsBothWays) {
+    Headless h;
+    Units(h, 1);
+    for (const char* box : {"Edit52", "Edit56", "Edit58", "Edit127", "Edit133", "Edit62", "Edit65", "Edit71",
+                            "Edit75", "Edit82", "Edit155", "Edit196", "Edit204", "Edit222", "Edit223", "Edit232"})
+        EXPECT_EQ(h.text(box), "mm") << box;
+    EXPECT_EQ(h.text("Edit57"), "mm");
+    EXPECT_EQ(h.text("Edit83"), "mils");
+    EXPECT_EQ(h.text("Edit144"), "um");
+    EXPECT_EQ(h.text("Edit145"), "in");
+    EXPECT_EQ(h.text("Edit86"), "\u00B0C");
+    EXPECT_EQ(h.text("Edit87"), "\u00B0F");
+    EXPECT_EQ(h.text("Edit231"), "Sq.mm");
+    EXPECT_EQ(h.text("Edit137"), "um");
+    EXPECT_EQ(h.text("Edit139"), "um");
+    Units(h, 0);
+    for (const char* box : {"Edit52", "Edit58", "Edit57", "Edit62", "Edit71", "Edit82", "Edit155", "Edit196",
+                            "Edit222", "Edit232", "Edit137", "Edit139"})
+        EXPECT_EQ(h.text(box), "mils") << box;
+    EXPECT_EQ(h.text("Edit83"), "mm");
+    EXPECT_EQ(h.text("Edit144"), "in");
+    EXPECT_EQ(h.text("Edit86"), "\u00B0F");
+    EXPECT_EQ(h.text("Edit231"), "Sq.In");
+}
+
+TEST(UnitSwitch, RebuildsCopperListsAndRestoresTheStoredSelections) {
+    Headless h;
+    h.Select("RadioGroup4", 4);  // stored as Base_Weight
+    h.Select("RadioGroup1", 0);
+    h.Select("RadioGroup5", 1);
+    Units(h, 1);
+    EXPECT_THAT(Items(h, "RadioGroup1"), ElementsAre("Bare PCB", "18um", "35um", "53um", "70um", "88um", "106um"));
+    EXPECT_THAT(Items(h, "RadioGroup4"),
+                ElementsAre("9um", "18um", "35um", "53um", "70um", "88um", "106um", "142um", "178um"));
+    EXPECT_THAT(Items(h, "RadioGroup5"), ElementsAre("35um", "70um"));
+    EXPECT_EQ(Index(h, "RadioGroup4"), 4);
+    EXPECT_EQ(Index(h, "RadioGroup1"), 0);
+    EXPECT_EQ(Index(h, "RadioGroup5"), 0);  // the plane is not stored: back to the first item
+    EXPECT_EQ(h.settings.values["Units"], "1");
+    Units(h, 0);
+    EXPECT_THAT(Items(h, "RadioGroup1"), ElementsAre("Bare PCB", "0.5oz", "1oz", "1.5oz", "2oz", "2.5oz", "3oz"));
+    EXPECT_THAT(Items(h, "RadioGroup4"),
+                ElementsAre("0.25oz", "0.5oz", "1oz", "1.5oz", "2oz", "2.5oz", "3oz", "4oz", "5oz"));
+    EXPECT_THAT(Items(h, "RadioGroup5"), ElementsAre("1oz", "2oz"));
+    EXPECT_EQ(Index(h, "RadioGroup4"), 4);
+    EXPECT_EQ(h.settings.values["Units"], "0");
+    EXPECT_EQ(h.settings.values["Base_Weight"], "4");
+}
+
+// Step one reads the stored selections; when the key cannot be opened, the copies of the
+// values this session wrote are used.
+TEST(UnitSwitch, UnreadableKeyFallsBackToTheWrittenCopies) {
+    Headless h;
+    h.Select("RadioGroup4", 6);
+    h.settings.values["Base_Weight"] = "2";
+    Units(h, 1);
+    EXPECT_EQ(Index(h, "RadioGroup4"), 2);  // the stored value wins when the key opens
+    h.Select("RadioGroup4", 7);
+    h.settings.values["Base_Weight"] = "0";
+    h.settings.readable = false;
+    Units(h, 0);
+    EXPECT_EQ(Index(h, "RadioGroup4"), 7);
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+}
+
+// The manual base copper field follows the switch and the copper lookup reads it in the new
+// units: the total shown is the same thickness.
+TEST(UnitSwitch, ManualCopperKeepsItsThickness) {
+    Headless h;
+    h.Page(7);
+    h.form().Dispatch([&h] { h.program.programOptions().CheckBox1.setChecked(true); });
+    h.Type("Edit136", "0.7");
+    h.Solve();
+    EXPECT_EQ(h.caption("Label56"), "2.10 mils");  // 0.7 base + 1.4 plating
+    Units(h, 1);
+    EXPECT_EQ(h.text("Edit136"), "17.78");
+    EXPECT_EQ(h.text("Edit138"), "35.56");
+    EXPECT_EQ(h.caption("Label56"), " 53 um");
+}
+
+// --- failures -------------------------------------------------------------------------------
+
+TEST(UnitSwitch, NonNumberStopsTheSwitchAtThatField) {
+    Headless h;
+    h.Type("Edit21", "abc");
+    h.TakeMessages();
+    Units(h, 1);
+    EXPECT_THAT(h.TakeMessages(), ElementsAre("'abc' is not a valid floating point value"));
+    EXPECT_EQ(h.form().RadioGroup6.itemIndex(), 1);  // the selector shows the new system
+    EXPECT_EQ(h.text("Edit3"), "0.254");              // before: converted
+    EXPECT_EQ(h.text("Edit136"), "17.78");
+    EXPECT_EQ(h.text("Edit18"), "25.4");
+    EXPECT_EQ(h.text("Edit26"), "5");                 // after: as it was
+    EXPECT_EQ(h.text("Edit52"), "mm");                // unit texts come first
+    EXPECT_EQ(Items(h, "RadioGroup4")[0], "0.25oz");  // lists not rebuilt
+    EXPECT_EQ(h.settings.values["Units"], "0");       // not stored
+}
+
+TEST(UnitSwitch, PageNineStyleFieldsAreNotReadWithTheUserSeparatorAlone) {
+    // The planar inductor inputs accept a comma or a point; elsewhere a point is a
+    // non-number for comma users.
+    Headless h(form::DecimalStyle::Comma());
+    h.Type("Edit3", "10.5");
+    h.TakeMessages();
+    Units(h, 1);
+    EXPECT_THAT(h.TakeMessages(), ElementsAre("'10.5' is not a valid floating point value"));
+    if (h.form().Find("Edit89")) {
+        Headless p(form::DecimalStyle::Comma());
+        p.Type("Edit89", "2.5");
+        Units(p, 1);
+        EXPECT_EQ(p.text("Edit89"), "63,5");
+    }
+}
+
+struct StoredCopperCase {
+    const char* value;
+    const char* text;
+    const char* message;
+    bool plateRebuiltOnly;  // the plating list fails first
+};
+
+class BadStoredCopper : public ::testing::TestWithParam<StoredCopperCase> {};
+
+TEST_P(BadStoredCopper, StopsWhenSelectingThatList) {
+    const StoredCopperCase& c = GetParam();
+    Headless h;
+    h.settings.values[c.value] = c.text;
+    h.TakeMessages();
+    Units(h, 1);
+    EXPECT_THAT(h.TakeMessages(), ElementsAre(c.message));
+    EXPECT_EQ(h.text("Edit3"), "0.254");
+    EXPECT_EQ(Items(h, "RadioGroup1")[1], "18um");
+    if (c.plateRebuiltOnly) {
+        EXPECT_EQ(Index(h, "RadioGroup1"), -1);
+        EXPECT_EQ(Items(h, "RadioGroup4")[0], "0.25oz");
+    } else {
+        EXPECT_EQ(Index(h, "RadioGroup1"), 2);
+        EXPECT_EQ(Items(h, "RadioGroup4")[0], "9um");
+        EXPECT_EQ(Index(h, "RadioGroup4"), -1);
+    }
+    EXPECT_EQ(h.settings.values["Units"], "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BadStoredCopper, ::testing::Values(
+    StoredCopperCase{"Plate_Weight", "", "'' is not a valid integer value", true},
+    StoredCopperCase{"Plate_Weight", "1.5", "'1.5' is not a valid integer value", true},
+    StoredCopperCase{"Base_Weight", "x", "'x' is not a valid integer value", false}));
+
+// --- agreement with the calculators ---------------------------------------------------------
+
+// With a page current, switching to Metric solves it without a message or an error text, and
+// switching back gives every text of the window as it was: each calculator reads the converted
+// inputs as the same board.
+class SwitchesOnEveryPage : public ::testing::TestWithParam<int> {};
+
+std::map<std::string, std::string> Texts(const form::Window& window) {
+    std::map<std::string, std::string> texts;
+    for (const form::Control* control : window.controls()) texts[control->name()] = ShownText(*control);
+    return texts;
+}
+
+TEST_P(SwitchesOnEveryPage, MetricAndBackRestoresEveryResult) {
+    const int page = GetParam();
+    Headless h;
+    h.Page(page);
+    if (!h.form().RadioGroup6.enabled()) GTEST_SKIP() << "page " << page << " keeps its units";
+    h.TakeMessages();
+    const std::map<std::string, std::string> before = Texts(h.form());
+
+    Units(h, 1);
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+    for (const auto& [name, text] : Texts(h.form())) {
+        if (before.at(name).find("Error") != std::string::npos) continue;
+        EXPECT_EQ(text.find("Error"), std::string::npos) << name << " shows '" << text << "'";
+    }
+
+    Units(h, 0);
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+    const std::map<std::string, std::string> after = Texts(h.form());
+    for (const auto& [name, text] : before) EXPECT_EQ(after.at(name), text) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, SwitchesOnEveryPage, ::testing::Range(0, app::kPageCount));
+
+}  // namespace
