@@ -101,6 +101,24 @@ TEST(UnitSwitch, ConductorCurrentIsNotConverted) {
     EXPECT_EQ(h.text("Edit57"), "mils");
 }
 
+// The conversion page's distance solves on every change and is converted before the board
+// thickness: no cycle may read the thickness while it is still in the other units.
+TEST(UnitSwitch, SolvesOnlyOnceEveryInputIsConverted) {
+    Headless h;
+    h.Page(1);
+    h.Type("Edit126", "20");
+    h.Type("Edit132", "10");
+    h.Solve();
+    const std::string current = h.text("Edit17");
+    Units(h, 1);
+    EXPECT_EQ(h.text("Edit126"), "0.508");
+    Units(h, 0);
+    EXPECT_THAT(h.TakeMessages(), IsEmpty());
+    EXPECT_EQ(h.text("Edit126"), "20");
+    EXPECT_EQ(h.text("Edit132"), "10");
+    EXPECT_EQ(h.text("Edit17"), current);
+}
+
 // Every input the switch converts, wherever its page is part of the window: the default text
 // comes back exactly, and the Metric text is the same length.
 struct Converted {
