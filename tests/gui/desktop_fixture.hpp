@@ -16,6 +16,7 @@
 #include "gui/desktop.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/view/tab_strip.hpp"
+#include "settings/registry_defaults.hpp"
 
 namespace gui_testing {
 
@@ -49,10 +50,11 @@ private:
     QTimer timer_;
 };
 
-// The desktop program over in-memory settings, started and shown.
+// The desktop program over in-memory settings holding the installed defaults, started and shown.
 class DesktopTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        for (const settings::DefaultValue& value : settings::kDefaultValues) settings.values[value.name] = value.text;
         desktop = std::make_unique<gui::Desktop>(form::Services{messages, settings, shell, printer, clock},
                                                  form::DecimalStyle::Point());
         desktop->onExit = [this] { exited = true; };
