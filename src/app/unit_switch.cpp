@@ -3,6 +3,7 @@
 // captions, stores the choice and recomputes. Pages are found by their controls' identifiers,
 // so a page that is not part of the window is simply skipped.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,10 @@ void ConvertTypedValues(TForm1& form, UnitSystem to) {
     }
 }
 
-std::vector<std::string> Captions(const CopperWeight* table, size_t size, bool metric) {
+template <size_t N>
+std::vector<std::string> Captions(const std::array<CopperWeight, N>& table, bool metric) {
     std::vector<std::string> captions;
-    for (size_t i = 0; i < size; ++i) captions.emplace_back(metric ? table[i].metricCaption : table[i].imperialCaption);
+    for (const CopperWeight& row : table) captions.emplace_back(metric ? row.metricCaption : row.imperialCaption);
     return captions;
 }
 
@@ -182,6 +184,18 @@ void Rebuild(form::RadioGroup& list, std::vector<std::string> captions) {
     list.clearItems();
     list.setItems(std::move(captions));
 }
+
+// Sets a flag for its lifetime, however the scope is left.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
 
 }  // namespace
 
@@ -201,20 +215,16 @@ void TForm1::RadioGroup6Click() {
     SetUnitTexts(*this, metric);
     {
         // A converted input's change handler would solve with the inputs after it still in
-        // the old units (a board thickness of 62 mm, say) and reset them; the cycles below
+        // the old units (62 mils of board read as 62 mm) and reset them; the cycles below
         // run once every input is converted.
-        struct Hold {
-            bool& held;
-            explicit Hold(bool& flag) : held(flag) { held = true; }
-            ~Hold() { held = false; }
-        } hold(solveHeld_);
+        const FlagScope hold(solveHeld_);
         ConvertTypedValues(*this, to);
     }
 
     // Re-selecting runs each list's click handler: the choice is stored again and solved.
-    Rebuild(RadioGroup1, Captions(kPlatingWeights.data(), kPlatingWeights.size(), metric));
+    Rebuild(RadioGroup1, Captions(kPlatingWeights, metric));
     RadioGroup1.setItemIndex(form::ReadInteger(settingsCopy_["Plate_Weight"]));
-    Rebuild(RadioGroup4, Captions(kBaseCopperWeights.data(), kBaseCopperWeights.size(), metric));
+    Rebuild(RadioGroup4, Captions(kBaseCopperWeights, metric));
     RadioGroup4.setItemIndex(form::ReadInteger(settingsCopy_["Base_Weight"]));
     Rebuild(RadioGroup5, metric ? std::vector<std::string>{"35um", "70um"} : std::vector<std::string>{"1oz", "2oz"});
     RadioGroup5.setItemIndex(0);

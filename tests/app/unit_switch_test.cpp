@@ -325,7 +325,7 @@ TEST_P(SwitchesOnEveryPage, MetricAndBackRestoresEveryResult) {
     const int page = GetParam();
     Headless h;
     h.Page(page);
-    if (!h.form().RadioGroup6.enabled()) GTEST_SKIP() << "page " << page << " keeps its units";
+    ASSERT_TRUE(h.form().RadioGroup6.enabled());
     h.TakeMessages();
     const std::map<std::string, std::string> before = Texts(h.form());
 
@@ -342,6 +342,8 @@ TEST_P(SwitchesOnEveryPage, MetricAndBackRestoresEveryResult) {
     for (const auto& [name, text] : before) EXPECT_EQ(after.at(name), text) << name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, SwitchesOnEveryPage, ::testing::Range(0, app::kPageCount));
+// Pages 11, 14, 18 and 19 disable the selector.
+INSTANTIATE_TEST_SUITE_P(Pages, SwitchesOnEveryPage,
+                         ::testing::Values(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17));
 
 }  // namespace
