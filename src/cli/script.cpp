@@ -197,6 +197,18 @@ void Validate(app::Program& program, const Action& action) {
         throw UsageError("malformed action '" + action.word + "': expected up or down");
 }
 
+// What a user can type into a field of at most `limit` characters (0: no limit); characters,
+// not bytes, so a UTF-8 sequence is never cut.
+std::string TruncateCharacters(const std::string& text, int limit) {
+    if (limit <= 0) return text;
+    int characters = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const bool startsCharacter = (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80;
+        if (startsCharacter && ++characters > limit) return text.substr(0, i);
+    }
+    return text;
+}
+
 // Performs one action as the user would; a control the user cannot reach ignores it.
 void Perform(app::Program& program, const Action& action, std::string& notes) {
     app::TForm1& form = program.mainWindow();
@@ -238,8 +250,7 @@ void Perform(app::Program& program, const Action& action, std::string& notes) {
             notes += "note: '" + action.word + "' ignored: " + action.target + " is read-only\n";
             return;
         }
-        std::string text = arg;
-        if (edit.maxLength() > 0 && static_cast<int>(text.size()) > edit.maxLength()) text.resize(static_cast<size_t>(edit.maxLength()));
+        const std::string text = TruncateCharacters(arg, edit.maxLength());
         run([&edit, text] { edit.setText(text); });
     } else if (action.verb == "enter") {
         auto& edit = static_cast<form::Edit&>(*control);

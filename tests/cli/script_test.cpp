@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "cli/json.hpp"
 #include "cli/script.hpp"
 
 namespace {
@@ -52,6 +53,14 @@ TEST(Script, DecimalStyleAndSettingsOptions) {
 
     outcome = RunScript({"--setting", "Units=1", "--only", "Edit7"});
     EXPECT_TRUE(Contains(outcome.out, "\"Units\": \"1\""));
+}
+
+TEST(Script, TypingStopsAtTheFieldLimitInCharacters) {
+    auto outcome = RunScript({"--only", "Edit116", "page:11", "set:Edit116=123456789"});
+    EXPECT_TRUE(Contains(outcome.out, "\"text\": \"12345678\""));
+    // Eight characters, one of them two bytes long: nothing is cut in the middle.
+    outcome = RunScript({"--decimal", "other", "--only", "Edit116", "page:11", "set:Edit116=1234567\xD9\xAB" "5"});
+    EXPECT_TRUE(Contains(outcome.out, "\"text\": \"1234567\xD9\xAB\""));
 }
 
 TEST(Script, SettingsFileIsReadAndWritten) {
@@ -117,6 +126,18 @@ TEST(ScriptProcess, PrintsJsonOnStdout) {
     EXPECT_EQ(pclose(pipe), 0);
     EXPECT_TRUE(Contains(out, "37.000"));
     EXPECT_EQ(out.front(), '{');
+}
+
+}  // namespace
+
+namespace {
+
+TEST(JsonEscape, KeepsUtf8AndReplacesBrokenBytes) {
+    EXPECT_EQ(cli::JsonEscape("37.000 \u00B0C"), "\"37.000 \u00B0C\"");
+    EXPECT_EQ(cli::JsonEscape("a\"b\\c\n\x01"), "\"a\\\"b\\\\c\\n\\u0001\"");
+    EXPECT_EQ(cli::JsonEscape("x\xFFy"), "\"x\xEF\xBF\xBDy\"");
+    EXPECT_EQ(cli::JsonEscape("\xD9"), "\"\xEF\xBF\xBD\"");          // cut sequence
+    EXPECT_EQ(cli::JsonEscape("\xC0\xAF"), "\"\xEF\xBF\xBD\xEF\xBF\xBD\"");  // overlong
 }
 
 }  // namespace

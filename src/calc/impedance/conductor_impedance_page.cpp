@@ -218,6 +218,16 @@ void ConductorImpedancePage::WriteReset(form::Edit& field, const char* pointText
     form_.WriteReset(field, pointText);
 }
 
+// H2 of the asymmetric and dual striplines. No re-run: the pass goes on with the reset value the
+// field now shows.
+double ConductorImpedancePage::ReadSecondHeight() {
+    const double height2 = form_.Read(Edit74);
+    if (height2 > 0) return height2;
+    form_.ShowMessage(kHeightMessage);
+    ResetDimension(Edit74);
+    return form_.metric() ? 0.0254 : 1;
+}
+
 void ConductorImpedancePage::ResetDimension(form::Edit& field) {
     WriteReset(field, form_.metric() ? "0.0254" : "1");
 }
@@ -280,13 +290,7 @@ void ConductorImpedancePage::SolveMicrostripEmbed(double width, double height1, 
     const bool metric = form_.metric();
     form_.ShowTotalCopperThickness(thickness);
     const double toInches = metric ? kMmToInches : 0.001;
-    double height2 = form_.Read(Edit74);
-    if (height2 <= 0) {
-        // No re-run: this pass goes on with the reset value the field now shows.
-        form_.ShowMessage(kHeightMessage);
-        ResetDimension(Edit74);
-        height2 = metric ? 0.0254 : 1;
-    }
+    const double height2 = ReadSecondHeight();
     const double w = width * toInches;
     const double h1 = height1 * toInches;
     const double h2 = height2 * toInches;
@@ -335,12 +339,7 @@ void ConductorImpedancePage::SolveStriplineAsym(double width, double height1, do
     const double t = thickness * toMils;
     // The thickness is shown back from mils.
     form_.ShowTotalCopperThickness(metric ? t * 25.4 * 0.001 : t);
-    double height2 = form_.Read(Edit74);
-    if (height2 <= 0) {
-        form_.ShowMessage(kHeightMessage);
-        ResetDimension(Edit74);
-        height2 = metric ? 0.0254 : 1;
-    }
+    const double height2 = ReadSecondHeight();
     const double w = width * toMils;
     const double h1 = height1 * toMils;
     const double h2 = height2 * toMils;

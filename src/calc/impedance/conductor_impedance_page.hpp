@@ -74,6 +74,7 @@ private:
     ImpedanceStructure structure() const;
     // A reset of one of the page's dimension fields: "1" mil or "0.0254" mm.
     void ResetDimension(form::Edit& field);
+    double ReadSecondHeight();
     void WriteReset(form::Edit& field, const char* pointText);
     // Tpd, Co and Lo from Zo and the delay per inch, in the page's unit.
     void WriteLineConstants(double zo, double tpdPsPerInch);
