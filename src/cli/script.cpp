@@ -415,6 +415,7 @@ ScriptOutcome RunScript(const std::vector<std::string>& args) {
         session.messages.answer = options.answer;
         if (options.settingsFile) {
             session.fileStore = std::make_unique<platform::IniSettingsStore>(*options.settingsFile);
+            session.fileStore->InstallDefaultsIfMissing();  // as the desktop program does on a first start
         } else if (options.noSettings) {
             session.memoryStore.exists = false;
         } else {

@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
                                   [&desktop] { if (desktop) desktop->SyncAll(); }};
     gui::QtMessages messages(owner);
     platform::IniSettingsStore settings(platform::DefaultSettingsPath());
+    settings.InstallDefaultsIfMissing();
     gui::QtShell shell;
     gui::QtPrinter printer([&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; });
     gui::QtClock clock([&desktop] { if (desktop) desktop->SyncAll(); });

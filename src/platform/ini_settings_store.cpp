@@ -47,6 +47,13 @@ bool IniSettingsStore::Save() const {
     return !ec;
 }
 
+bool IniSettingsStore::InstallDefaultsIfMissing() {
+    std::error_code ec;
+    if (fs::exists(path_, ec) || ec) return false;
+    for (const auto& value : settings::kDefaultValues) values_[value.name] = value.text;
+    return Save();
+}
+
 bool IniSettingsStore::OpenReadOnly() {
     open_ = Load();
     return open_;

@@ -20,6 +20,9 @@ public:
     void Close() override { open_ = false; }
 
     const std::string& path() const { return path_; }
+    // A first start: when the file does not exist yet, writes the default values the program's
+    // installer puts in the key, so the key is healthy from the start. True when it wrote them.
+    bool InstallDefaultsIfMissing();
     // All values of the key as last read or written.
     const std::map<std::string, std::string>& values() const { return values_; }
 

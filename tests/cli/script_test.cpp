@@ -77,6 +77,17 @@ TEST(Script, SettingsFileIsReadAndWritten) {
     std::filesystem::remove(path);
 }
 
+TEST(Script, AFirstStartInstallsTheDefaultSettings) {
+    const auto path = std::filesystem::temp_directory_path() / "kalvex-first-start.ini";
+    std::filesystem::remove(path);
+    const auto outcome = RunScript({"--settings-file", path.string(), "--only", "Edit3", "select:RadioGroup6=1"});
+    EXPECT_TRUE(Contains(outcome.out, "\"messages\": []"));  // the stored copper items are there to re-select
+    EXPECT_TRUE(Contains(outcome.out, "\"Plate_Weight\": \"2\""));
+    EXPECT_TRUE(Contains(outcome.out, "\"Units\": \"1\""));
+    EXPECT_TRUE(Contains(outcome.out, "\"text\": \"0.254\""));
+    std::filesystem::remove(path);
+}
+
 TEST(Script, DisabledControlsIgnoreTheUser) {
     const auto outcome = RunScript({"page:11", "set:Edit1=500", "solve", "--only"});
     EXPECT_EQ(outcome.exitCode, 2);  // --only needs its list
