@@ -111,10 +111,8 @@ void TForm1::SetManualCopperWeight(bool on) {
         const bool baseEnabled = p == 1 || p == 3 || p == 7 || p == 12;
         const bool platingEnabled = (p == 1 && structure == 1) || (p == 3 && structure == 0) ||
                                     (p == 7 && structure == 0) || p == 12;
-        for (form::Control* c : std::initializer_list<form::Control*>{&GroupBox31, &Edit136, &Edit137})
-            c->setEnabled(baseEnabled);
-        for (form::Control* c : std::initializer_list<form::Control*>{&GroupBox32, &Edit138, &Edit139})
-            c->setEnabled(platingEnabled);
+        form::SetEnabled({&GroupBox31, &Edit136, &Edit137}, baseEnabled);
+        form::SetEnabled({&GroupBox32, &Edit138, &Edit139}, platingEnabled);
         if (metric()) {
             Edit136.setText("18");
             Edit138.setText("35");

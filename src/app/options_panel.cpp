@@ -3,9 +3,11 @@
 #include "app/copper_thickness.hpp"
 #include "app/materials.hpp"
 #include "app/page_table.hpp"
+#include "calc/page_fields.hpp"
 
 namespace app {
 
+using calc::InputField;
 using form::Color;
 
 namespace {
@@ -15,19 +17,6 @@ std::vector<std::string> ImperialCaptions(const Table& table) {
     std::vector<std::string> items;
     for (const CopperWeight& row : table) items.emplace_back(row.imperialCaption);
     return items;
-}
-
-void InputField(form::Edit& field, std::string text, std::string hint, int maxLength = 8) {
-    field.setText(std::move(text));
-    field.setHint(std::move(hint));
-    field.setFontColor(Color::Navy);
-    field.setMaxLength(maxLength);
-}
-
-void UnitText(form::Edit& field, std::string text) {
-    field.setText(std::move(text));
-    field.setReadOnly(true);
-    field.setFontColor(Color::Navy);
 }
 
 }  // namespace
@@ -100,11 +89,11 @@ OptionsPanel::OptionsPanel(form::Window& w, form::Control* panel1)
     GroupBox31.setCaption(" Base Copper Weight ");
     GroupBox31.setVisible(false);
     InputField(Edit136, "0.7", "Enter copper weight manually.");
-    UnitText(Edit137, "mils");
+    calc::UnitBox(Edit137, "mils");
     GroupBox32.setCaption(" Plating Thickness ");
     GroupBox32.setVisible(false);
     InputField(Edit138, "1.4", "Enter plating thickness weight manually.");
-    UnitText(Edit139, "mils");
+    calc::UnitBox(Edit139, "mils");
 
     GroupBox9.setCaption(" Substrate Options ");
     Label35.setCaption("Material Selection");

@@ -3,14 +3,6 @@
 
 namespace app {
 
-namespace {
-
-void SetEnabled(std::initializer_list<form::Control*> controls, bool enabled) {
-    for (form::Control* control : controls) control->setEnabled(enabled);
-}
-
-}  // namespace
-
 void TForm1::ActivatePage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= kPageCount) return;
     // 1. make the page current
@@ -73,17 +65,17 @@ void TForm1::ApplyActivationTables(int p) {
     Button1.setEnabled(page(static_cast<CalculatorPage>(p)).SolveButtonEnabled());
     ComboBox1.setEnabled(enabled_on::kMaterial.Has(p));
     Label35.setEnabled(enabled_on::kMaterialLabel.Has(p));
-    SetEnabled({&Edit7, &Label36}, enabled_on::kEr.Has(p));
-    SetEnabled({&Edit66, &Label9}, enabled_on::kTg.Has(p));
-    SetEnabled({&Edit1, &UpDown1, &Label1, &Label2}, enabled_on::kTemperatureRise.Has(p));
-    SetEnabled({&GroupBox4, &Edit2, &UpDown2, &Label3, &Label4}, enabled_on::kAmbient.Has(p));
+    form::SetEnabled({&Edit7, &Label36}, enabled_on::kEr.Has(p));
+    form::SetEnabled({&Edit66, &Label9}, enabled_on::kTg.Has(p));
+    form::SetEnabled({&Edit1, &UpDown1, &Label1, &Label2}, enabled_on::kTemperatureRise.Has(p));
+    form::SetEnabled({&GroupBox4, &Edit2, &UpDown2, &Label3, &Label4}, enabled_on::kAmbient.Has(p));
     RadioGroup4.setEnabled(enabled_on::kBaseCopper.Has(p));
     if (!enabled_on::kPlatingLeftToStructure.Has(p)) RadioGroup1.setEnabled(enabled_on::kPlating.Has(p));
     auto* planePresent = FindAs<form::RadioGroup>("RadioGroup2");
     RadioGroup5.setEnabled(p == 1 && planePresent && planePresent->itemIndex() == 1);
     RadioGroup3.setEnabled(enabled_on::kStructureList.Has(p));
-    SetEnabled({&GroupBox31, &Edit136, &Edit137, &GroupBox32, &Edit138, &Edit139}, enabled_on::kManualCopper.Has(p));
-    SetEnabled({&Edit227, &UpDown6}, enabled_on::kViaCount.Has(p));
+    form::SetEnabled({&GroupBox31, &Edit136, &Edit137, &GroupBox32, &Edit138, &Edit139}, enabled_on::kManualCopper.Has(p));
+    form::SetEnabled({&Edit227, &UpDown6}, enabled_on::kViaCount.Has(p));
     RadioGroup6.setEnabled(enabled_on::kUnits.Has(p));
 }
 

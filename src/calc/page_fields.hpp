@@ -9,14 +9,19 @@ namespace calc {
 // The three kinds of field every page is made of, in the program's look: inputs and results
 // in navy (results read-only), and the read-only unit boxes beside them.
 
-// An input field with its caption label; at most 8 characters may be typed.
-inline void Input(form::Label& caption, std::string captionText, form::Edit& field, std::string text,
-                  std::string hint, int maxLength = 8) {
-    caption.setCaption(std::move(captionText));
+// An input field; at most 8 characters may be typed.
+inline void InputField(form::Edit& field, std::string text, std::string hint, int maxLength = 8) {
     field.setText(std::move(text));
     field.setHint(std::move(hint));
     field.setFontColor(form::Color::Navy);
     field.setMaxLength(maxLength);
+}
+
+// An input field with its caption label.
+inline void Input(form::Label& caption, std::string captionText, form::Edit& field, std::string text,
+                  std::string hint, int maxLength = 8) {
+    caption.setCaption(std::move(captionText));
+    InputField(field, std::move(text), std::move(hint), maxLength);
 }
 
 // A read-only result field with its caption label.

@@ -254,4 +254,12 @@ void StatusBar::setPanelText(int panel, std::string text) {
     Touch();
 }
 
+void SetVisible(std::initializer_list<Control*> controls, bool visible) {
+    for (Control* control : controls) control->setVisible(visible);
+}
+
+void SetEnabled(std::initializer_list<Control*> controls, bool enabled) {
+    for (Control* control : controls) control->setEnabled(enabled);
+}
+
 }  // namespace form

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -334,5 +335,9 @@ public:
 private:
     std::vector<std::string> panels_;
 };
+
+// Shows or hides, enables or disables a set of controls together.
+void SetVisible(std::initializer_list<Control*> controls, bool visible);
+void SetEnabled(std::initializer_list<Control*> controls, bool enabled);
 
 }  // namespace form

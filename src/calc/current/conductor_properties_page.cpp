@@ -45,14 +45,6 @@ void SelectQuietly(form::RadioGroup& list, int index) {
     list.onClick = std::move(handler);
 }
 
-void SetEnabled(std::initializer_list<form::Control*> controls, bool enabled) {
-    for (form::Control* control : controls) control->setEnabled(enabled);
-}
-
-void SetVisible(std::initializer_list<form::Control*> controls, bool visible) {
-    for (form::Control* control : controls) control->setVisible(visible);
-}
-
 }  // namespace
 
 ConductorPropertiesPage::ConductorPropertiesPage(app::TForm1& form)
@@ -208,10 +200,10 @@ void ConductorPropertiesPage::RadioGroup2Click() {
 // "DC" hides the skin depth; clearing it brings back 1 MHz and solves.
 void ConductorPropertiesPage::CheckBox1Click() {
     const bool dc = CheckBox1.checked();
-    SetVisible({&Edit129, &Edit134, &Label237, &Label239}, !dc);
+    form::SetVisible({&Edit129, &Edit134, &Label237, &Label239}, !dc);
     Edit130.setText(dc ? "DC" : "1");
     Edit131.setText(dc ? "" : "MHz");
-    SetEnabled({&Edit130, &Edit131}, !dc);
+    form::SetEnabled({&Edit130, &Edit131}, !dc);
     if (!dc) form_.Button1Click();
 }
 
@@ -224,7 +216,7 @@ void ConductorPropertiesPage::SpeedButton4Click() {
 // This page's branch of RadioGroup3Click: plating exists on external layers only.
 void ConductorPropertiesPage::StructureChanged() {
     const bool external = externalLayer();
-    SetEnabled({&form_.RadioGroup1, &form_.GroupBox32, &form_.Edit138, &form_.Edit139}, external);
+    form::SetEnabled({&form_.RadioGroup1, &form_.GroupBox32, &form_.Edit138, &form_.Edit139}, external);
     UpdatePlaneThicknessEnabled();
     UpdateIllustration();
 }
@@ -239,7 +231,7 @@ void ConductorPropertiesPage::ProgramOptionsChanged() {
     SpeedButton4.setVisible(modifiers);
     if (modifiers) SelectQuietly(RadioGroup8, 0);
     RadioGroup8.setEnabled(!modifiers);
-    SetEnabled({&Label235, &Edit126, &Edit127, &Label37, &Edit132, &Edit133, &Label236, &Edit128, &RadioGroup2,
+    form::SetEnabled({&Label235, &Edit126, &Edit127, &Label37, &Edit132, &Edit133, &Label236, &Edit128, &RadioGroup2,
                 &RadioGroup15},
                modifiers);
     if (!modifiers) {
@@ -260,18 +252,18 @@ void ConductorPropertiesPage::UpdateSolveForLabels() {
     // "Amps" needs a wider box than the length units.
     const form::Bounds box = Edit57.bounds();
     Edit57.setBounds({box.left, box.top, width ? 46 : 36, box.height});
-    SetVisible({&Label339, &Label340, &SpeedButton3}, width);
+    form::SetVisible({&Label339, &Label340, &SpeedButton3}, width);
 }
 
 void ConductorPropertiesPage::ShowParallelChoice() {
     const bool parallel = parallelConductors();
-    SetVisible({&Label236, &Edit128}, parallel);
+    form::SetVisible({&Label236, &Edit128}, parallel);
     Label18.setCaption(parallel ? "Total Cross Section" : "Conductor Cross Section");
     UpdateIllustration();
 }
 
 void ConductorPropertiesPage::ShowPlaneChoice() {
-    SetVisible({&Edit132, &Edit133, &Label37}, planePresent());
+    form::SetVisible({&Edit132, &Edit133, &Label37}, planePresent());
     UpdatePlaneThicknessEnabled();
     UpdateIllustration();
 }

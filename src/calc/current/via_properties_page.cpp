@@ -110,10 +110,6 @@ bool ClearanceTooSmall(double required, double opening) {
     return required - opening > 1e-12 * std::max(std::fabs(required), std::fabs(opening));
 }
 
-void Show(std::initializer_list<form::Control*> controls, bool visible) {
-    for (form::Control* control : controls) control->setVisible(visible);
-}
-
 }  // namespace
 
 ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
@@ -181,7 +177,7 @@ ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
     Image7.setPicture("via_multi_layer");
     Image20.setPicture("via_microvia");
     PlaceRows(ViaLayerSet::MultiLayer);
-    Show({&Image2, &Image20}, false);
+    form::SetVisible({&Image2, &Image20}, false);
 
     form.RegisterCurrentResult(Edit10);
     for (form::Edit* field : {&Edit3, &Edit4, &Edit5, &Edit6, &Edit9}) form.SolveOnEnter(*field);
@@ -218,9 +214,9 @@ void ViaPropertiesPage::RadioGroup3Click() {
     Image2.setVisible(set == ViaLayerSet::TwoLayer);
     Image7.setVisible(multiLayer);
     Image20.setVisible(set == ViaLayerSet::Microvia);
-    Show({&Label6, &Edit4, &Edit53, &Label7, &Edit5, &Edit54}, multiLayer);
-    Show({&Label13, &Edit11, &Label42, &Edit42, &Label16, &Edit14, &Label15, &Edit13}, multiLayer);
-    Show({&Label14, &Edit12, &Label83, &Edit49}, set != ViaLayerSet::Microvia);
+    form::SetVisible({&Label6, &Edit4, &Edit53, &Label7, &Edit5, &Edit54}, multiLayer);
+    form::SetVisible({&Label13, &Edit11, &Label42, &Edit42, &Label16, &Edit14, &Label15, &Edit13}, multiLayer);
+    form::SetVisible({&Label14, &Edit12, &Label83, &Edit49}, set != ViaLayerSet::Microvia);
     PlaceRows(set);
 
     const bool metric = form_.metric();
@@ -243,8 +239,7 @@ void ViaPropertiesPage::ShowIpcVersion() {
                         : version == 2 ? "IPC-2221 mode"
                                        : "IPC-2152 with modifiers mode");
     // Only the "with modifiers" model has a board-thickness factor; the field keeps its text.
-    for (form::Control* control : std::initializer_list<form::Control*>{&Label8, &Edit6, &Edit55})
-        control->setEnabled(version == 0);
+    form::SetEnabled({&Label8, &Edit6, &Edit55}, version == 0);
 }
 
 // Limit and default texts of this page take the user's separator whatever it is, so that a reset

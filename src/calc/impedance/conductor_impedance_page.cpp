@@ -49,14 +49,6 @@ constexpr std::array<StructureSetup, 6> kSetups = {{
     {"Conductor Height (H)",  "Conductor Gap (G)",      kBelowPlane,                                   kConductorDistance, false, false, Indications::CoplanarRestrictions},
 }};
 
-void Show(std::initializer_list<form::Control*> controls, bool visible) {
-    for (form::Control* control : controls) control->setVisible(visible);
-}
-
-void Enable(std::initializer_list<form::Control*> controls, bool enabled) {
-    for (form::Control* control : controls) control->setEnabled(enabled);
-}
-
 // The restriction limits of a width or height in the page's unit.
 struct LengthLimits {
     double low;
@@ -178,18 +170,18 @@ void ConductorImpedancePage::StructureChanged() {
         Label104.setCaption(setup.secondCaption);
         Edit74.setHint(setup.secondHint);
     }
-    Show({&Label104, &Edit74, &Edit75}, second);
-    Show({&Label288, &Edit226}, setup.frequency);
-    Show({&Label54, &Edit73, &Label114, &Edit76, &Label115, &Edit77}, setup.lineConstants);
+    form::SetVisible({&Label104, &Edit74, &Edit75}, second);
+    form::SetVisible({&Label288, &Edit226}, setup.frequency);
+    form::SetVisible({&Label54, &Edit73, &Label114, &Edit76, &Label115, &Edit77}, setup.lineConstants);
 
     const Indications shown = setup.indications;
     const bool restrictions = shown == Indications::Restrictions;
     const bool coplanar = shown == Indications::CoplanarRestrictions;
-    Show({&Label289, &Label290, &Label281, &Label282, &Label283}, shown == Indications::EffectiveEr);
-    Show({&Label57, &Label85, &Label86, &Label107, &Label108}, restrictions || coplanar);
-    Show({&Label246, &Label111, &Label112, &Label260, &Label261}, restrictions);
-    Show({&Label116}, shown == Indications::Mode);
-    Show({&Label188, &Label191}, false);
+    form::SetVisible({&Label289, &Label290, &Label281, &Label282, &Label283}, shown == Indications::EffectiveEr);
+    form::SetVisible({&Label57, &Label85, &Label86, &Label107, &Label108}, restrictions || coplanar);
+    form::SetVisible({&Label246, &Label111, &Label112, &Label260, &Label261}, restrictions);
+    form::SetVisible({&Label116}, shown == Indications::Mode);
+    form::SetVisible({&Label188, &Label191}, false);
 
     Image8.setVisible(chosen == ImpedanceStructure::Microstrip);
     Image16.setVisible(chosen == ImpedanceStructure::MicrostripEmbed);
@@ -201,8 +193,8 @@ void ConductorImpedancePage::StructureChanged() {
 
     // Only the surface microstrip is plated; the coplanar waveguide is drawn for fixed copper.
     app::TForm1& f = form_;
-    Enable({&f.RadioGroup4, &f.GroupBox31, &f.Edit136, &f.Edit137}, !coplanar);
-    Enable({&f.RadioGroup1, &f.GroupBox32, &f.Edit138, &f.Edit139}, chosen == ImpedanceStructure::Microstrip);
+    form::SetEnabled({&f.RadioGroup4, &f.GroupBox31, &f.Edit136, &f.Edit137}, !coplanar);
+    form::SetEnabled({&f.RadioGroup1, &f.GroupBox32, &f.Edit138, &f.Edit139}, chosen == ImpedanceStructure::Microstrip);
     if (coplanar) {
         // Each selection runs its own handler, which stores it and solves.
         f.RadioGroup4.setItemIndex(1);  // "0.5oz"

@@ -58,8 +58,7 @@ CrosstalkPage::CrosstalkPage(app::TForm1& form)
     Image29.setPicture("crosstalk_microstrip");
     Image30.setPicture("crosstalk_stripline");
     Image30.setVisible(false);
-    for (form::Control* c : std::initializer_list<form::Control*>{&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153})
-        c->setVisible(false);
+    form::SetVisible({&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153}, false);
 
     for (form::Edit* field : {&Edit146, &Edit148, &Edit195, &Edit197, &Edit199, &Edit201, &Edit203})
         form.SolveOnEnter(*field);
@@ -69,8 +68,7 @@ void CrosstalkPage::StructureChanged() {
     const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
     Image29.setVisible(!stripline);
     Image30.setVisible(stripline);
-    for (form::Control* c : std::initializer_list<form::Control*>{&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153})
-        c->setVisible(stripline);
+    form::SetVisible({&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153}, stripline);
     Edit197.setHint(stripline ? "Enter the total distance between the two planes."
                               : "Enter the conductor distance from the plane.");
 }

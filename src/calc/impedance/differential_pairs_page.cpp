@@ -157,10 +157,8 @@ void DifferentialPairsPage::StructureChanged() {
     // Only the external pair carries plating; the base copper applies to all six.
     const bool plating = kSetUps[static_cast<size_t>(selected)].plating;
     form_.RadioGroup1.setEnabled(plating);
-    for (form::Control* c : std::initializer_list<form::Control*>{&form_.GroupBox32, &form_.Edit138, &form_.Edit139})
-        c->setEnabled(plating);
-    for (form::Control* c : std::initializer_list<form::Control*>{&form_.GroupBox31, &form_.Edit136, &form_.Edit137})
-        c->setEnabled(true);
+    form::SetEnabled({&form_.GroupBox32, &form_.Edit138, &form_.Edit139}, plating);
+    form::SetEnabled({&form_.GroupBox31, &form_.Edit136, &form_.Edit137}, true);
 
     Label192.setVisible(false);
     Label259.setVisible(false);
@@ -171,8 +169,7 @@ void DifferentialPairsPage::ShowFieldsFor(DiffPairStructure selected) {
 
     Label40.setCaption(setUp.heightCaption);
     Edit27.setHint(setUp.heightHint);
-    for (form::Control* c : std::initializer_list<form::Control*>{&Edit32, &Label58, &Edit65})
-        c->setVisible(setUp.secondHeight);
+    form::SetVisible({&Edit32, &Label58, &Edit65}, setUp.secondHeight);
     if (setUp.secondHeight) Edit32.setHint(setUp.secondHeightHint);
     Edit28.setVisible(setUp.singleImpedance);
     Label43.setVisible(setUp.singleImpedance);
