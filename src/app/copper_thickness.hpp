@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "app/calculator_page.hpp"
 
@@ -42,6 +44,14 @@ inline constexpr std::array<CopperWeight, 7> kPlatingWeights = {{
     {"2.5oz",    "88um",     3.5, 0.088},
     {"3oz",      "106um",    4.2, 0.106},
 }};
+
+// The item captions of a copper list in one unit system.
+template <size_t N>
+std::vector<std::string> CopperCaptions(const std::array<CopperWeight, N>& table, bool metric) {
+    std::vector<std::string> captions;
+    for (const CopperWeight& row : table) captions.emplace_back(metric ? row.metricCaption : row.imperialCaption);
+    return captions;
+}
 
 // The table entry of a list item in the given unit system; an item outside the table (no
 // selection) counts as no copper.

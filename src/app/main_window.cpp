@@ -36,6 +36,8 @@ TForm1::TForm1(form::Services services, form::DecimalStyle decimalStyle)
     setCaption(std::string("Torvyn PCB Design, Inc. - Kalvex V7.08 - ") + kMakerAddress);
     setDecimalStyle(decimalStyle_);
     for (int i = 0; i < kPageCount; ++i) pages_[static_cast<size_t>(i)] = CreatePage(*this, static_cast<CalculatorPage>(i));
+    conversionTemperature_ = FindAs<form::Edit>("Edit85");
+    conversionDistance_ = FindAs<form::Edit>("Edit80");
     WireOptions();
     for (int i = 0; i < kPageCount; ++i) RegisterCommand(kPages[static_cast<size_t>(i)].menuHandler, [this, i] { ActivatePage(i); });
     RegisterCommand("Exit1Click", [this] { RequestExit(); });

@@ -145,6 +145,8 @@ private:
     double materialCurrentFactor_ = 0.98;
     std::map<std::string, form::Handler, std::less<>> commands_;
     std::vector<form::Edit*> currentResults_;
+    form::Edit* conversionTemperature_ = nullptr;  // Edit85 of the conversion page, once built
+    form::Edit* conversionDistance_ = nullptr;     // Edit80
     std::map<std::string, std::string> settingsCopy_;
     int solveDepth_ = 0;
     bool solveHeld_ = false;  // the unit switch is rewriting inputs: no cycle on half-converted values

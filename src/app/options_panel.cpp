@@ -10,17 +10,6 @@ namespace app {
 using calc::InputField;
 using form::Color;
 
-namespace {
-
-template <typename Table>
-std::vector<std::string> ImperialCaptions(const Table& table) {
-    std::vector<std::string> items;
-    for (const CopperWeight& row : table) items.emplace_back(row.imperialCaption);
-    return items;
-}
-
-}  // namespace
-
 OptionsPanel::OptionsPanel(form::Window& w, form::Control* panel1)
     : GroupBox2(w, "GroupBox2", panel1),
       RadioGroup6(w, "RadioGroup6", &GroupBox2),
@@ -66,12 +55,12 @@ OptionsPanel::OptionsPanel(form::Window& w, form::Control* panel1)
     RadioGroup6.setHint("Switch between imperial units and metric units.");
 
     RadioGroup4.setCaption(" Base Copper Weight ");
-    RadioGroup4.setItems(ImperialCaptions(kBaseCopperWeights));
+    RadioGroup4.setItems(CopperCaptions(kBaseCopperWeights, false));
     RadioGroup4.setItemIndex(1);
     RadioGroup4.setHint("Select the base weight of the copper clad on the PCB.");
 
     RadioGroup1.setCaption(" Plating Thickness ");
-    RadioGroup1.setItems(ImperialCaptions(kPlatingWeights));
+    RadioGroup1.setItems(CopperCaptions(kPlatingWeights, false));
     RadioGroup1.setItemIndex(2);
     RadioGroup1.setHint("Select the plating thickness for external layers.");
     RadioGroup1.setEnabled(false);

@@ -30,10 +30,8 @@ void TForm1::Button1Click() {
     DepthGuard guard(solveDepth_);
 
     // The conversion page's inputs solve on every change; an empty one would stop every cycle.
-    if (auto* temperature = FindAs<form::Edit>("Edit85"); temperature && temperature->text().empty())
-        temperature->setText("0");
-    if (auto* distance = FindAs<form::Edit>("Edit80"); distance && distance->text().empty())
-        distance->setText("0");
+    if (conversionTemperature_ && conversionTemperature_->text().empty()) conversionTemperature_->setText("0");
+    if (conversionDistance_ && conversionDistance_->text().empty()) conversionDistance_->setText("0");
 
     CheckTemperatureRise();
     CheckAmbientTemperature();

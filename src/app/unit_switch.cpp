@@ -172,13 +172,6 @@ void ConvertTypedValues(TForm1& form, UnitSystem to) {
     }
 }
 
-template <size_t N>
-std::vector<std::string> Captions(const std::array<CopperWeight, N>& table, bool metric) {
-    std::vector<std::string> captions;
-    for (const CopperWeight& row : table) captions.emplace_back(metric ? row.metricCaption : row.imperialCaption);
-    return captions;
-}
-
 // Gives a list the captions of the new system; it has no selection until re-selected.
 void Rebuild(form::RadioGroup& list, std::vector<std::string> captions) {
     list.clearItems();
@@ -222,9 +215,9 @@ void TForm1::RadioGroup6Click() {
     }
 
     // Re-selecting runs each list's click handler: the choice is stored again and solved.
-    Rebuild(RadioGroup1, Captions(kPlatingWeights, metric));
+    Rebuild(RadioGroup1, CopperCaptions(kPlatingWeights, metric));
     RadioGroup1.setItemIndex(form::ReadInteger(settingsCopy_["Plate_Weight"]));
-    Rebuild(RadioGroup4, Captions(kBaseCopperWeights, metric));
+    Rebuild(RadioGroup4, CopperCaptions(kBaseCopperWeights, metric));
     RadioGroup4.setItemIndex(form::ReadInteger(settingsCopy_["Base_Weight"]));
     Rebuild(RadioGroup5, metric ? std::vector<std::string>{"35um", "70um"} : std::vector<std::string>{"1oz", "2oz"});
     RadioGroup5.setItemIndex(0);
