@@ -1,19 +1,19 @@
 #include <QApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QSvgRenderer>
 
 #include "gui/view/kinds.hpp"
+#include "gui/view/picture_source.hpp"
 #include "gui/view/style.hpp"
 
 namespace gui {
 
 namespace {
 
-// A picture by resource name (":/pictures/<name>.svg"); until it exists, a light frame of the
-// picture's size keeps its place on the page.
+// A picture by resource name, in the picture style; a picture that does not exist shows as a
+// light frame of its size, keeping its place on the page.
 class PictureWidget : public QWidget {
 public:
     PictureWidget(form::Image& image, ViewHost& host, QWidget* parent) : QWidget(parent), image_(image), host_(host) {}
@@ -21,8 +21,8 @@ public:
     void setPicture(const std::string& name) {
         if (name == name_) return;
         name_ = name;
-        const QString path = QStringLiteral(":/pictures/%1.svg").arg(QString::fromStdString(name));
-        renderer_.reset(QFile::exists(path) ? new QSvgRenderer(path) : nullptr);
+        const QByteArray svg = StyledPicture(QString::fromStdString(name));
+        renderer_.reset(svg.isEmpty() ? nullptr : new QSvgRenderer(svg));
         setCursor(image_.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
         update();
     }
