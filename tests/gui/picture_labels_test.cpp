@@ -56,7 +56,15 @@ const PictureLabels kLayoutPictures[] = {
 
 // Wavelength, PPM, Ohm's law and reactance.
 const PictureLabels kGeneralPictures[] = {
-    {"microstrip", {"W", "H", "T", "Er"}},  // (placeholder row until this group is drawn)
+    {"wavelength", {"λ", "λ =", "c", "f", "Er Eff"}},
+    {"wavelength_fraction", {"λ", "λ/4"}},
+    {"ppm_formula", {"Δf =", "f × ppm", "10⁶", "ppm =", "Δf × 10⁶", "f"}},
+    {"reactance_formulas", {"X", "C", "L", "1", "2πfC", "2πfL", "f", "r", "2π", "LC"}},
+    {"capacitor_inductor", {"C", "L"}},
+    {"ohms_law_wheel", {"E", "I", "R", "E = I × R", "I = E / R", "R = E / I", "P = E × I"}},
+    {"led_bias", {"+V", "R", "I", "Vf", "LED"}},
+    {"pi_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
+    {"t_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Current, PictureLabelsTest, ::testing::ValuesIn(kCurrentPictures),
