@@ -47,6 +47,20 @@ const PictureLabels kCurrentPictures[] = {
 // Impedance, differential pairs, crosstalk and Er effective.
 const PictureLabels kImpedancePictures[] = {
     {"microstrip", {"W", "H", "T", "Er"}},
+    {"microstrip_embed", {"W", "H1", "H2", "T", "Er"}},
+    {"stripline", {"W", "H", "T", "Er"}},
+    {"stripline_asym", {"W", "H1", "H2", "T", "Er"}},
+    {"dual_stripline", {"W", "H", "C", "T", "Er"}},
+    {"coplanar_wave", {"W", "H", "G", "Er"}},  // the formula takes no thickness
+    {"diffpair_edge_external", {"W", "S", "H", "T", "Er"}},
+    {"diffpair_edge_internal_symmetric", {"W", "S", "H", "T", "Er"}},
+    {"diffpair_edge_internal_asymmetric", {"W", "S", "H1", "H2", "T", "Er"}},
+    {"diffpair_edge_embedded", {"W", "S", "H1", "H2", "T", "Er"}},
+    {"diffpair_broadside_shielded", {"W", "S", "H", "T", "Er"}},
+    {"diffpair_broadside_unshielded", {"W", "S", "H", "T", "Er"}},
+    {"crosstalk_microstrip", {"S", "H", "Er"}},
+    {"crosstalk_stripline", {"S", "H", "H1", "H2", "Er"}},
+    {"er_effective", {"W", "H", "T", "Er"}},
 };
 
 // Padstacks, spacing, planar inductors, embedded resistors.
