@@ -40,8 +40,25 @@ TEST_P(PictureLabelsTest, LabelsEveryLengthWithItsCaptionLetter) {
 }
 
 // Via, conductor, fusing and thermal pages, Program Options.
+// The via and conductor pages name their lengths in words: the pictures carry the caption's key word
+// where no letter is usual (Hole, Pad, Opening, Height, Plating, PCB, Distance).
 const PictureLabels kCurrentPictures[] = {
-    {"microstrip", {"W", "H", "T", "Er"}},  // (placeholder row until this group is drawn)
+    {"via_two_layer", {"Hole", "Height", "Plating"}},
+    {"via_multi_layer", {"Hole", "Pad", "Opening", "Height", "Plating", "Er"}},
+    {"via_microvia", {"Hole", "Height", "Plating"}},
+    {"conductor_internal", {"W", "T", "PCB"}},
+    {"conductor_internal_plane", {"W", "T", "PCB", "Distance"}},
+    {"conductor_internal_parallel", {"W", "T", "PCB", "N"}},
+    {"conductor_internal_parallel_plane", {"W", "T", "PCB", "N", "Distance"}},
+    {"conductor_external", {"W", "T", "PCB"}},
+    {"conductor_external_plane", {"W", "T", "PCB", "Distance"}},
+    {"conductor_external_parallel", {"W", "T", "PCB", "N"}},
+    {"conductor_external_parallel_plane", {"W", "T", "PCB", "N", "Distance"}},
+    {"fusing_current", {"W", "T"}},
+    {"device_junction", {"P", "θ"}},
+    {"heat_sink", {"P", "θ"}},
+    {"etch_factor_none", {"W", "T"}},
+    {"etch_factor_1_1", {"W", "T"}},
 };
 
 // Impedance, differential pairs, crosstalk and Er effective.
