@@ -82,7 +82,24 @@ const PictureLabels kImpedancePictures[] = {
 
 // Padstacks, spacing, planar inductors, embedded resistors.
 const PictureLabels kLayoutPictures[] = {
-    {"microstrip", {"W", "H", "T", "Er"}},  // (placeholder row until this group is drawn)
+    {"padstack_thru_hole", {"Drill", "Ring", "Isolation"}},
+    {"padstack_bga_land", {"Ball", "Land"}},
+    {"padstack_conductor_pad", {"Distance", "Width", "Spacing", "Drill", "Ring"}},
+    {"padstack_conductor_pad_bga", {"Distance", "Land", "Spacing", "Width"}},
+    {"padstack_corner_to_corner", {"a", "b", "c"}},
+    {"spacing_internal", {"Spacing"}},
+    {"spacing_external_uncoated", {"Spacing"}},
+    {"spacing_polymer_coated", {"Spacing"}},
+    {"spacing_conformal_assembly", {"Spacing"}},
+    {"spacing_lead_uncoated", {"Spacing"}},
+    {"spacing_lead_conformal", {"Spacing"}},
+    {"planar_square", {"dout", "din", "w", "s", "n"}},
+    {"planar_hexagonal", {"dout", "din", "w", "s", "n"}},
+    {"planar_octagonal", {"dout", "din", "w", "s", "n"}},
+    {"planar_circular", {"dout", "din", "w", "s", "n"}},
+    {"embedded_resistor_additive", {"L", "W"}},
+    {"embedded_resistor_subtractive", {"L", "W"}},
+    {"embedded_resistor_annular", {"ID", "OD"}},
 };
 
 // Wavelength, PPM, Ohm's law and reactance.
