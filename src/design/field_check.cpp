@@ -35,8 +35,8 @@ FieldCheck CheckWithField(const Inputs& inputs, const MaskInputs& mask, const fi
         if (structure.result("er-effective"))
             check.rows.push_back(Row(structure, "er-effective", check.closedForm, solution.line.erEffective));
     } else {
-        // The page's single-line Zo of a pair is the line's own impedance, which the coupling
-        // splits into Zodd and Zeven: their geometric mean.
+        // The page's single-line Zo of a pair is the line's own, uncoupled impedance (its
+        // formula is the single line's), and Zdiff = 2 Zodd.
         if (structure.result("zo")) check.rows.push_back(Row(structure, "zo", check.closedForm, solution.line.zo));
         check.rows.push_back(Row(structure, "zdiff", check.closedForm, solution.pair.zdiff));
     }

@@ -15,8 +15,22 @@ void FillInterval(double a, double b, double firstA, double firstB, double large
     double lo = a, hi = b;
     double stepLo = std::min(firstA, largest), stepHi = std::min(firstB, largest);
     std::vector<double> fromHi;
-    while (hi - lo > 1.5 * std::max(stepLo, stepHi) + std::min(stepLo, stepHi)) {
-        if (stepLo <= stepHi) {
+    while (true) {
+        const double gap = hi - lo;
+        const double larger = std::max(stepLo, stepHi), smaller = std::min(stepLo, stepHi);
+        if (larger - smaller <= 1e-9 * larger) {
+            // Equal cells step from both sides at once, so that a mirrored interval is meshed as
+            // the mirror image (a symmetric pair stays symmetric).
+            if (gap <= 3.5 * larger) break;
+            lo += stepLo;
+            out.push_back(lo);
+            hi -= stepHi;
+            fromHi.push_back(hi);
+            stepLo = std::min(stepLo * growth, largest);
+            stepHi = std::min(stepHi * growth, largest);
+        } else if (gap <= 1.5 * larger + smaller) {
+            break;
+        } else if (stepLo < stepHi) {
             lo += stepLo;
             out.push_back(lo);
             stepLo = std::min(stepLo * growth, largest);

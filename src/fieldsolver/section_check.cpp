@@ -1,5 +1,6 @@
 #include "fieldsolver/section_check.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -61,6 +62,34 @@ std::string CheckLayers(const CrossSection& s) {
     return {};
 }
 
+// Cells grow geometrically from the smallest conductor size to the size of the whole: beyond
+// this ratio the mesh grows past any use (and rounding starts to tell).
+constexpr double kMaxSizeRatio = 1e5;
+
+std::string CheckProportions(const CrossSection& s) {
+    double smallest = INFINITY, low = INFINITY, high = -INFINITY, left = INFINITY, right = -INFINITY;
+    for (const Conductor& c : s.conductors) {
+        smallest = std::min(smallest, c.box.right - c.box.left);
+        if (c.box.top > c.box.bottom) smallest = std::min(smallest, c.box.top - c.box.bottom);
+        low = std::min(low, c.box.bottom);
+        high = std::max(high, c.box.top);
+        left = std::min(left, c.box.left);
+        right = std::max(right, c.box.right);
+    }
+    for (const Layer& l : s.layers) {
+        low = std::min(low, std::max(l.bottom, s.groundBelow.value_or(-INFINITY)));
+        high = std::max(high, std::min(l.top, s.groundAbove.value_or(INFINITY)));
+    }
+    if (s.groundBelow) low = std::min(low, *s.groundBelow);
+    if (s.groundAbove) high = std::max(high, *s.groundAbove);
+    if (s.mask) smallest = std::min(smallest, s.mask->thickness > 0 ? s.mask->thickness : INFINITY);
+    const double size = std::max(high - low, right - left);
+    if (size > kMaxSizeRatio * smallest)
+        return "the cross-section's sizes differ by more than " + std::to_string(static_cast<int>(kMaxSizeRatio)) +
+               " to 1";
+    return {};
+}
+
 }  // namespace
 
 std::string CheckSection(const CrossSection& s) {
@@ -75,7 +104,8 @@ std::string CheckSection(const CrossSection& s) {
         if (!(std::isfinite(s.mask->er) && s.mask->er >= 1)) return "the solder mask Er must be at least 1";
         if (s.layers.empty()) return "a solder mask needs a layer to lie on";
     }
-    return CheckConductors(s);
+    if (std::string error = CheckConductors(s); !error.empty()) return error;
+    return CheckProportions(s);
 }
 
 int SignalCount(const CrossSection& s) {

@@ -1,6 +1,8 @@
 #include "fieldsolver/solver.hpp"
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "fieldsolver/field_sampling.hpp"
 #include "fieldsolver/laplace.hpp"
@@ -39,6 +41,55 @@ std::array<double, 4> Extrapolated(const std::array<double, 4>& coarse, const st
     return out;
 }
 
+// Both capacitance matrices of a section CheckSection accepted, extrapolated from two meshes;
+// the finer one's mesh and potentials for the picture. An error when there is no solution.
+struct Capacitances {
+    std::array<double, 4> with{}, without{};
+    int signals = 0;
+    int unknowns = 0;
+    Level fine;
+    std::string error;
+};
+
+Capacitances SolveCapacitances(const CrossSection& section, const Options& options) {
+    Capacitances out;
+    const MeshRule coarseRule = RuleFor(options.refinement, options.openBoundary);
+    const MeshRule fineRule = RuleFor(options.refinement + 1, options.openBoundary);
+    std::vector<double> x, y;
+    MeshLines(section, fineRule, x, y);
+    if (x.size() * y.size() > kMaxNodes) {
+        out.error = "the cross-section needs a mesh of " + std::to_string(x.size() * y.size()) + " nodes (at most " +
+                    std::to_string(kMaxNodes) + "): its sizes differ too much";
+        return out;
+    }
+    out.signals = SignalCount(section);
+    const Level coarse = SolveLevel(section, coarseRule, out.signals);
+    out.fine = SolveLevel(section, fineRule, out.signals);
+    const MeshSolution& a = coarse.solved;
+    const MeshSolution& b = out.fine.solved;
+    if (a.with.potential.empty() || a.without.potential.empty() || b.with.potential.empty() ||
+        b.without.potential.empty()) {
+        out.error = "the field equations could not be solved";
+        return out;
+    }
+    out.with = Extrapolated(a.with.capacitance, b.with.capacitance);
+    out.without = Extrapolated(a.without.capacitance, b.without.capacitance);
+    out.unknowns = a.with.unknowns + b.with.unknowns;
+    return out;
+}
+
+// A pair's line 0 with line 1 taken away: the line's own, uncoupled impedance. NaN values when
+// nothing else is grounded.
+LineValues UncoupledLine(const CrossSection& pair, const Options& options) {
+    CrossSection alone = pair;
+    std::erase_if(alone.conductors, [](const Conductor& c) { return c.signal == 1; });
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    if (!CheckSection(alone).empty()) return {kNaN, kNaN, kNaN, kNaN, kNaN};
+    const Capacitances line = SolveCapacitances(alone, options);
+    if (!line.error.empty()) return {kNaN, kNaN, kNaN, kNaN, kNaN};
+    return SingleLine(line.with[0], line.without[0]);
+}
+
 }  // namespace
 
 Outcome Solve(const CrossSection& section, const Options& options) {
@@ -48,39 +99,29 @@ Outcome Solve(const CrossSection& section, const Options& options) {
                        std::to_string(kHighestRefinement));
     if (!(std::isfinite(options.openBoundary) && options.openBoundary >= 0))
         return Refused("the open boundary distance must be a finite number of at least 0");
-    const MeshRule coarseRule = RuleFor(options.refinement, options.openBoundary);
-    const MeshRule fineRule = RuleFor(options.refinement + 1, options.openBoundary);
-    std::vector<double> x, y;
-    MeshLines(section, fineRule, x, y);
-    if (x.size() * y.size() > kMaxNodes)
-        return Refused("the cross-section needs a mesh of " + std::to_string(x.size() * y.size()) +
-                       " nodes (at most " + std::to_string(kMaxNodes) + "): its sizes differ too much");
-
-    const int signals = SignalCount(section);
-    const Level coarse = SolveLevel(section, coarseRule, signals);
-    const Level fine = SolveLevel(section, fineRule, signals);
-    if (coarse.solved.with.potential.empty() || coarse.solved.without.potential.empty() || fine.solved.with.potential.empty() ||
-        fine.solved.without.potential.empty())
-        return Refused("the field equations could not be solved");
+    const Capacitances solved = SolveCapacitances(section, options);
+    if (!solved.error.empty()) return Refused(solved.error);
 
     Solution solution;
-    solution.signals = signals;
-    solution.capacitance = Extrapolated(coarse.solved.with.capacitance, fine.solved.with.capacitance);
-    solution.vacuumCapacitance = Extrapolated(coarse.solved.without.capacitance, fine.solved.without.capacitance);
-    solution.unknowns = coarse.solved.with.unknowns + fine.solved.with.unknowns;
-    std::vector<double> picture = fine.solved.with.potential[0];
-    if (signals == 1) {
+    solution.signals = solved.signals;
+    solution.capacitance = solved.with;
+    solution.vacuumCapacitance = solved.without;
+    solution.unknowns = solved.unknowns;
+    const MeshSolution& fine = solved.fine.solved;
+    std::vector<double> picture = fine.with.potential[0];
+    double check;
+    if (solution.signals == 1) {
         solution.line = SingleLine(solution.capacitance[0], solution.vacuumCapacitance[0]);
+        check = solution.line.zo;
     } else {
         solution.pair = CoupledPair(solution.capacitance, solution.vacuumCapacitance);
-        const double zo = std::sqrt(solution.pair.zodd * solution.pair.zeven);
-        const double er = std::sqrt(solution.pair.erOdd * solution.pair.erEven);
-        solution.line = SingleLine(std::sqrt(er) / (kSpeedOfLight * zo), 1 / (kSpeedOfLight * zo * std::sqrt(er)));
-        for (std::size_t k = 0; k < picture.size(); ++k) picture[k] -= fine.solved.with.potential[1][k];
+        solution.line = UncoupledLine(section, options);
+        check = solution.pair.zdiff;
+        for (std::size_t k = 0; k < picture.size(); ++k) picture[k] -= fine.with.potential[1][k];
     }
-    if (!std::isfinite(solution.line.zo) || !(solution.capacitance[0] > 0))
+    if (!std::isfinite(check) || !(solution.capacitance[0] > 0))
         return Refused("the field solution gave no finite impedance");
-    solution.field = SampleField(fine.mesh, picture, PictureExtent(section), kPictureSamples);
+    solution.field = SampleField(solved.fine.mesh, picture, PictureExtent(section), kPictureSamples);
     return {std::move(solution), {}};
 }
 

@@ -49,7 +49,8 @@ struct Solution {
     int signals = 0;  // 1 or 2
     // Maxwell capacitance matrices in F/m, signals x signals, row-major.
     std::array<double, 4> capacitance{}, vacuumCapacitance{};
-    // One line; for a pair, one line of the pair: Zo = sqrt(Zodd * Zeven), Er eff = sqrt(Er odd * Er even).
+    // One line; for a pair, line 0 on its own (line 1 taken away), its uncoupled impedance, or
+    // NaN when without line 1 nothing is grounded.
     LineValues line{};
     PairValues pair{};  // pairs only
     Field field;
