@@ -14,8 +14,9 @@ namespace fieldsolver {
 
 namespace {
 
-// Beyond this the factorisation takes seconds and hundreds of megabytes.
-constexpr std::size_t kMaxNodes = 400000;
+// Nodes of the finer mesh: beyond this one solve takes seconds (the cost grows as the number
+// of nodes to the power 1.5 to 1.7).
+constexpr std::size_t kMaxNodes = 200000;
 constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
 constexpr int kPictureSamples = 240;
 

@@ -265,6 +265,16 @@ INSTANTIATE_TEST_SUITE_P(
                     "differ by more than"}),
     testing_support::NameField{});
 
+// Sizes 50000 to 1 pass the proportion check, but at the finest refinement the mesh would
+// take many seconds: refused at once.
+TEST(FieldSolver, RefusesAMeshBeyondItsCap) {
+    CrossSection s = Microstrip(0.0002, 10, 0, 4.6);
+    s.conductors.push_back({{5 * kMil, 10 * kMil, 5.001 * kMil, 10 * kMil}, -1});
+    const fieldsolver::Outcome outcome = Solve(s, {2});
+    EXPECT_FALSE(outcome.solution);
+    EXPECT_NE(outcome.error.find("at most"), std::string::npos) << outcome.error;
+}
+
 TEST(FieldSolver, RefusesARefinementOutOfRange) {
     EXPECT_NE(Solve(Microstrip(5, 10, 2.1, 4.6), {-3}).error.find("refinement"), std::string::npos);
     fieldsolver::Options options;
