@@ -149,7 +149,7 @@ std::optional<design::MaskInputs> FieldPanel::ReadMask() {
 void FieldPanel::Request() {
     if (!inputs_) return;
     ++generation_;
-    if (watcher_.isRunning()) {
+    if (running_) {
         pending_ = true;  // started from the latest inputs once the running one is done
         status_->setText("Computing...");
         return;
@@ -163,6 +163,7 @@ void FieldPanel::Start() {
     status_->setStyleSheet(QString());
     status_->setText("Computing...");
     for (QWidget* widget : rowWidgets_) widget->setEnabled(false);  // the last answer, greyed until the next
+    running_ = true;
     watcher_.setFuture(QtConcurrent::run([inputs = *inputs_, mask = *mask, generation = generation_] {
         QElapsedTimer clock;
         clock.start();
@@ -176,6 +177,7 @@ void FieldPanel::Start() {
 }
 
 void FieldPanel::Finished() {
+    running_ = false;
     if (pending_) {
         pending_ = false;
         Start();

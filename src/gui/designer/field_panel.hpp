@@ -33,7 +33,8 @@ public:
     // conductor current calculator) hide the panel and compute nothing.
     void setInputs(const design::Inputs& inputs);
 
-    bool computing() const { return watcher_.isRunning(); }
+    // From a request until its answer is on screen (or dropped for a newer one).
+    bool computing() const { return running_; }
     // How many results have been put on screen (each one the answer to the latest request).
     int resultsShown() const { return resultsShown_; }
     const FieldPicture& picture() const { return *picture_; }
@@ -57,6 +58,7 @@ private:
     std::optional<design::Inputs> inputs_;
     QFutureWatcher<Job> watcher_;
     unsigned generation_ = 0;  // of the latest request
+    bool running_ = false;     // a computation is out; its answer not yet handled
     bool pending_ = false;     // a request came in while a computation ran
     int resultsShown_ = 0;
 

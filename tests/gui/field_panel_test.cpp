@@ -1,0 +1,161 @@
+// The designer's field solver group through the real window: computed in the background, shown
+// once finished, a stale answer never shown, errors as text, hidden for the conductor calculator.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "design/field_check.hpp"
+#include "gui/designer/designer_window.hpp"
+#include "gui/designer/field_panel.hpp"
+#include "gui/designer/field_picture.hpp"
+
+namespace {
+
+constexpr int kPatienceMs = 30000;  // a solve takes well under a second; the machine may be busy
+
+class FieldPanelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
+
+    FieldPanelTest() : window({}, nullptr), panel(*window.fieldPanel()) { window.show(); }
+
+    template <typename T>
+    T* Child(const QString& name) {
+        T* child = window.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    void TypeInto(const QString& name, const QString& text) {
+        QLineEdit* field = Child<QLineEdit>(name);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void Pick(const char* structure) { window.selectStructure(structure); }
+    bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
+    QString Shown(const char* name) { return Child<QLabel>(name)->text(); }
+
+    // What the panel should show for the window's present inputs.
+    design::FieldCheck Expected(const design::MaskInputs& mask = {}) {
+        return design::CheckWithField(window.inputs(), mask);
+    }
+    static QString FieldText(const design::FieldRow& row, const char* unit) {
+        return "field " + QString::number(row.field, 'g', 4) + unit;
+    }
+
+    gui::DesignerWindow window;
+    gui::FieldPanel& panel;
+};
+
+TEST_F(FieldPanelTest, ShowsTheFieldBesideTheClosedFormOnceComputed) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    design::FieldCheck expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    ASSERT_EQ(expected.rows.front().id, "zo");
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+    EXPECT_EQ(Shown("closedForm:zo"), QString::number(expected.rows.front().closedForm, 'g', 4) + " ohms");
+    EXPECT_EQ(Shown("difference:zo"), QString::asprintf("%+.1f %%", expected.rows.front().differencePercent));
+    EXPECT_FALSE(panel.picture().empty());
+    EXPECT_FALSE(Shown("fieldStatus").contains("Computing"));
+
+    // The solder mask is offered on a surface structure and reaches the solver.
+    QLineEdit* maskThickness = Child<QLineEdit>("maskThickness");
+    ASSERT_TRUE(maskThickness->isVisibleTo(&window));
+    TypeInto("maskThickness", "1");
+    EXPECT_EQ(Shown("fieldStatus"), "Computing...");
+    ASSERT_TRUE(Settled());
+    expected = Expected({1, design::MaskInputs{}.er});
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+
+    // A pair shows Zdiff; a buried one has no mask to offer.
+    Pick("edge-coupled-stripline");
+    EXPECT_FALSE(maskThickness->isVisibleTo(&window));
+    ASSERT_TRUE(Settled());
+    expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    for (const design::FieldRow& row : expected.rows)
+        if (row.id == "zdiff") EXPECT_EQ(Shown("field:zdiff"), FieldText(row, " ohms"));
+}
+
+// Two quick edits: the first answer is dropped, only the latest is put on screen.
+TEST_F(FieldPanelTest, DropsAStaleAnswer) {
+    Pick("stripline");
+    ASSERT_TRUE(Settled());
+    const int before = panel.resultsShown();
+    TypeInto("input:width", "7");
+    ASSERT_TRUE(panel.computing());
+    TypeInto("input:width", "12");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.resultsShown(), before + 1);
+    const design::FieldCheck expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(window.inputs().get("width"), 12);
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+}
+
+TEST_F(FieldPanelTest, ShowsErrorsAsText) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    // The engine's own refusal.
+    TypeInto("input:width", "0");
+    ASSERT_TRUE(Settled());
+    const design::FieldCheck expected = Expected();
+    ASSERT_FALSE(expected.error.empty());
+    EXPECT_EQ(Shown("fieldStatus").toStdString(), expected.error);
+    EXPECT_EQ(window.findChild<QLabel*>("field:zo"), nullptr);
+    EXPECT_TRUE(panel.picture().empty());
+
+    // A mask value that is no number never reaches the engine.
+    TypeInto("input:width", "5");
+    TypeInto("maskEr", "x");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Shown("fieldStatus"), "The solder mask Er is not a number.");
+    EXPECT_EQ(window.findChild<QLabel*>("field:zo"), nullptr);
+}
+
+// The conductor calculator has no cross-section: no panel, and an answer still out for the
+// structure before is dropped.
+TEST_F(FieldPanelTest, HiddenAndIdleForTheConductorCalculator) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    const int before = panel.resultsShown();
+    TypeInto("input:height", "12");
+    ASSERT_TRUE(panel.computing());
+    Pick("conductor");
+    EXPECT_FALSE(panel.isVisible());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.resultsShown(), before);
+}
+
+TEST(FieldContours, FollowALinearRampAndSkipHoles) {
+    // Potential rising left to right, 0 to 1 over five columns: the 0.25 line is the column 1.
+    constexpr int columns = 5;
+    constexpr int rows = 4;
+    std::vector<float> ramp;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column) ramp.push_back(column / 4.0f);
+    const std::vector<QLineF> lines = gui::Contours(ramp, columns, rows, {0.25f, 0.6f});
+    double lengthAtQuarter = 0;
+    double lengthAtSixTenths = 0;
+    for (const QLineF& line : lines) {
+        if (line.p1().x() == 1 && line.p2().x() == 1) lengthAtQuarter += line.length();
+        if (std::abs(line.p1().x() - 2.4) < 1e-6 && std::abs(line.p2().x() - 2.4) < 1e-6) lengthAtSixTenths += line.length();
+    }
+    EXPECT_DOUBLE_EQ(lengthAtQuarter, rows - 1);
+    EXPECT_NEAR(lengthAtSixTenths, rows - 1, 1e-9);
+    EXPECT_EQ(lines.size(), 2U * (rows - 1));
+
+    // A conductor's inside (not a number) leaves its cells without lines.
+    ramp[1 * columns + 1] = NAN;
+    EXPECT_EQ(gui::Contours(ramp, columns, rows, {0.25f}).size(), static_cast<std::size_t>(rows - 1 - 2));
+}
+
+}  // namespace
