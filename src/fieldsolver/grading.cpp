@@ -1,0 +1,66 @@
+#include "fieldsolver/grading.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fieldsolver {
+
+namespace {
+
+// Fills the interval (a, b) with lines whose cells grow from `first` sizes at both ends, each
+// side stepping in turn from the smaller cell, until the rest closes in cells of the larger size.
+void FillInterval(double a, double b, double firstA, double firstB, double largest, double growth,
+                  std::vector<double>& out) {
+    double lo = a, hi = b;
+    double stepLo = std::min(firstA, largest), stepHi = std::min(firstB, largest);
+    std::vector<double> fromHi;
+    while (hi - lo > stepLo + stepHi + std::max(stepLo, stepHi)) {
+        if (stepLo <= stepHi) {
+            lo += stepLo;
+            out.push_back(lo);
+            stepLo = std::min(stepLo * growth, largest);
+        } else {
+            hi -= stepHi;
+            fromHi.push_back(hi);
+            stepHi = std::min(stepHi * growth, largest);
+        }
+    }
+    const double gap = hi - lo;
+    const int cells = std::max(1, static_cast<int>(std::lround(gap / std::max(stepLo, stepHi))));
+    for (int k = 1; k < cells; ++k) out.push_back(lo + gap * k / cells);
+    out.insert(out.end(), fromHi.rbegin(), fromHi.rend());
+}
+
+}  // namespace
+
+std::vector<double> DistinctSorted(std::vector<double> values, double tolerance) {
+    std::sort(values.begin(), values.end());
+    std::vector<double> kept;
+    for (const double v : values)
+        if (kept.empty() || v - kept.back() > tolerance) kept.push_back(v);
+    return kept;
+}
+
+std::vector<double> GradedLines(const std::vector<double>& keys, double detail, const GradingRule& rule) {
+    const std::size_t n = keys.size();
+    // The scale of the detail at each key: the distance to its nearest neighbour, or the
+    // smallest conductor size if less.
+    std::vector<double> first(n);
+    // The domain ends (open boundaries or planes) hold no corner: their cells may start large.
+    first.front() = first.back() = INFINITY;
+    for (std::size_t k = 1; k + 1 < n; ++k) {
+        const double nearest = std::min({detail, keys[k] - keys[k - 1], keys[k + 1] - keys[k]});
+        first[k] = nearest * rule.firstCellFraction;
+    }
+    std::vector<double> lines;
+    for (std::size_t k = 0; k + 1 < n; ++k) {
+        lines.push_back(keys[k]);
+        const double length = keys[k + 1] - keys[k];
+        FillInterval(keys[k], keys[k + 1], first[k], first[k + 1], length / rule.cellsPerInterval, rule.growth,
+                     lines);
+    }
+    lines.push_back(keys[n - 1]);
+    return lines;
+}
+
+}  // namespace fieldsolver
