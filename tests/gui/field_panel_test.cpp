@@ -82,7 +82,9 @@ TEST_F(FieldPanelTest, ShowsTheFieldBesideTheClosedFormOnceComputed) {
     expected = Expected();
     ASSERT_TRUE(expected.error.empty()) << expected.error;
     for (const design::FieldRow& row : expected.rows)
-        if (row.id == "zdiff") EXPECT_EQ(Shown("field:zdiff"), FieldText(row, " ohms"));
+        if (row.id == "zdiff") {
+            EXPECT_EQ(Shown("field:zdiff"), FieldText(row, " ohms"));
+        }
 }
 
 // Two quick edits: the first answer is dropped, only the latest is put on screen.

@@ -110,6 +110,9 @@ void FieldPicture::setData(FieldPictureData data) {
             low_ = std::min(low_, value);
             high_ = std::max(high_, value);
         }
+    // Ground is 0 V: the scale always holds it, so a line reads 0 to 1 V and a pair -1 to 1 V.
+    low_ = std::min(low_, 0.0f);
+    high_ = std::max(high_, 0.0f);
     if (!(high_ > low_)) {
         low_ = std::isfinite(low_) ? low_ : 0;
         high_ = low_ + 1;
@@ -171,8 +174,8 @@ void FieldPicture::paintEvent(QPaintEvent*) {
             part.addRect(QRectF(map({box.left(), box.y() + box.height()}), map({box.right(), box.y()})).normalized());
             mask = mask.united(part);
         }
-        painter.setPen(QPen(QColor(120, 220, 120), 1.5, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(QColor(150, 230, 150), 1));
+        painter.setBrush(QColor(150, 230, 150, 70));
         painter.drawPath(mask.simplified());
     }
 
