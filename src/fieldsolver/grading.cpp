@@ -33,33 +33,34 @@ void FillInterval(double a, double b, double firstA, double firstB, double large
 
 }  // namespace
 
-std::vector<double> DistinctSorted(std::vector<double> values, double tolerance) {
-    std::sort(values.begin(), values.end());
-    std::vector<double> kept;
-    for (const double v : values)
-        if (kept.empty() || v - kept.back() > tolerance) kept.push_back(v);
+std::vector<Key> DistinctSorted(std::vector<Key> keys, double tolerance) {
+    std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) { return a.at < b.at; });
+    std::vector<Key> kept;
+    for (const Key& k : keys) {
+        if (!kept.empty() && k.at - kept.back().at <= tolerance) kept.back().conductorEdge |= k.conductorEdge;
+        else kept.push_back(k);
+    }
     return kept;
 }
 
-std::vector<double> GradedLines(const std::vector<double>& keys, double detail, const GradingRule& rule) {
+std::vector<double> GradedLines(const std::vector<Key>& keys, double detail, const GradingRule& rule) {
     const std::size_t n = keys.size();
-    // The scale of the detail at each key: the distance to its nearest neighbour, or the
-    // smallest conductor size if less.
     std::vector<double> first(n);
     // The domain ends (open boundaries or planes) hold no corner: their cells may start large.
     first.front() = first.back() = INFINITY;
     for (std::size_t k = 1; k + 1 < n; ++k) {
-        const double nearest = std::min({detail, keys[k] - keys[k - 1], keys[k + 1] - keys[k]});
-        first[k] = nearest * rule.firstCellFraction;
+        const double nearest = std::min(keys[k].at - keys[k - 1].at, keys[k + 1].at - keys[k].at);
+        first[k] = nearest * rule.edgeCellFraction;
+        if (keys[k].conductorEdge) first[k] = std::min(first[k], detail * rule.cornerCellFraction);
     }
     std::vector<double> lines;
     for (std::size_t k = 0; k + 1 < n; ++k) {
-        lines.push_back(keys[k]);
-        const double length = keys[k + 1] - keys[k];
-        FillInterval(keys[k], keys[k + 1], first[k], first[k + 1], length / rule.cellsPerInterval, rule.growth,
+        lines.push_back(keys[k].at);
+        const double length = keys[k + 1].at - keys[k].at;
+        FillInterval(keys[k].at, keys[k + 1].at, first[k], first[k + 1], length / rule.cellsPerInterval, rule.growth,
                      lines);
     }
-    lines.push_back(keys[n - 1]);
+    lines.push_back(keys[n - 1].at);
     return lines;
 }
 

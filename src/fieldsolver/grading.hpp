@@ -9,17 +9,23 @@
 namespace fieldsolver {
 
 struct GradingRule {
-    double firstCellFraction;  // first cell at a key, as a fraction of the key's nearest neighbour distance
-    double growth;             // ratio of neighbouring cells away from a key (> 1)
-    int cellsPerInterval;      // least cells between two neighbouring keys
+    double cornerCellFraction;  // first cell at a conductor edge, as a fraction of the smallest conductor size
+    double edgeCellFraction;    // first cell at another key, as a fraction of its nearest neighbour distance
+    double growth;              // ratio of neighbouring cells away from a key (> 1)
+    int cellsPerInterval;       // least cells between two neighbouring keys
 };
 
-// `keys`: sorted, distinct coordinates; the first and last are the domain ends.
-// `detail`: the smallest conductor size; no first cell is larger than its fraction of it, since
-// the field is singular at the conductors' corners in both directions.
-std::vector<double> GradedLines(const std::vector<double>& keys, double detail, const GradingRule& rule);
+struct Key {
+    double at;
+    bool conductorEdge;  // the field is singular at a conductor's corners: start with the finest cells
+};
 
-// Sorts and drops coordinates closer than `tolerance` to the one before (keeping the first).
-std::vector<double> DistinctSorted(std::vector<double> values, double tolerance);
+// Sorts and merges keys closer than `tolerance` to the one before (a merged key is a conductor
+// edge if either was).
+std::vector<Key> DistinctSorted(std::vector<Key> keys, double tolerance);
+
+// `keys`: from DistinctSorted; the first and last are the domain ends. `detail`: the smallest
+// width or (non-zero) thickness of a conductor.
+std::vector<double> GradedLines(const std::vector<Key>& keys, double detail, const GradingRule& rule);
 
 }  // namespace fieldsolver

@@ -52,7 +52,7 @@ struct Extent {
 };
 
 struct Keys {
-    std::vector<double> x, y;
+    std::vector<Key> x, y;
     double tolerance;
     double detail;  // the smallest width or (non-zero) thickness of a conductor
 };
@@ -81,20 +81,20 @@ Keys KeysOf(const CrossSection& s, const MeshRule& rule) {
     const double side = shielded ? rule.shieldedMargin * (*s.groundAbove - *s.groundBelow) : rule.openMargin * size;
     const double bottom = s.groundBelow ? *s.groundBelow : e.bottom - rule.openMargin * size;
     const double top = s.groundAbove ? *s.groundAbove : e.top + rule.openMargin * size;
-    keys.x = {e.left - side, e.right + side};
-    keys.y = {bottom, top};
+    keys.x = {{e.left - side, false}, {e.right + side, false}};
+    keys.y = {{bottom, false}, {top, false}};
     for (const Conductor& c : s.conductors) {
-        keys.x.insert(keys.x.end(), {c.box.left, c.box.right});
-        keys.y.insert(keys.y.end(), {c.box.bottom, c.box.top});
+        keys.x.insert(keys.x.end(), {{c.box.left, true}, {c.box.right, true}});
+        keys.y.insert(keys.y.end(), {{c.box.bottom, true}, {c.box.top, true}});
     }
     for (const Box& b : mask.coats) {
-        keys.x.insert(keys.x.end(), {b.left, b.right});
-        keys.y.push_back(b.top);
+        keys.x.insert(keys.x.end(), {{b.left, false}, {b.right, false}});
+        keys.y.push_back({b.top, false});
     }
-    if (mask.thickness > 0) keys.y.insert(keys.y.end(), {mask.surface, mask.surface + mask.thickness});
+    if (mask.thickness > 0) keys.y.insert(keys.y.end(), {{mask.surface, false}, {mask.surface + mask.thickness, false}});
     for (const Layer& l : s.layers)
         for (const double y : {l.bottom, l.top})
-            if (y > bottom && y < top) keys.y.push_back(y);
+            if (y > bottom && y < top) keys.y.push_back({y, false});
     keys.x = DistinctSorted(keys.x, keys.tolerance);
     keys.y = DistinctSorted(keys.y, keys.tolerance);
     return keys;
@@ -114,7 +114,8 @@ MeshRule RuleFor(int refinement, double openMargin) {
     // closer to 1: the error of the energy falls about in half.
     const double density = std::pow(2.0, refinement);
     MeshRule rule;
-    rule.grading.firstCellFraction = 0.005 / density;
+    rule.grading.cornerCellFraction = 0.005 / density;
+    rule.grading.edgeCellFraction = 0.1 / density;
     rule.grading.growth = 1 + 0.3 / std::sqrt(density);
     rule.grading.cellsPerInterval = std::max(3, static_cast<int>(std::ceil(6 * density)));
     rule.openMargin = openMargin > 0 ? openMargin : 40;
