@@ -202,8 +202,8 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     field_ = new FieldPanel(plotAndField);
     plotAndField->addWidget(plotPane);
     plotAndField->addWidget(field_);
-    plotAndField->setStretchFactor(0, 3);
-    plotAndField->setStretchFactor(1, 2);
+    plotAndField->setStretchFactor(0, 1);
+    plotAndField->setStretchFactor(1, 1);
     plotAndField->setChildrenCollapsible(false);
     rightLayout->addWidget(plotAndField, 1);
 

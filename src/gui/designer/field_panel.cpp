@@ -39,7 +39,16 @@ FieldPictureData PictureOf(const fieldsolver::Field& field, const fieldsolver::C
     data.columns = field.columns;
     data.rows = field.rows;
     data.potential = field.potential;
-    for (const fieldsolver::Conductor& conductor : section.conductors) data.conductors.push_back(SectionRect(conductor.box));
+    for (const fieldsolver::Conductor& conductor : section.conductors) {
+        data.conductors.push_back(SectionRect(conductor.box));
+        if (conductor.signal >= 0) data.focus = data.focus.united(SectionRect(conductor.box));
+    }
+    // A line is driven at 1 V; a pair is pictured in its odd mode, +1 V and -1 V.
+    data.low = std::any_of(section.conductors.begin(), section.conductors.end(),
+                           [](const fieldsolver::Conductor& conductor) { return conductor.signal == 1; })
+                   ? -1.0f
+                   : 0.0f;
+    data.high = 1;
     double stackTop = -INFINITY;
     for (const fieldsolver::Layer& layer : section.layers) {
         for (const double edge : {layer.bottom, layer.top})
@@ -65,9 +74,8 @@ FieldPictureData PictureOf(const fieldsolver::Field& field, const fieldsolver::C
 
 FieldPanel::FieldPanel(QWidget* parent) : QGroupBox("Field solver", parent) {
     setObjectName("fieldPanel");
-    auto* layout = new QHBoxLayout(this);
-    auto* numbers = new QVBoxLayout;
-    layout->addLayout(numbers, 0);
+    // Numbers on top, the picture below across the whole width: cross-sections are wide and low.
+    auto* numbers = new QVBoxLayout(this);
 
     maskRow_ = new QWidget(this);
     auto* mask = new QHBoxLayout(maskRow_);
@@ -95,16 +103,16 @@ FieldPanel::FieldPanel(QWidget* parent) : QGroupBox("Field solver", parent) {
     numbers->addWidget(maskRow_);
 
     rowGrid_ = new QGridLayout;
-    rowGrid_->setHorizontalSpacing(12);
+    rowGrid_->setHorizontalSpacing(16);
+    rowGrid_->setColumnStretch(4, 1);
     numbers->addLayout(rowGrid_);
     status_ = new QLabel(this);
     status_->setObjectName("fieldStatus");
     status_->setWordWrap(true);
     numbers->addWidget(status_);
-    numbers->addStretch(1);
 
     picture_ = new FieldPicture(this);
-    layout->addWidget(picture_, 1);
+    numbers->addWidget(picture_, 1);
 
     connect(&watcher_, &QFutureWatcher<Job>::finished, this, [this] { Finished(); });
 }
@@ -232,6 +240,7 @@ void FieldPanel::Show(const Job& job) {
         rowGrid_->addWidget(field, row, 2);
         rowGrid_->addWidget(difference, row, 3);
         rowWidgets_.insert(rowWidgets_.end(), {label, closedForm, field, difference});
+        for (QLabel* cell : {label, closedForm, field, difference}) cell->show();  // now, not on the next event
         ++row;
     }
     const fieldsolver::Solution& solution = *check.field.solution;

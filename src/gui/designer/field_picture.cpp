@@ -103,52 +103,51 @@ void FieldPicture::setData(FieldPictureData data) {
         update();
         return;
     }
-    low_ = INFINITY;
-    high_ = -INFINITY;
-    for (const float value : data_.potential)
-        if (std::isfinite(value)) {
-            low_ = std::min(low_, value);
-            high_ = std::max(high_, value);
-        }
-    // Ground is 0 V: the scale always holds it, so a line reads 0 to 1 V and a pair -1 to 1 V.
-    low_ = std::min(low_, 0.0f);
-    high_ = std::max(high_, 0.0f);
-    if (!(high_ > low_)) {
-        low_ = std::isfinite(low_) ? low_ : 0;
-        high_ = low_ + 1;
-    }
+    const float low = data_.low;
+    const float high = data_.high > data_.low ? data_.high : data_.low + 1;
     image_ = QImage(data_.columns, data_.rows, QImage::Format_RGB32);
     for (int row = 0; row < data_.rows; ++row) {
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(data_.rows - 1 - row));  // bottom row last
         for (int column = 0; column < data_.columns; ++column) {
             const float value = data_.potential[static_cast<std::size_t>(row) * data_.columns + column];
-            line[column] = PotentialColour((value - low_) / (high_ - low_)).rgb();
+            line[column] = PotentialColour((value - low) / (high - low)).rgb();
         }
     }
     std::vector<float> levels;
-    for (int step = 1; step < 10; ++step) levels.push_back(low_ + (high_ - low_) * step / 10.0f);
+    for (int step = 1; step < 10; ++step) levels.push_back(low + (high - low) * step / 10.0f);
     contours_ = Contours(data_.potential, data_.columns, data_.rows, levels);
+
+    // Wide sections (coplanar grounds reach far) are cropped to a few heights either side of the
+    // driven lines, where the field is.
+    view_ = data_.extent;
+    if (!data_.focus.isNull()) {
+        const double reach = std::max(2 * data_.extent.height(), data_.focus.width());
+        const double left = std::max(data_.extent.left(), data_.focus.left() - reach);
+        const double right = std::min(data_.extent.right(), data_.focus.right() + reach);
+        if (right > left) view_ = QRectF(left, data_.extent.y(), right - left, data_.extent.height());
+    }
     update();
 }
 
 void FieldPicture::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().base());
     if (image_.isNull()) return;
 
     // The section scaled to fit beside the legend, its aspect kept, centred.
     const QRectF room = QRectF(rect()).adjusted(kMargin, kMargin, -kMargin - kLegendWidth, -kMargin);
     const QRectF& extent = data_.extent;
-    const double scale = std::min(room.width() / extent.width(), room.height() / extent.height());
-    const QSizeF size(extent.width() * scale, extent.height() * scale);
+    const double scale = std::min(room.width() / view_.width(), room.height() / view_.height());
+    const QSizeF size(view_.width() * scale, view_.height() * scale);
     const QRectF target(room.center() - QPointF(size.width() / 2, size.height() / 2), size);
-    const double top = extent.y() + extent.height();
+    const double top = view_.y() + view_.height();
     auto map = [&](QPointF section) {
-        return QPointF(target.left() + (section.x() - extent.x()) * scale, target.top() + (top - section.y()) * scale);
+        return QPointF(target.left() + (section.x() - view_.x()) * scale, target.top() + (top - section.y()) * scale);
     };
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, image_);
+    const double samplesPerMetre = data_.columns / extent.width();
+    painter.drawImage(target, image_,
+                      QRectF((view_.left() - extent.left()) * samplesPerMetre, 0, view_.width() * samplesPerMetre, data_.rows));
     painter.save();
     painter.setClipRect(target);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -165,7 +164,7 @@ void FieldPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
     for (const double edge : data_.layerEdges)
         if (edge > extent.y() && edge < top)
-            painter.drawLine(map({extent.x(), edge}), map({extent.x() + extent.width(), edge}));
+            painter.drawLine(map({view_.left(), edge}), map({view_.right(), edge}));
 
     if (!data_.coating.empty()) {
         QPainterPath mask;
@@ -174,9 +173,14 @@ void FieldPicture::paintEvent(QPaintEvent*) {
             part.addRect(QRectF(map({box.left(), box.y() + box.height()}), map({box.right(), box.y()})).normalized());
             mask = mask.united(part);
         }
-        painter.setPen(QPen(QColor(150, 230, 150), 1));
-        painter.setBrush(QColor(150, 230, 150, 70));
-        painter.drawPath(mask.simplified());
+        // Light over dark and dark under light: the outline reads on either end of the scale.
+        mask = mask.simplified();
+        painter.setPen(QPen(QColor(0, 0, 0, 110), 2.5));
+        painter.setBrush(QColor(255, 255, 255, 45));
+        painter.drawPath(mask);
+        painter.setPen(QPen(QColor(230, 255, 230), 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawPath(mask);
     }
 
     // Planes: a copper band beyond the face, at least a few pixels wide where the picture ends there.
@@ -215,8 +219,8 @@ void FieldPicture::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Text));
     const QFontMetrics metrics = fontMetrics();
     const double textX = bar.right() + 4;
-    painter.drawText(QPointF(textX, bar.top() + metrics.ascent()), QString::number(high_, 'g', 3) + " V");
-    painter.drawText(QPointF(textX, bar.bottom()), QString::number(low_, 'g', 3) + " V");
+    painter.drawText(QPointF(textX, bar.top() + metrics.ascent()), QString::number(data_.high, 'g', 3) + " V");
+    painter.drawText(QPointF(textX, bar.bottom()), QString::number(data_.low, 'g', 3) + " V");
 }
 
 }  // namespace gui

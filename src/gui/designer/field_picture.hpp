@@ -25,6 +25,9 @@ struct FieldPictureData {
     std::optional<double> planeBelow;  // the face of a ground plane under everything
     std::optional<double> planeAbove;  // the face of a ground plane over everything
     std::vector<QRectF> coating;     // solder mask: the union of these boxes
+    QRectF focus;                    // the driven lines: a wide section is cropped around them
+    float low = 0;                   // the colour scale's ends: ground and the driven potentials
+    float high = 1;
 };
 
 class FieldPicture : public QWidget {
@@ -44,9 +47,8 @@ protected:
 private:
     FieldPictureData data_;
     QImage image_;                 // one pixel per sample, top row first
-    std::vector<QLineF> contours_;  // equipotential segments, section coordinates
-    float low_ = 0;
-    float high_ = 1;
+    std::vector<QLineF> contours_;  // equipotential segments, grid coordinates
+    QRectF view_;                   // the part of the extent shown
 };
 
 // The colour for a potential between 0 (low) and 1 (high): dark blue through teal to yellow.
