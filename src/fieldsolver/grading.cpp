@@ -7,14 +7,15 @@ namespace fieldsolver {
 
 namespace {
 
-// Fills the interval (a, b) with lines whose cells grow from `first` sizes at both ends, each
-// side stepping in turn from the smaller cell, until the rest closes in cells of the larger size.
+// Fills the interval (a, b) with lines whose cells grow from the `first` sizes at both ends,
+// stepping from the side with the smaller cell, until what is left takes one or two cells of
+// the larger size.
 void FillInterval(double a, double b, double firstA, double firstB, double largest, double growth,
                   std::vector<double>& out) {
     double lo = a, hi = b;
     double stepLo = std::min(firstA, largest), stepHi = std::min(firstB, largest);
     std::vector<double> fromHi;
-    while (hi - lo > stepLo + stepHi + std::max(stepLo, stepHi)) {
+    while (hi - lo > 1.5 * std::max(stepLo, stepHi) + std::min(stepLo, stepHi)) {
         if (stepLo <= stepHi) {
             lo += stepLo;
             out.push_back(lo);

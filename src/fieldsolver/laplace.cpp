@@ -44,18 +44,11 @@ std::vector<Edge> Edges(const Mesh& m, bool withDielectrics) {
     return edges;
 }
 
-}  // namespace
+using Cholesky = Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>>;
 
-Excitations SolveExcitations(const Mesh& mesh, int signals, bool withDielectrics) {
-    const std::vector<Edge> edges = Edges(mesh, withDielectrics);
+Excitations SolveWith(const Mesh& mesh, const std::vector<Edge>& edges, const std::vector<int>& unknown, int n,
+                      int signals, Cholesky& cholesky, bool analysed) {
     const std::size_t nodes = mesh.node.size();
-
-    // Free nodes are numbered 0..n-1; the rest are held by a conductor.
-    std::vector<int> unknown(nodes, -1);
-    int n = 0;
-    for (std::size_t k = 0; k < nodes; ++k)
-        if (mesh.node[k] == kFreeNode) unknown[k] = n++;
-
     std::vector<Eigen::Triplet<double>> entries;
     entries.reserve(3 * edges.size());
     Eigen::MatrixXd rhs = Eigen::MatrixXd::Zero(n, signals);
@@ -73,20 +66,20 @@ Excitations SolveExcitations(const Mesh& mesh, int signals, bool withDielectrics
     }
     Eigen::SparseMatrix<double> k(n, n);
     k.setFromTriplets(entries.begin(), entries.end());
+    if (!analysed) cholesky.analyzePattern(k);
+    cholesky.factorize(k);
 
-    Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower, Eigen::AMDOrdering<int>> cholesky(k);
     Excitations out;
-    if (cholesky.info() != Eigen::Success) return out;  // no potentials: the caller reports it
-    const Eigen::MatrixXd solved = cholesky.solve(rhs);
-
     out.signals = signals;
     out.unknowns = n;
+    if (cholesky.info() != Eigen::Success) return out;  // no potentials: the caller reports it
+    const Eigen::MatrixXd solved = cholesky.solve(rhs);
     out.potential.assign(signals, std::vector<double>(nodes, 0.0));
     for (int s = 0; s < signals; ++s) {
         std::vector<double>& phi = out.potential[s];
-        for (std::size_t k2 = 0; k2 < nodes; ++k2) {
-            if (unknown[k2] >= 0) phi[k2] = solved(unknown[k2], s);
-            else if (mesh.node[k2] == s) phi[k2] = 1;
+        for (std::size_t node = 0; node < nodes; ++node) {
+            if (unknown[node] >= 0) phi[node] = solved(unknown[node], s);
+            else if (mesh.node[node] == s) phi[node] = 1;
         }
     }
     // C_st = sum over edges of g (delta phi_s)(delta phi_t): twice the field energy for s = t.
@@ -99,6 +92,23 @@ Excitations SolveExcitations(const Mesh& mesh, int signals, bool withDielectrics
             out.capacitance[s * signals + t] = out.capacitance[t * signals + s] = kEpsilon0 * sum;
         }
     }
+    return out;
+}
+
+}  // namespace
+
+MeshSolution SolveExcitations(const Mesh& mesh, int signals) {
+    // Free nodes are numbered 0..n-1; the rest are held by a conductor.
+    std::vector<int> unknown(mesh.node.size(), -1);
+    int n = 0;
+    for (std::size_t k = 0; k < mesh.node.size(); ++k)
+        if (mesh.node[k] == kFreeNode) unknown[k] = n++;
+
+    // Both systems share one sparsity pattern: one ordering serves both factorisations.
+    Cholesky cholesky;
+    MeshSolution out;
+    out.with = SolveWith(mesh, Edges(mesh, true), unknown, n, signals, cholesky, false);
+    out.without = SolveWith(mesh, Edges(mesh, false), unknown, n, signals, cholesky, true);
     return out;
 }
 

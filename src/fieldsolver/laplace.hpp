@@ -18,7 +18,11 @@ struct Excitations {
     int unknowns = 0;
 };
 
-// `withDielectrics` false: every cell is vacuum.
-Excitations SolveExcitations(const Mesh& mesh, int signals, bool withDielectrics);
+struct MeshSolution {
+    Excitations with;     // the cells' permittivities
+    Excitations without;  // every cell vacuum
+};
+
+MeshSolution SolveExcitations(const Mesh& mesh, int signals);
 
 }  // namespace fieldsolver

@@ -114,10 +114,10 @@ MeshRule RuleFor(int refinement, double openMargin) {
     // closer to 1: the error of the energy falls about in half.
     const double density = std::pow(2.0, refinement);
     MeshRule rule;
-    rule.grading.cornerCellFraction = 0.005 / density;
-    rule.grading.edgeCellFraction = 0.1 / density;
-    rule.grading.growth = 1 + 0.3 / std::sqrt(density);
-    rule.grading.cellsPerInterval = std::max(3, static_cast<int>(std::ceil(6 * density)));
+    rule.grading.cornerCellFraction = 0.01 / density;
+    rule.grading.edgeCellFraction = 0.05 / density;
+    rule.grading.growth = 1 + 0.35 / std::sqrt(density);
+    rule.grading.cellsPerInterval = std::max(2, static_cast<int>(std::ceil(8 * density)));
     rule.openMargin = openMargin > 0 ? openMargin : 40;
     rule.shieldedMargin = 5;
     return rule;

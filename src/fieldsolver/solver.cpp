@@ -14,21 +14,20 @@ namespace {
 
 // Beyond this the factorisation takes seconds and hundreds of megabytes.
 constexpr std::size_t kMaxNodes = 400000;
-constexpr int kLowestRefinement = -3, kHighestRefinement = 3;
+constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
 constexpr int kPictureSamples = 240;
 
 Outcome Refused(std::string error) { return {std::nullopt, std::move(error)}; }
 
 struct Level {
     Mesh mesh;
-    Excitations with, without;
+    MeshSolution solved;
 };
 
 Level SolveLevel(const CrossSection& section, const MeshRule& rule, int signals) {
     Level level;
     level.mesh = BuildMesh(section, rule);
-    level.with = SolveExcitations(level.mesh, signals, true);
-    level.without = SolveExcitations(level.mesh, signals, false);
+    level.solved = SolveExcitations(level.mesh, signals);
     return level;
 }
 
@@ -60,16 +59,16 @@ Outcome Solve(const CrossSection& section, const Options& options) {
     const int signals = SignalCount(section);
     const Level coarse = SolveLevel(section, coarseRule, signals);
     const Level fine = SolveLevel(section, fineRule, signals);
-    if (coarse.with.potential.empty() || coarse.without.potential.empty() || fine.with.potential.empty() ||
-        fine.without.potential.empty())
+    if (coarse.solved.with.potential.empty() || coarse.solved.without.potential.empty() || fine.solved.with.potential.empty() ||
+        fine.solved.without.potential.empty())
         return Refused("the field equations could not be solved");
 
     Solution solution;
     solution.signals = signals;
-    solution.capacitance = Extrapolated(coarse.with.capacitance, fine.with.capacitance);
-    solution.vacuumCapacitance = Extrapolated(coarse.without.capacitance, fine.without.capacitance);
-    solution.unknowns = coarse.with.unknowns + fine.with.unknowns;
-    std::vector<double> picture = fine.with.potential[0];
+    solution.capacitance = Extrapolated(coarse.solved.with.capacitance, fine.solved.with.capacitance);
+    solution.vacuumCapacitance = Extrapolated(coarse.solved.without.capacitance, fine.solved.without.capacitance);
+    solution.unknowns = coarse.solved.with.unknowns + fine.solved.with.unknowns;
+    std::vector<double> picture = fine.solved.with.potential[0];
     if (signals == 1) {
         solution.line = SingleLine(solution.capacitance[0], solution.vacuumCapacitance[0]);
     } else {
@@ -77,7 +76,7 @@ Outcome Solve(const CrossSection& section, const Options& options) {
         const double zo = std::sqrt(solution.pair.zodd * solution.pair.zeven);
         const double er = std::sqrt(solution.pair.erOdd * solution.pair.erEven);
         solution.line = SingleLine(std::sqrt(er) / (kSpeedOfLight * zo), 1 / (kSpeedOfLight * zo * std::sqrt(er)));
-        for (std::size_t k = 0; k < picture.size(); ++k) picture[k] -= fine.with.potential[1][k];
+        for (std::size_t k = 0; k < picture.size(); ++k) picture[k] -= fine.solved.with.potential[1][k];
     }
     if (!std::isfinite(solution.line.zo) || !(solution.capacitance[0] > 0))
         return Refused("the field solution gave no finite impedance");

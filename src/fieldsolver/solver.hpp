@@ -20,7 +20,7 @@
 namespace fieldsolver {
 
 struct Options {
-    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing (-3 to 3)
+    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing (-2 to 2)
     // Distance from the structure to an open boundary (one with no plane), in multiples of the
     // structure's size; 0: the default, far enough not to bias the answer.
     double openBoundary = 0;
