@@ -5,7 +5,9 @@
 #include <cmath>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -24,7 +26,7 @@ class FieldPanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
 
-    FieldPanelTest() : window({}, nullptr), panel(*window.fieldPanel()) { window.show(); }
+    FieldPanelTest() : window({[this] { return units; }, {}}, nullptr), panel(*window.fieldPanel()) { window.show(); }
 
     template <typename T>
     T* Child(const QString& name) {
@@ -49,6 +51,7 @@ protected:
         return "field " + QString::number(row.field, 'g', 4) + unit;
     }
 
+    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
     gui::DesignerWindow window;
     gui::FieldPanel& panel;
 };
@@ -85,6 +88,22 @@ TEST_F(FieldPanelTest, ShowsTheFieldBesideTheClosedFormOnceComputed) {
         if (row.id == "zdiff") {
             EXPECT_EQ(Shown("field:zdiff"), FieldText(row, " ohms"));
         }
+}
+
+// A unit switch keeps the mask's thickness, as it keeps the inputs' lengths.
+TEST_F(FieldPanelTest, TheMaskFollowsTheUnitSystem) {
+    Pick("microstrip");
+    TypeInto("maskThickness", "0.8");
+    ASSERT_TRUE(Settled());
+    units = design::Units::Metric;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    ASSERT_EQ(window.inputs().units(), design::Units::Metric);
+    EXPECT_EQ(Child<QLineEdit>("maskThickness")->text(), "0.02032");
+    ASSERT_TRUE(Settled());
+    const design::FieldCheck expected = Expected({0.02032, design::MaskInputs{}.er});
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
 }
 
 // Two quick edits: the first answer is dropped, only the latest is put on screen.

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -24,6 +25,8 @@ QString Number(double value) { return std::isfinite(value) ? QString::number(val
 QString WithUnit(double value, std::string_view unit) {
     return unit.empty() || !std::isfinite(value) ? Number(value) : Number(value) + " " + Text(unit);
 }
+
+constexpr double kMmPerMil = 0.0254;
 
 // Differences beyond this are worth the user's eye: the formula has left its fitted range.
 constexpr double kNotablePercent = 5;
@@ -131,9 +134,24 @@ void FieldPanel::setInputs(const design::Inputs& inputs) {
     }
     const bool surface = design::HasSurfaceConductors(inputs.structure());
     maskRow_->setVisible(surface);
-    maskUnit_->setText(Text(design::UnitText(design::Quantity::Length, inputs.units())));
+    FollowUnits(inputs.units());
     inputs_.emplace(inputs);
     Request();
+}
+
+// The mask thickness keeps its length when the unit system changes, as the inputs do.
+void FieldPanel::FollowUnits(design::Units units) {
+    maskUnit_->setText(Text(design::UnitText(design::Quantity::Length, units)));
+    if (maskUnits_ && *maskUnits_ != units) {
+        bool ok = false;
+        const double thickness = maskThickness_->text().trimmed().toDouble(&ok);
+        if (ok && std::isfinite(thickness)) {
+            const double converted = units == design::Units::Metric ? thickness * kMmPerMil : thickness / kMmPerMil;
+            const QSignalBlocker quiet(maskThickness_);  // one request follows, for the new inputs
+            maskThickness_->setText(QString::number(converted, 'g', 6));
+        }
+    }
+    maskUnits_ = units;
 }
 
 std::optional<design::MaskInputs> FieldPanel::ReadMask() {

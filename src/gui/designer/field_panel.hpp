@@ -54,8 +54,10 @@ private:
     void Show(const Job& job);
     void ShowError(const QString& text);
     std::optional<design::MaskInputs> ReadMask();
+    void FollowUnits(design::Units units);
 
     std::optional<design::Inputs> inputs_;
+    std::optional<design::Units> maskUnits_;  // of the mask thickness as typed
     QFutureWatcher<Job> watcher_;
     unsigned generation_ = 0;  // of the latest request
     bool running_ = false;     // a computation is out; its answer not yet handled
