@@ -362,10 +362,6 @@ ScriptOutcome Sweep(const Words& words) {
     return {0, Dump(out), ""};
 }
 
-// How finely the field solver may mesh from the command line: each step roughly quarters the
-// mesh spacing's area, so the top step already takes seconds.
-constexpr int kMaxRefinement = 4;
-
 Json Matrix(const std::array<double, 4>& matrix, int size) {
     Json rows = Json::array();
     for (int row = 0; row < size; ++row) {
@@ -421,9 +417,10 @@ ScriptOutcome Field(const Words& words) {
     }
     fieldsolver::Options options;
     if (!words.refinement.empty()) {
+        // Whole steps; how far the mesh may go either way is the solver's to say.
         const double refinement = NumberOf("--refinement", words.refinement);
-        if (refinement < 0 || refinement > kMaxRefinement || refinement != std::floor(refinement))
-            throw UsageError("--refinement must be a whole number from 0 to " + std::to_string(kMaxRefinement));
+        if (refinement != std::floor(refinement) || std::abs(refinement) > 1000)
+            throw UsageError("--refinement must be a whole number");
         options.refinement = static_cast<int>(refinement);
     }
 
@@ -526,7 +523,7 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
                            "solder mask over the surface conductors, in mils or mm (default 0: none); surface structures only");
         command.add_option("--mask-er", words.maskEr, "the solder mask's Er (default 3.5); surface structures only");
         command.add_option("--refinement", words.refinement,
-                           "a finer mesh, 0 to " + std::to_string(kMaxRefinement) + " (default 0); each step roughly halves the mesh spacing");
+                           "mesh steps from the default 0: each step up roughly halves the mesh spacing, each step down doubles it");
     } else {
         return {2, "", "kalvex-cli: unknown command '" + name + "'\n"};
     }

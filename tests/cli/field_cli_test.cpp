@@ -99,12 +99,16 @@ TEST(FieldCli, CarriesTheEnginesNumbersForMetricInputsWithAMask) {
     EXPECT_TRUE(json["restrictions"].is_array());
 }
 
-// A geometry the solver cannot build is an answer, not a malformed request: status 1 and why.
-TEST(FieldCli, AGeometryWithoutASectionIsStatusOneWithTheReason) {
-    const Json json = RunJson({"field", "stripline", "width=0"}, 1);
-    ASSERT_TRUE(json.contains("error"));
-    EXPECT_FALSE(json["error"].get<std::string>().empty());
-    EXPECT_FALSE(json.contains("comparison"));
+// What the solver refuses (a geometry it cannot build, a mesh it will not make) is an answer,
+// not a malformed request: status 1 and the solver's reason.
+TEST(FieldCli, TheSolversRefusalIsStatusOneWithTheReason) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"field", "stripline", "width=0"}, {"field", "microstrip", "--refinement", "50"}}) {
+        const Json json = RunJson(args, 1);
+        ASSERT_TRUE(json.contains("error")) << json.dump();
+        EXPECT_FALSE(json["error"].get<std::string>().empty());
+        EXPECT_FALSE(json.contains("comparison"));
+    }
 }
 
 struct Refusal {
@@ -132,11 +136,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, FieldCliRefusal, ::testing::Values(
     Refusal{"mask not a number", {"field", "microstrip", "--mask-thickness", "thin"},
             "kalvex-cli field: --mask-thickness 'thin' is not a number"},
     Refusal{"fractional refinement", {"field", "microstrip", "--refinement", "1.5"},
-            "kalvex-cli field: --refinement must be a whole number from 0 to"},
-    Refusal{"negative refinement", {"field", "microstrip", "--refinement", "-1"},
-            "kalvex-cli field: --refinement must be a whole number from 0 to"},
-    Refusal{"refinement too high", {"field", "microstrip", "--refinement", "50"},
-            "kalvex-cli field: --refinement must be a whole number from 0 to"},
+            "kalvex-cli field: --refinement must be a whole number"},
+    Refusal{"refinement not a number", {"field", "microstrip", "--refinement", "fine"},
+            "kalvex-cli field: --refinement 'fine' is not a number"},
     Refusal{"unknown input", {"field", "microstrip", "gap=3"}, "kalvex-cli field: microstrip has no input 'gap'"},
     Refusal{"no structure", {"field"}, "kalvex-cli field: structure is required"}),
     testing_support::NameField{});
