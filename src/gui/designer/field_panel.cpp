@@ -177,18 +177,22 @@ void FieldPanel::Request() {
     ++generation_;
     if (running_) {
         pending_ = true;  // started from the latest inputs once the running one is done
-        status_->setText("Computing...");
+        ShowComputing();
         return;
     }
     Start();
 }
 
-void FieldPanel::Start() {
-    const std::optional<design::MaskInputs> mask = ReadMask();
-    if (!mask) return;
+void FieldPanel::ShowComputing() {
     status_->setStyleSheet(QString());
     status_->setText("Computing...");
     for (QWidget* widget : rowWidgets_) widget->setEnabled(false);  // the last answer, greyed until the next
+}
+
+void FieldPanel::Start() {
+    const std::optional<design::MaskInputs> mask = ReadMask();
+    if (!mask) return;
+    ShowComputing();
     running_ = true;
     watcher_.setFuture(QtConcurrent::run([inputs = *inputs_, mask = *mask, generation = generation_] {
         QElapsedTimer clock;

@@ -51,6 +51,7 @@ private:
     void Request();
     void Start();
     void Finished();
+    void ShowComputing();
     void Show(const Job& job);
     void ShowError(const QString& text);
     std::optional<design::MaskInputs> ReadMask();
