@@ -2,11 +2,7 @@
 // once finished, a stale answer never shown, errors as text, hidden for the conductor calculator.
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <vector>
-
 #include <QApplication>
-#include <QComboBox>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
