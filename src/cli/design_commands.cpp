@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/copper_thickness.hpp"
+#include "design/field_check.hpp"
 #include "design/structures.hpp"
 #include "design/sweep.hpp"
 #include "design/synthesis.hpp"
@@ -28,7 +29,7 @@ struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-constexpr std::string_view kCommands[] = {"analyze", "synth", "sweep"};
+constexpr std::string_view kCommands[] = {"analyze", "synth", "sweep", "field"};
 
 // The words of one command as given; checked and converted once parsed.
 struct Words {
@@ -46,6 +47,10 @@ struct Words {
     bool logarithmic = false;
     std::string results;  // ID[,ID...]
     bool csv = false;
+    // field
+    std::string maskThickness;
+    std::string maskEr;
+    std::string refinement;
 };
 
 std::string Lower(std::string text) {
@@ -357,6 +362,104 @@ ScriptOutcome Sweep(const Words& words) {
     return {0, Dump(out), ""};
 }
 
+Json Matrix(const std::array<double, 4>& matrix, int size) {
+    Json rows = Json::array();
+    for (int row = 0; row < size; ++row) {
+        Json line = Json::array();
+        for (int column = 0; column < size; ++column) line.push_back(NumberJson(matrix[static_cast<std::size_t>(row * size + column)]));
+        rows.push_back(std::move(line));
+    }
+    return rows;
+}
+
+Json Measured(double value, std::string_view unit) {
+    Json out = {{"value", NumberJson(value)}};
+    if (!unit.empty()) out["unit"] = unit;
+    return out;
+}
+
+// The field solution in SI units per metre of line.
+Json FieldJson(const fieldsolver::Solution& solution) {
+    Json out;
+    const fieldsolver::LineValues& line = solution.line;
+    out["line"] = {{"zo", Measured(line.zo, "ohms")},
+                   {"er_effective", Measured(line.erEffective, "")},
+                   {"capacitance", Measured(line.capacitance, "F/m")},
+                   {"inductance", Measured(line.inductance, "H/m")},
+                   {"delay", Measured(line.delay, "s/m")}};
+    if (solution.signals == 2) {
+        const fieldsolver::PairValues& pair = solution.pair;
+        out["pair"] = {{"zodd", Measured(pair.zodd, "ohms")},       {"zeven", Measured(pair.zeven, "ohms")},
+                       {"zdiff", Measured(pair.zdiff, "ohms")},     {"zcommon", Measured(pair.zcommon, "ohms")},
+                       {"er_odd", Measured(pair.erOdd, "")},        {"er_even", Measured(pair.erEven, "")}};
+    }
+    out["capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.capacitance, solution.signals)}};
+    out["vacuum_capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.vacuumCapacitance, solution.signals)}};
+    out["unknowns"] = solution.unknowns;
+    return out;
+}
+
+ScriptOutcome Field(const Words& words) {
+    const design::Inputs inputs = InputsOf(words);
+    const design::StructureInfo& structure = inputs.structure();
+    const design::Units units = inputs.units();
+    if (structure.family == design::Family::Current)
+        throw UsageError(std::string(structure.id) +
+                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
+    const bool surface = design::HasSurfaceConductors(structure);
+    design::MaskInputs mask;
+    if (!words.maskThickness.empty() || !words.maskEr.empty()) {
+        if (!surface)
+            throw UsageError(std::string(structure.id) +
+                             " has no conductor on the surface: --mask-thickness and --mask-er apply to surface structures only");
+        if (!words.maskThickness.empty()) mask.thickness = NumberOf("--mask-thickness", words.maskThickness);
+        if (!words.maskEr.empty()) mask.er = NumberOf("--mask-er", words.maskEr);
+    }
+    fieldsolver::Options options;
+    if (!words.refinement.empty()) {
+        // Whole steps; how far the mesh may go either way is the solver's to say.
+        const double refinement = NumberOf("--refinement", words.refinement);
+        if (refinement != std::floor(refinement) || std::abs(refinement) > 1000)
+            throw UsageError("--refinement must be a whole number");
+        options.refinement = static_cast<int>(refinement);
+    }
+
+    const design::FieldCheck check = design::CheckWithField(inputs, mask, options);
+    Json out = Header(inputs);
+    out["inputs"] = InputsJson(structure, units, inputs.values());
+    if (surface)
+        out["mask"] = {{"thickness", ValueJson(mask.thickness, design::Quantity::Length, units)},
+                       {"er", ValueJson(mask.er, design::Quantity::Number, units)}};
+    out["refinement"] = options.refinement;
+    if (!check.error.empty()) {
+        out["error"] = check.error;
+        return {1, Dump(out), ""};
+    }
+    Json closedForm = Json::object();
+    if (check.closedForm.valid()) {
+        for (std::size_t i = 0; i < structure.results.size(); ++i) {
+            const design::ResultInfo& result = structure.results[i];
+            closedForm[std::string(result.id)] = ValueJson(check.closedForm.results[i], result.quantity, units, result.choices);
+        }
+    } else {
+        closedForm["invalid"] = check.closedForm.invalid;
+    }
+    out["closed_form"] = std::move(closedForm);
+    if (check.field.solution) out["field"] = FieldJson(*check.field.solution);
+    Json rows = Json::array();
+    for (const design::FieldRow& row : check.rows) {
+        Json entry = {{"id", row.id}, {"label", row.label}, {"closed_form", NumberJson(row.closedForm)},
+                      {"field", NumberJson(row.field)}, {"difference_percent", NumberJson(row.differencePercent)}};
+        if (const std::optional<std::size_t> result = structure.result(row.id))
+            if (const std::string_view unit = design::UnitText(structure.results[*result].quantity, units); !unit.empty())
+                entry["unit"] = unit;
+        rows.push_back(std::move(entry));
+    }
+    out["comparison"] = std::move(rows);
+    out["restrictions"] = RestrictionsJson(structure, units, check.closedForm.restrictions);
+    return {check.closedForm.valid() ? 0 : 1, Dump(out), ""};
+}
+
 std::string StructureFooter() {
     std::string text = "\nStructures and their inputs (NAME=VALUE; lengths in mils, or mm with --units metric):\n";
     for (const design::StructureInfo& structure : design::Structures())
@@ -409,6 +512,18 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
         command.add_flag("--log", words.logarithmic, "space the points logarithmically");
         command.add_option("--results", words.results, "results to show, ID[,ID...] (default all)");
         command.add_flag("--csv", words.csv, "print CSV instead of JSON");
+    } else if (name == "field") {
+        command.description("The structure's cross-section solved by the 2-D field solver, beside the closed form, as JSON.\n"
+                            "  example: kalvex-cli field microstrip width=5 height=10 thickness=2.1 plating=0\n"
+                            "  example: kalvex-cli field edge-coupled-microstrip --mask-thickness 0.8 --mask-er 3.5\n"
+                            "Field values are per metre of line in SI units; the comparison rows are in the page's units.\n"
+                            "Exit status 1 when the inputs are refused or the solver gives no answer (the document says why).");
+        DeclareCommon(command, words);
+        command.add_option("--mask-thickness", words.maskThickness,
+                           "solder mask over the surface conductors, in mils or mm (default 0: none); surface structures only");
+        command.add_option("--mask-er", words.maskEr, "the solder mask's Er (default 3.5); surface structures only");
+        command.add_option("--refinement", words.refinement,
+                           "mesh steps from the default 0: each step up roughly halves the mesh spacing, each step down doubles it");
     } else {
         return {2, "", "kalvex-cli: unknown command '" + name + "'\n"};
     }
@@ -423,6 +538,7 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
     try {
         if (name == "analyze") return Analyze(words);
         if (name == "synth") return Synth(words);
+        if (name == "field") return Field(words);
         return Sweep(words);
     } catch (const UsageError& error) {
         return {2, "", prefix + error.what() + "\n"};

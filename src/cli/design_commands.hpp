@@ -1,10 +1,11 @@
 #pragma once
 
-// `kalvex-cli analyze`, `synth` and `sweep`: the designer's engine on the command line.
+// `kalvex-cli analyze`, `synth`, `sweep` and `field`: the designer's engine on the command line.
 //
 //     kalvex-cli analyze microstrip width=6 height=4 thickness=1oz
 //     kalvex-cli synth edge-coupled-stripline --target zdiff=100 --solve-for spacing
 //     kalvex-cli sweep conductor --input width --from 5 --to 100 --points 50 --results current --csv
+//     kalvex-cli field microstrip width=5 height=10 --mask-thickness 0.8
 
 #include <string>
 #include <string_view>

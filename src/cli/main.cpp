@@ -17,6 +17,7 @@ constexpr const char* kUsage =
     "       kalvex-cli analyze STRUCTURE [NAME=VALUE...] [--units imperial|metric]\n"
     "       kalvex-cli synth STRUCTURE --target RESULT=VALUE [--solve-for INPUT] [NAME=VALUE...]\n"
     "       kalvex-cli sweep STRUCTURE --input INPUT --from A --to B [--points N] [--log] [--csv] [NAME=VALUE...]\n"
+    "       kalvex-cli field STRUCTURE [--mask-thickness T] [--mask-er ER] [--refinement N] [NAME=VALUE...]\n"
     "       kalvex-cli COMMAND --help  (the structures, their inputs and examples)\n";
 }
 

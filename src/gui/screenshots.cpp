@@ -2,10 +2,12 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDeadlineTimer>
 #include <QPixmap>
 
 #include "app/page_table.hpp"
 #include "gui/designer/designer_window.hpp"
+#include "gui/designer/field_panel.hpp"
 #include "gui/desktop.hpp"
 
 namespace gui {
@@ -36,8 +38,12 @@ int WriteScreenshots(Desktop& desktop, const QString& directory) {
         if (!Save(*view->top(), dir, QString::fromStdString(window->name()) + ".png")) return -1;
         ++written;
     }
-    // The designer window as the Tools menu opens it (hidden again, so its geometry is not kept).
+    // The designer window as the Tools menu opens it, on a microstrip with its field solution in
+    // (hidden again, so its geometry is not kept).
     DesignerWindow& designer = desktop.OpenDesigner();
+    designer.selectStructure("microstrip");
+    for (QDeadlineTimer deadline(30000); designer.fieldPanel()->computing() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!Save(designer, dir, "designer.png")) return -1;
     designer.hide();
     return written + 1;

@@ -193,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(Requests, DesignCliRefusal, ::testing::Values(
     testing_support::NameField{});
 
 TEST(DesignCli, HelpListsStructuresInputsAndAnExample) {
-    for (const char* command : {"analyze", "synth", "sweep"}) {
+    for (const char* command : {"analyze", "synth", "sweep", "field"}) {
         const cli::ScriptOutcome outcome = cli::RunDesignCommand({command, "--help"});
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_NE(outcome.out.find(std::string("example: kalvex-cli ") + command), std::string::npos) << command;

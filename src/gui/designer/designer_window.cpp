@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include "design/synthesis.hpp"
+#include "gui/designer/field_panel.hpp"
 
 namespace gui {
 
@@ -191,7 +192,20 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     plotView_->setObjectName("plot");
     plotView_->setRenderHint(QPainter::Antialiasing);
     plotView_->setMinimumSize(360, 260);
-    rightLayout->addWidget(plotView_, 1);
+    // The plot with its exports above the field solver, the user choosing how to share the height.
+    auto* plotAndField = new QSplitter(Qt::Vertical, right);
+    auto* plotPane = new QWidget(plotAndField);
+    auto* plotLayout = new QVBoxLayout(plotPane);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plotView_->setParent(plotPane);
+    plotLayout->addWidget(plotView_, 1);
+    field_ = new FieldPanel(plotAndField);
+    plotAndField->addWidget(plotPane);
+    plotAndField->addWidget(field_);
+    plotAndField->setStretchFactor(0, 1);
+    plotAndField->setStretchFactor(1, 1);
+    plotAndField->setChildrenCollapsible(false);
+    rightLayout->addWidget(plotAndField, 1);
 
     auto* exports = new QHBoxLayout;
     exports->addStretch(1);
@@ -205,7 +219,7 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
         connect(button, &QPushButton::clicked, this, [this, filterText, write = write] { ExportWithDialog(filterText, write); });
         exports->addWidget(button);
     }
-    rightLayout->addLayout(exports);
+    plotLayout->addLayout(exports);
     left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 52);
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
@@ -230,7 +244,7 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : design::Units::Imperial);
     BuildInputs();
 
-    resize(left->minimumWidth() + 640, 680);
+    resize(left->minimumWidth() + 640, 860);
     QSettings settings("kalvex", "kalvex");
     settings.beginGroup(kSettingsGroup);
     restoreGeometry(settings.value("geometry").toByteArray());
@@ -375,6 +389,7 @@ void DesignerWindow::refresh() {
     analysis_ = design::Analyze(*inputs_);
     ShowResults();
     Replot();
+    field_->setInputs(*inputs_);
 }
 
 void DesignerWindow::ShowResults() {

@@ -30,6 +30,8 @@ class QLogValueAxis;
 
 namespace gui {
 
+class FieldPanel;
+
 class DesignerWindow : public QWidget {
 public:
     struct Host {
@@ -48,6 +50,7 @@ public:
     const design::Inputs& inputs() const { return *inputs_; }
     const design::Sweep& sweep() const { return sweep_; }
     QChartView* plot() const { return plotView_; }
+    FieldPanel* fieldPanel() const { return field_; }
 
     // Exports; false when the file cannot be written.
     bool exportCsv(const QString& path) const;
@@ -112,6 +115,8 @@ private:
     QValueAxis* xLinear_ = nullptr;
     QLogValueAxis* xLog_ = nullptr;
     QValueAxis* y_ = nullptr;
+
+    FieldPanel* field_ = nullptr;  // the field solution beside the closed form
 };
 
 }  // namespace gui

@@ -1,0 +1,155 @@
+// The designer's field solver group through the real window: computed in the background, shown
+// once finished, a stale answer never shown, errors as text, hidden for the conductor calculator.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTest>
+
+#include "design/field_check.hpp"
+#include "gui/designer/designer_window.hpp"
+#include "gui/designer/field_panel.hpp"
+#include "gui/designer/field_picture.hpp"
+
+namespace {
+
+constexpr int kPatienceMs = 30000;  // a solve takes well under a second; the machine may be busy
+
+class FieldPanelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
+
+    FieldPanelTest() : window({[this] { return units; }, {}}, nullptr), panel(*window.fieldPanel()) { window.show(); }
+
+    template <typename T>
+    T* Child(const QString& name) {
+        T* child = window.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    void TypeInto(const QString& name, const QString& text) {
+        QLineEdit* field = Child<QLineEdit>(name);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void Pick(const char* structure) { window.selectStructure(structure); }
+    bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
+    QString Shown(const char* name) { return Child<QLabel>(name)->text(); }
+
+    // What the panel should show for the window's present inputs.
+    design::FieldCheck Expected(const design::MaskInputs& mask = {}) {
+        return design::CheckWithField(window.inputs(), mask);
+    }
+    static QString FieldText(const design::FieldRow& row, const char* unit) {
+        return "field " + QString::number(row.field, 'g', 4) + unit;
+    }
+
+    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
+    gui::DesignerWindow window;
+    gui::FieldPanel& panel;
+};
+
+TEST_F(FieldPanelTest, ShowsTheFieldBesideTheClosedFormOnceComputed) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    design::FieldCheck expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    ASSERT_EQ(expected.rows.front().id, "zo");
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+    EXPECT_EQ(Shown("closedForm:zo"), QString::number(expected.rows.front().closedForm, 'g', 4) + " ohms");
+    EXPECT_EQ(Shown("difference:zo"), QString::asprintf("%+.1f %%", expected.rows.front().differencePercent));
+    EXPECT_FALSE(panel.picture().empty());
+    EXPECT_FALSE(Shown("fieldStatus").contains("Computing"));
+
+    // The solder mask is offered on a surface structure and reaches the solver.
+    QLineEdit* maskThickness = Child<QLineEdit>("maskThickness");
+    ASSERT_TRUE(maskThickness->isVisibleTo(&window));
+    TypeInto("maskThickness", "1");
+    EXPECT_EQ(Shown("fieldStatus"), "Computing...");
+    ASSERT_TRUE(Settled());
+    expected = Expected({1, design::MaskInputs{}.er});
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+
+    // A pair shows Zdiff; a buried one has no mask to offer.
+    Pick("edge-coupled-stripline");
+    EXPECT_FALSE(maskThickness->isVisibleTo(&window));
+    ASSERT_TRUE(Settled());
+    expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    for (const design::FieldRow& row : expected.rows)
+        if (row.id == "zdiff") {
+            EXPECT_EQ(Shown("field:zdiff"), FieldText(row, " ohms"));
+        }
+}
+
+// A unit switch keeps the mask's thickness, as it keeps the inputs' lengths.
+TEST_F(FieldPanelTest, TheMaskFollowsTheUnitSystem) {
+    Pick("microstrip");
+    TypeInto("maskThickness", "0.8");
+    ASSERT_TRUE(Settled());
+    units = design::Units::Metric;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    ASSERT_EQ(window.inputs().units(), design::Units::Metric);
+    EXPECT_EQ(Child<QLineEdit>("maskThickness")->text(), "0.02032");
+    ASSERT_TRUE(Settled());
+    const design::FieldCheck expected = Expected({0.02032, design::MaskInputs{}.er});
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+}
+
+// Two quick edits: the first answer is dropped, only the latest is put on screen.
+TEST_F(FieldPanelTest, DropsAStaleAnswer) {
+    Pick("stripline");
+    ASSERT_TRUE(Settled());
+    const int before = panel.resultsShown();
+    TypeInto("input:width", "7");
+    ASSERT_TRUE(panel.computing());
+    TypeInto("input:width", "12");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.resultsShown(), before + 1);
+    const design::FieldCheck expected = Expected();
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(window.inputs().get("width"), 12);
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+}
+
+TEST_F(FieldPanelTest, ShowsErrorsAsText) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    // The engine's own refusal.
+    TypeInto("input:width", "0");
+    ASSERT_TRUE(Settled());
+    const design::FieldCheck expected = Expected();
+    ASSERT_FALSE(expected.error.empty());
+    EXPECT_EQ(Shown("fieldStatus").toStdString(), expected.error);
+    EXPECT_EQ(window.findChild<QLabel*>("field:zo"), nullptr);
+    EXPECT_TRUE(panel.picture().empty());
+
+    // A mask value that is no number never reaches the engine.
+    TypeInto("input:width", "5");
+    TypeInto("maskEr", "x");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Shown("fieldStatus"), "The solder mask Er is not a number.");
+    EXPECT_EQ(window.findChild<QLabel*>("field:zo"), nullptr);
+}
+
+// The conductor calculator has no cross-section: no panel, and an answer still out for the
+// structure before is dropped.
+TEST_F(FieldPanelTest, HiddenAndIdleForTheConductorCalculator) {
+    Pick("microstrip");
+    ASSERT_TRUE(Settled());
+    const int before = panel.resultsShown();
+    TypeInto("input:height", "12");
+    ASSERT_TRUE(panel.computing());
+    Pick("conductor");
+    EXPECT_FALSE(panel.isVisible());
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.resultsShown(), before);
+}
+
+}  // namespace
