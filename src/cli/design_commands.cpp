@@ -387,14 +387,14 @@ Json FieldJson(const fieldsolver::Solution& solution) {
                    {"capacitance", Measured(line.capacitance, "F/m")},
                    {"inductance", Measured(line.inductance, "H/m")},
                    {"delay", Measured(line.delay, "s/m")}};
-    if (solution.signals == 2) {
+    if (solution.lineCount == 2) {
         const fieldsolver::PairValues& pair = solution.pair;
         out["pair"] = {{"zodd", Measured(pair.zodd, "ohms")},       {"zeven", Measured(pair.zeven, "ohms")},
                        {"zdiff", Measured(pair.zdiff, "ohms")},     {"zcommon", Measured(pair.zcommon, "ohms")},
                        {"er_odd", Measured(pair.erOdd, "")},        {"er_even", Measured(pair.erEven, "")}};
     }
-    out["capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.capacitance, solution.signals)}};
-    out["vacuum_capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.vacuumCapacitance, solution.signals)}};
+    out["capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.capacitance, solution.lineCount)}};
+    out["vacuum_capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.vacuumCapacitance, solution.lineCount)}};
     out["unknowns"] = solution.unknowns;
     return out;
 }

@@ -72,7 +72,7 @@ Excitations SolveWith(const Mesh& mesh, const std::vector<Edge>& edges, const st
     cholesky.factorize(k);
 
     Excitations out;
-    out.signals = signals;
+    out.lineCount = signals;
     out.unknowns = n;
     if (cholesky.info() != Eigen::Success) return out;  // no potentials: the caller reports it
     const Eigen::MatrixXd solved = cholesky.solve(rhs);

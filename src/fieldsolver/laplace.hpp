@@ -13,8 +13,8 @@
 namespace fieldsolver {
 
 struct Excitations {
-    int signals = 0;
-    std::array<double, 4> capacitance{};  // F/m, signals x signals, row-major (Maxwell matrix)
+    int lineCount = 0;
+    std::array<double, 4> capacitance{};  // F/m, lineCount x lineCount, row-major (Maxwell matrix)
     std::vector<std::vector<double>> potential;  // per driven line: node potentials, 1 V on that line
     int unknowns = 0;
 };

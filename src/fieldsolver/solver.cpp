@@ -46,7 +46,7 @@ std::array<double, 4> Extrapolated(const std::array<double, 4>& coarse, const st
 // the finer one's mesh and potentials for the picture. An error when there is no solution.
 struct Capacitances {
     std::array<double, 4> with{}, without{};
-    int signals = 0;
+    int lineCount = 0;
     int unknowns = 0;
     Level fine;
     std::string error;
@@ -63,9 +63,9 @@ Capacitances SolveCapacitances(const CrossSection& section, const Options& optio
                     std::to_string(kMaxNodes) + "): its sizes differ too much";
         return out;
     }
-    out.signals = SignalCount(section);
-    const Level coarse = SolveLevel(section, coarseRule, out.signals);
-    out.fine = SolveLevel(section, fineRule, out.signals);
+    out.lineCount = SignalCount(section);
+    const Level coarse = SolveLevel(section, coarseRule, out.lineCount);
+    out.fine = SolveLevel(section, fineRule, out.lineCount);
     const MeshSolution& a = coarse.solved;
     const MeshSolution& b = out.fine.solved;
     if (a.with.potential.empty() || a.without.potential.empty() || b.with.potential.empty() ||
@@ -104,14 +104,14 @@ Outcome Solve(const CrossSection& section, const Options& options) {
     if (!solved.error.empty()) return Refused(solved.error);
 
     Solution solution;
-    solution.signals = solved.signals;
+    solution.lineCount = solved.lineCount;
     solution.capacitance = solved.with;
     solution.vacuumCapacitance = solved.without;
     solution.unknowns = solved.unknowns;
     const MeshSolution& fine = solved.fine.solved;
     std::vector<double> picture = fine.with.potential[0];
     double check;
-    if (solution.signals == 1) {
+    if (solution.lineCount == 1) {
         solution.line = SingleLine(solution.capacitance[0], solution.vacuumCapacitance[0]);
         check = solution.line.zo;
     } else {

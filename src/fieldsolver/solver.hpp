@@ -54,8 +54,8 @@ struct PairValues {
 };
 
 struct Solution {
-    int signals = 0;  // 1 or 2
-    // Maxwell capacitance matrices in F/m, signals x signals, row-major.
+    int lineCount = 0;  // driven lines: 1 or 2
+    // Maxwell capacitance matrices in F/m, lineCount x lineCount, row-major.
     std::array<double, 4> capacitance{}, vacuumCapacitance{};
     // One line; for a pair, line 0 on its own (line 1 taken away), its uncoupled impedance, or
     // NaN when without line 1 nothing is grounded.

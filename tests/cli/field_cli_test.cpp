@@ -45,7 +45,9 @@ TEST_P(FieldCliStructure, GivesFiniteRows) {
     for (const Json& row : json["comparison"]) ids.push_back(row["id"]);
     EXPECT_NE(std::find(ids.begin(), ids.end(), pair ? "zdiff" : "zo"), ids.end());
     const Json& field = json["field"];
-    EXPECT_TRUE(Finite(field["line"]["zo"]["value"]));
+    // A lone line has an impedance wherever there is ground to return to: every structure but the
+    // unshielded broadside pair.
+    EXPECT_EQ(Finite(field["line"]["zo"]["value"]), GetParam() != "broadside-coupled-unshielded") << field["line"].dump();
     EXPECT_EQ(field.contains("pair"), pair);
     if (pair) {
         EXPECT_TRUE(Finite(field["pair"]["zdiff"]["value"]));

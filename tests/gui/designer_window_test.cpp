@@ -19,6 +19,7 @@
 #include "app/menu.hpp"
 #include "design/synthesis.hpp"
 #include "gui/designer/designer_window.hpp"
+#include "gui/view/svg_picture.hpp"
 #include "desktop_fixture.hpp"
 
 namespace {
@@ -60,8 +61,9 @@ protected:
 TEST_F(DesignerWindowTest, PickTypeSolveSweepAndExport) {
     gui::DesignerWindow& designer = Open();
     Pick(Child<QComboBox>(designer, "structure"), "edge-coupled-stripline");
-    EXPECT_EQ(Child<QLabel>(designer, "picture")->property("pictureName").toString().toStdString(),
-              std::string(design::FindStructure("edge-coupled-stripline")->picture));
+    const auto* picture = Child<gui::SvgPicture>(designer, "picture");
+    EXPECT_EQ(picture->picture().toStdString(), std::string(design::FindStructure("edge-coupled-stripline")->picture));
+    EXPECT_TRUE(picture->drawn());
 
     // Typed inputs reach the results at once.
     TypeInto(Child<QLineEdit>(designer, "input:height"), "30");

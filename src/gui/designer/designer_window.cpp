@@ -33,6 +33,7 @@
 
 #include "design/synthesis.hpp"
 #include "gui/designer/field_panel.hpp"
+#include "gui/view/svg_picture.hpp"
 
 namespace gui {
 
@@ -81,12 +82,10 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     for (const design::StructureInfo& structure : design::Structures())
         structure_->addItem(Text(structure.label), Text(structure.id));
     structureLayout->addWidget(structure_);
-    // The cross-section picture; its name is the page's picture, drawn by a later change.
-    picture_ = new QLabel(structureBox);
+    // The page's cross-section picture.
+    picture_ = new SvgPicture(structureBox);
     picture_->setObjectName("picture");
-    picture_->setAlignment(Qt::AlignCenter);
-    picture_->setMinimumHeight(60);
-    picture_->setFrameShape(QFrame::StyledPanel);
+    picture_->setMinimumHeight(120);
     structureLayout->addWidget(picture_);
     leftLayout->addWidget(structureBox);
 
@@ -290,8 +289,7 @@ QString DesignerWindow::UnitSuffix(design::Quantity quantity) const { return Tex
 void DesignerWindow::BuildInputs() {
     building_ = true;
     const design::StructureInfo& structure = inputs_->structure();
-    picture_->setText(QString("[%1]").arg(Text(structure.picture)));
-    picture_->setProperty("pictureName", Text(structure.picture));
+    picture_->setPicture(Text(structure.picture));
 
     for (QWidget* widget : inputRows_) delete widget;
     inputRows_.clear();

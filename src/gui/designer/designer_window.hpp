@@ -30,6 +30,8 @@ class QLogValueAxis;
 
 namespace gui {
 
+class SvgPicture;
+
 class FieldPanel;
 
 class DesignerWindow : public QWidget {
@@ -84,7 +86,7 @@ private:
     bool building_ = false;
 
     QComboBox* structure_ = nullptr;
-    QLabel* picture_ = nullptr;
+    SvgPicture* picture_ = nullptr;
     QGridLayout* inputGrid_ = nullptr;
     std::vector<QWidget*> inputRows_;      // every widget of the input rows, rebuilt per structure
     std::vector<QWidget*> inputEditors_;   // one per input: a QLineEdit, or a QComboBox for choices

@@ -2,46 +2,27 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QSvgRenderer>
 
 #include "gui/view/kinds.hpp"
-#include "gui/view/picture_source.hpp"
+#include "gui/view/svg_picture.hpp"
 #include "gui/view/style.hpp"
 
 namespace gui {
 
 namespace {
 
-// A picture by resource name, in the picture style; a picture that does not exist shows as a
-// light frame of its size, keeping its place on the page.
-class PictureWidget : public QWidget {
+// An image control: its picture, and its click when it has one.
+class PictureWidget : public SvgPicture {
 public:
-    PictureWidget(form::Image& image, ViewHost& host, QWidget* parent) : QWidget(parent), image_(image), host_(host) {}
+    PictureWidget(form::Image& image, ViewHost& host, QWidget* parent)
+        : SvgPicture(parent), image_(image), host_(host) {}
 
-    void setPicture(const std::string& name) {
-        if (name == name_) return;
-        name_ = name;
-        const QByteArray svg = StyledPicture(QString::fromStdString(name));
-        renderer_.reset(svg.isEmpty() ? nullptr : new QSvgRenderer(svg));
+    void show(const std::string& name) {
+        setPicture(QString::fromStdString(name));
         setCursor(image_.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
-        update();
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        if (renderer_ && renderer_->isValid()) {
-            QSizeF size = renderer_->defaultSize();
-            size.scale(QSizeF(rect().size()), Qt::KeepAspectRatio);
-            const QRectF target(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-            renderer_->render(&painter, target);
-            return;
-        }
-        painter.setPen(QPen(QColor(0xC8, 0xCC, 0xD4), 1));
-        painter.setBrush(QColor(0xF7, 0xF8, 0xFA));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    }
     void mousePressEvent(QMouseEvent* event) override {
         if (image_.onClick && event->button() == Qt::LeftButton && !host_.quiet()) host_.gestures().Click(image_);
         else QWidget::mousePressEvent(event);
@@ -50,8 +31,6 @@ protected:
 private:
     form::Image& image_;
     ViewHost& host_;
-    std::string name_ = "\x01";
-    std::unique_ptr<QSvgRenderer> renderer_;
 };
 
 class ImageBinding : public BindingOf<form::Image, PictureWidget> {
@@ -59,7 +38,7 @@ public:
     using BindingOf::BindingOf;
 
 protected:
-    void SyncKind() override { widget_->setPicture(model_.picture()); }
+    void SyncKind() override { widget_->show(model_.picture()); }
 };
 
 // A filled shape in its colour.
