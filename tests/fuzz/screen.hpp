@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "form/window.hpp"
@@ -19,7 +22,21 @@ std::vector<ShownText> VisibleTexts(const form::Window& window);
 // The shown texts that spell a non-finite number: "nan", "inf" in any case and sign, and the
 // "1.#INF" / "1.#IND" spellings, as words ("Information" is a caption, not a number).
 std::vector<ShownText> NonFiniteTexts(const form::Window& window);
-bool SpellsNonFinite(const std::string& text);
+bool SpellsNonFinite(std::string_view text);
+
+// The same, looking again only at the controls that changed since the last call (every change
+// of a control ticks its revision): cheap enough to run after every gesture.
+class NonFiniteWatch {
+public:
+    std::vector<ShownText> Shown(const form::Window& window);
+
+private:
+    struct Seen {
+        std::uint64_t revision = ~std::uint64_t{0};
+        bool spells = false;
+    };
+    std::unordered_map<const form::Window*, std::vector<Seen>> seen_;
+};
 
 // "Edit12 '3.0' then '4.0'" for the first control whose text differs; empty when none does.
 std::string FirstDifference(const std::vector<ShownText>& before, const std::vector<ShownText>& after);

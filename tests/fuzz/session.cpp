@@ -216,6 +216,16 @@ void Session::RandomStep(Choices& choices) {
         if (!window->shown()) continue;
         if (window != &main) dialogs.push_back(window);
         for (form::Control* control : window->controls()) {
+            // Kinds that take no gesture first: the walk up the parents costs more than this.
+            switch (control->kind()) {
+                case form::Kind::GroupBox: case form::Kind::Panel: case form::Kind::StaticText:
+                case form::Kind::Shape: case form::Kind::ProgressBar: case form::Kind::Memo:
+                case form::Kind::StatusBar: continue;
+                case form::Kind::Label:
+                    if (!static_cast<form::Label&>(*control).onClick) continue;
+                    break;
+                default: break;
+            }
             if (!control->interactive()) continue;
             switch (control->kind()) {
                 case form::Kind::Edit: {
@@ -401,7 +411,7 @@ void Session::CheckScreen(Clock::duration took, const std::string& action) {
     }
     for (form::Window* window : program_->windows()) {
         if (!window->shown()) continue;
-        for (const ShownText& shown : NonFiniteTexts(*window)) {
+        for (const ShownText& shown : nonFinite_.Shown(*window)) {
             // The user's own text, in the field it was typed into or in an input field it was
             // handed over to as it stands (the wavelength page's "Er Eff Calculator").
             const auto* field = dynamic_cast<const form::Edit*>(shown.control);

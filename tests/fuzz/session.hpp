@@ -14,6 +14,7 @@
 #include "form/gestures.hpp"
 #include "program/program.hpp"
 #include "fuzz/choices.hpp"
+#include "fuzz/screen.hpp"
 
 namespace fuzz {
 
@@ -87,6 +88,7 @@ private:
     // What the user typed last into each field: a field may show its own "nan".
     std::map<const form::Edit*, std::string> typed_;
     std::set<std::string> typedTexts_;
+    NonFiniteWatch nonFinite_;
     mutable std::mutex actionsMutex_;
     std::vector<std::string> actions_;
     std::optional<Failure> failure_;
