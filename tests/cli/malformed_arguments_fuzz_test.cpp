@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
 #include <sys/wait.h>
@@ -19,6 +21,12 @@ namespace {
 // outcome is an answer (status 0, or 1 with a document for a refused design request) or a usage
 // error (status 2, nothing on standard output, one line on standard error); never an exception,
 // a crash or a long wait.
+
+// The CI slice, or a long run: KALVEX_CLI_FUZZ_SCALE=100 runs a hundred times as many.
+int Runs(int slice) {
+    const char* scale = std::getenv("KALVEX_CLI_FUZZ_SCALE");
+    return slice * (scale ? std::max(1, std::atoi(scale)) : 1);
+}
 
 std::string Pick(std::mt19937& random, const std::vector<std::string>& pool) {
     return pool[random() % pool.size()];
@@ -43,6 +51,20 @@ std::string ScriptWord(std::mt19937& random) {
                                                      "TForm6.CheckBox1", "TForm6.Button1", "TForm99.Edit1", "TForm6.",
                                                      ".Edit5", "NoSuch", "TForm6", "TForm2", "Exit1Click",
                                                      "CopperWeight1Click", "ViaProperties1Click", "7", "-1", "20"};
+    // Mostly actions a script may hold, with awkward values; the rest any mix of words.
+    if (random() % 10 < 6) {
+        static const std::vector<std::string> actions = {
+            "page:3", "page:19", "tab:7", "set:Edit5=", "set:Edit116=", "set:TForm6.Edit1=", "enter:Edit5",
+            "enter:Edit116", "select:RadioGroup6=", "select:ComboBox1=", "check:TForm6.CheckBox1=1", "spin:UpDown1=up",
+            "spin:UpDown2=down", "track:TrackBar1=", "click:Button1", "click:TForm6.Button1", "focus:Edit7",
+            "leave:Edit7", "menu:CopperWeight1Click", "menu:About1Click", "close:TForm6", "solve"};
+        std::string word = Pick(random, actions);
+        if (word.back() == '=') {
+            static const std::vector<std::string> numbers = {"0", "1", "5", "-1", "43", "99999"};
+            word += word.rfind("set:", 0) == 0 ? AwkwardValue(random) : Pick(random, numbers);
+        }
+        return word;
+    }
     switch (random() % 10) {
         case 0: return AwkwardValue(random);
         case 1: {
@@ -125,9 +147,10 @@ std::string Misshapen(const cli::ScriptOutcome& outcome, bool design) {
 
 TEST(MalformedArgumentsFuzz, ScriptAnswersOrRefusesInOneLine) {
     std::mt19937 random(15);
-    for (int run = 0; run < 400; ++run) {
+    std::map<int, int> statuses;
+    for (int run = 0; run < Runs(400); ++run) {
         std::vector<std::string> words;
-        const int count = 1 + static_cast<int>(random() % 6);
+        const int count = 1 + static_cast<int>(random() % 4);
         for (int i = 0; i < count; ++i) words.push_back(ScriptWord(random));
         const auto start = std::chrono::steady_clock::now();
         cli::ScriptOutcome outcome;
@@ -137,6 +160,7 @@ TEST(MalformedArgumentsFuzz, ScriptAnswersOrRefusesInOneLine) {
             FAIL() << Joined(words) << ": threw " << error.what();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << Joined(words);
+        ++statuses[outcome.exitCode];
         const std::string wrong = Misshapen(outcome, false);
         EXPECT_EQ(wrong, "") << Joined(words);
         if (outcome.exitCode == 2) {
@@ -144,11 +168,15 @@ TEST(MalformedArgumentsFuzz, ScriptAnswersOrRefusesInOneLine) {
         }
         if (!wrong.empty()) return;
     }
+    // The mix reaches both roads: scripts that run and scripts that are refused.
+    EXPECT_GT(statuses[0], 40);
+    EXPECT_GT(statuses[2], 40);
 }
 
 TEST(MalformedArgumentsFuzz, DesignCommandsAnswerOrRefuseInOneLine) {
     std::mt19937 random(2152);
-    for (int run = 0; run < 1500; ++run) {
+    std::map<int, int> statuses;
+    for (int run = 0; run < Runs(1500); ++run) {
         const std::vector<std::string> words = DesignWords(random);
         const auto start = std::chrono::steady_clock::now();
         cli::ScriptOutcome outcome;
@@ -158,10 +186,12 @@ TEST(MalformedArgumentsFuzz, DesignCommandsAnswerOrRefuseInOneLine) {
             FAIL() << Joined(words) << ": threw " << error.what();
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10)) << Joined(words);
+        ++statuses[outcome.exitCode];
         const std::string wrong = Misshapen(outcome, true);
         EXPECT_EQ(wrong, "") << Joined(words);
         if (!wrong.empty()) return;
     }
+    EXPECT_GT(statuses[2], 100);
 }
 
 // A script of many thousands of actions, and one with a thousand unknown controls: the first
