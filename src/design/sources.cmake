@@ -1,9 +1,11 @@
 # Layer `design`, an engine beside the formulas: analysis, synthesis and sweeps of the impedance
-# and conductor current structures. Pure: the standard library, Boost.Math and the formula files.
+# and conductor current structures. Pure: the standard library, Boost.Math, the formula files and the field solver.
 set(KALVEX_DESIGN_SOURCES
   analysers.hpp
   conductor_current.cpp
   differential.cpp
+  field_check.cpp field_check.hpp
+  field_geometry.cpp field_geometry.hpp
   single_ended.cpp
   structures.cpp structures.hpp
   sweep.cpp sweep.hpp
