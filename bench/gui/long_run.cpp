@@ -8,6 +8,7 @@
 // Message boxes are recorded rather than shown (a modal box would wait for a click), and the
 // records are emptied as the run goes, so that what grows is the program's, not the recorder's.
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <QAbstractButton>
@@ -41,6 +42,9 @@
 #include "settings/registry_defaults.hpp"
 
 namespace {
+
+// Bytes the program holds on the heap: growth here is memory kept, not pages the allocator keeps.
+long HeapKiB() { return static_cast<long>(::mallinfo2().uordblks / 1024); }
 
 long ResidentKiB() {
     std::ifstream statm("/proc/self/statm");
@@ -140,7 +144,7 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(seed);
     const auto start = std::chrono::steady_clock::now();
-    std::printf("gestures  resident KiB  seconds\n%8d  %12ld  %7.1f\n", 0, ResidentKiB(), 0.0);
+    std::printf("gestures  resident KiB  heap KiB  seconds\n%8d  %12ld  %8ld  %7.1f\n", 0, ResidentKiB(), HeapKiB(), 0.0);
     long done = 0;
     long told = 0;           // message boxes the gestures brought up
     std::set<int> pages;     // pages visited
@@ -177,7 +181,7 @@ int main(int argc, char** argv) {
         fakes.shell.opened.clear();
         if (++done % every == 0) {
             const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            std::printf("%8ld  %12ld  %7.1f\n", done, ResidentKiB(), seconds);
+            std::printf("%8ld  %12ld  %8ld  %7.1f\n", done, ResidentKiB(), HeapKiB(), seconds);
             std::fflush(stdout);
         }
     }
