@@ -122,7 +122,7 @@ std::vector<ShownText> Comparable(const form::Window& window) {
     std::vector<ShownText> texts = VisibleTexts(window);
     const auto* ring = window.FindAs<form::Edit>("Edit34");
     const bool heldRing = ring && ring->showing() && ring->text() == "N/A";
-    std::erase_if(texts, [heldRing](const ShownText& shown) {
+    std::erase_if(texts, [&](const ShownText& shown) {
         const std::string& name = shown.control->name();
         return shown.control->kind() == form::Kind::StatusBar || name == "Label200" ||
                (heldRing && (name == "Edit37" || name == "Edit38"));
@@ -440,11 +440,11 @@ void Session::Finish() {
         if (window != &program_->mainWindow() && window->shown()) Run("close:" + window->name());
     if (ended() || !program_->mainWindow().Button1.interactive()) return;
     Run("solve");
-    // Switching manual copper weight on while one of the pages 13 to 19 is open leaves the options
-    // panel as it was, so what it shows there depends on where the switch was made.
-    const app::TForm1& main = program_->mainWindow();
-    const bool panelFromHistory = main.currentPageNumber() >= 13 && program_->programOptions().CheckBox1.checked();
-    if (limits_.freshCheck && !failure_ && lastSolveQuiet_ && !panelFromHistory) CheckFreshProgram();
+    // With manual copper weight on, the options panel shows what the page was when it was
+    // switched on (on the pages 13 to 19 it stays as it was, and no page change redoes it), and
+    // the manual fields hold what was written then: no fresh program can be led there.
+    const bool manualCopper = program_->programOptions().CheckBox1.checked();
+    if (limits_.freshCheck && !failure_ && lastSolveQuiet_ && !manualCopper) CheckFreshProgram();
 }
 
 // The same settings, decimal style, page, choices and typed inputs given to a fresh program

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <thread>
 
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
         ->check(CLI::PositiveNumber);
     app.add_option("--hang-seconds", hangSeconds);
     app.add_option("--report-every", reportEvery);
+    bool stats = false;
+    app.add_flag("--stats", stats, "print how often each kind of action and each page came up");
     std::string decimalWord = "point";
     std::vector<std::string> replay;
     app.add_option("--decimal", decimalWord, "with actions: the decimal style of the replay");
@@ -88,6 +91,8 @@ int main(int argc, char** argv) {
     });
 
     std::uint64_t failures = 0;
+    std::map<std::string, std::uint64_t> verbs;
+    std::map<int, std::uint64_t> pages;  // the page each session ended on
     std::uint64_t freshCompared = 0;
     const auto begin = std::chrono::steady_clock::now();
     for (std::uint64_t index = first; index < first + sessions; ++index) {
@@ -112,6 +117,13 @@ int main(int argc, char** argv) {
         const std::optional<fuzz::Failure> failure = session->failure();
         if (session->freshCompared()) ++freshCompared;
         const std::vector<std::string> actions = session->actions();
+        if (stats) {
+            for (const std::string& action : actions) {
+                ++verbs[action.substr(0, action.find(':'))];
+                if (action.find("TForm") != std::string::npos) ++verbs["(on a dialog)"];
+            }
+            ++pages[session->program().mainWindow().currentPageNumber()];
+        }
         {
             std::lock_guard lock(sessionMutex);
             running = nullptr;
@@ -137,6 +149,10 @@ int main(int argc, char** argv) {
     }
     done = true;
     watchdog.join();
+    if (stats) {
+        for (const auto& [verb, count] : verbs) std::printf("%-16s %llu\n", verb.c_str(), static_cast<unsigned long long>(count));
+        for (const auto& [page, count] : pages) std::printf("ended on page %2d: %llu\n", page, static_cast<unsigned long long>(count));
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     std::printf("done: %llu sessions of up to %d gestures from seed %llu, %llu failures, %llu compared with a fresh "
                 "program, %.1f s\n",
