@@ -79,8 +79,11 @@ int main(int argc, char** argv) {
     std::thread watchdog([&] {
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            if (startedAt != 0 && now() - startedAt > hangSeconds * 1000LL) {
+            // One reading of the start: the session may end between two.
+            const long long started = startedAt.load();
+            if (started != 0 && now() - started > hangSeconds * 1000LL) {
                 std::lock_guard lock(sessionMutex);
+                if (startedAt.load() != started) continue;  // it ended after all
                 std::printf("HANG seed %llu session %llu\n", static_cast<unsigned long long>(seed),
                             static_cast<unsigned long long>(current.load()));
                 if (running) std::printf("  %s\n", fuzz::ScriptLine(running->decimal(), running->actions()).c_str());
