@@ -3,7 +3,7 @@
 // closing dialogs) sent as mouse and key events to the Qt widgets of the desktop program (the
 // real main window and dialogs, offscreen), with the resident memory sampled from /proc/self/statm.
 //
-//     kalvex_long_run [--gestures 100000] [--every 10000] [--seed 1]
+//     kalvex_long_run [--gestures 100000] [--every 10000] [--seed 1] [--clear-undo 1]
 //
 // Message boxes are recorded rather than shown (a modal box would wait for a click), and the
 // records are emptied as the run goes, so that what grows is the program's, not the recorder's.
@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QTest>
 #include <QToolButton>
@@ -62,6 +63,8 @@ QString RandomText(std::mt19937& random) {
 }
 
 // One gesture on one widget, as mouse and key events; false when the widget takes none.
+bool clearUndo = false;
+
 bool Gesture(QWidget* widget, std::mt19937& random) {
     if (auto* field = qobject_cast<QLineEdit*>(widget)) {
         if (field->isReadOnly()) return false;
@@ -73,6 +76,13 @@ bool Gesture(QWidget* widget, std::mt19937& random) {
             else QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
         }
         if (random() % 3 == 0) QTest::keyClick(field, Qt::Key_Return);
+        // Every key typed stays in the field's undo history until the program writes the field;
+        // clearing it shows what the rest of the program keeps.
+        if (clearUndo && !field->isUndoAvailable()) return true;
+        if (clearUndo) {
+            const QSignalBlocker quiet(field);
+            field->setText(field->text());
+        }
         return true;
     }
     if (auto* combo = qobject_cast<QComboBox*>(widget)) {
@@ -123,6 +133,7 @@ int main(int argc, char** argv) {
         if (!std::strcmp(argv[i], "--gestures")) gestures = std::atol(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--every")) every = std::atol(argv[i + 1]);
         else if (!std::strcmp(argv[i], "--seed")) seed = static_cast<unsigned>(std::atol(argv[i + 1]));
+        else if (!std::strcmp(argv[i], "--clear-undo")) clearUndo = std::atoi(argv[i + 1]) != 0;
     }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

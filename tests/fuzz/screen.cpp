@@ -81,16 +81,6 @@ bool SpellsNonFinite(std::string_view text) {
     return false;
 }
 
-std::vector<ShownText> NonFiniteTexts(const form::Window& window) {
-    std::vector<ShownText> found;
-    for (const form::Control* control : window.controls()) {
-        ForEachText(*control, [&](const std::string& text) {
-            if (SpellsNonFinite(text) && control->showing()) found.push_back({control, text});
-        });
-    }
-    return found;
-}
-
 std::vector<ShownText> NonFiniteWatch::Shown(const form::Window& window) {
     std::vector<ShownText> found;
     std::vector<Seen>& seen = seen_[&window];

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "form/window.hpp"
@@ -19,13 +19,13 @@ struct ShownText {
 // Every text of the window's showing controls, in registration order.
 std::vector<ShownText> VisibleTexts(const form::Window& window);
 
-// The shown texts that spell a non-finite number: "nan", "inf" in any case and sign, and the
+// Whether a text spells a non-finite number: "nan", "inf" in any case and sign, and the
 // "1.#INF" / "1.#IND" spellings, as words ("Information" is a caption, not a number).
-std::vector<ShownText> NonFiniteTexts(const form::Window& window);
 bool SpellsNonFinite(std::string_view text);
 
-// The same, looking again only at the controls that changed since the last call (every change
-// of a control ticks its revision): cheap enough to run after every gesture.
+// The shown texts of a window that spell a non-finite number, looking again only at the controls
+// that changed since the last call (every change ticks a control's revision): cheap enough to
+// run after every gesture.
 class NonFiniteWatch {
 public:
     std::vector<ShownText> Shown(const form::Window& window);

@@ -1,6 +1,7 @@
 #include "fuzz/session.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
