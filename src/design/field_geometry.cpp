@@ -6,7 +6,6 @@
 #include "design/field_geometry.hpp"
 
 #include <cmath>
-#include <functional>
 #include <string_view>
 
 namespace design {
@@ -208,7 +207,8 @@ bool HasSurfaceConductors(const StructureInfo& structure) {
 
 FieldGeometry BuildCrossSection(const Inputs& inputs, const MaskInputs& mask) {
     const Builder* builder = FindBuilder(inputs.structure().id);
-    if (!builder) return {std::nullopt, "the field solver has no cross-section for " + std::string(inputs.structure().id)};
+    if (!builder)
+        return {std::nullopt, "the field solver has no cross-section for " + std::string(inputs.structure().id)};
     const Analysis analysis = Analyze(inputs);
     if (!analysis.valid()) return {std::nullopt, analysis.invalid};
 

@@ -1,5 +1,6 @@
 # Layer `design`, an engine beside the formulas: analysis, synthesis and sweeps of the impedance
-# and conductor current structures. Pure: the standard library, Boost.Math, the formula files and the field solver.
+# and conductor current structures, and their field check. Pure: the standard library, Boost.Math,
+# the formula files and the field solver.
 set(KALVEX_DESIGN_SOURCES
   analysers.hpp
   conductor_current.cpp

@@ -1,5 +1,7 @@
 #include "fieldsolver/laplace.hpp"
 
+#include <algorithm>
+
 #include <Eigen/OrderingMethods>
 #include <Eigen/SparseCholesky>
 #include <Eigen/SparseCore>

@@ -1,8 +1,9 @@
 #pragma once
 
 // Laplace's equation div(er grad phi) = 0 on a mesh by finite volumes (five-point, permittivity
-// per cell, so dielectric interfaces on mesh lines are exact), one sparse Cholesky factorisation
-// per permittivity map and one solve per driven line; capacitance from the field energy.
+// per cell, so dielectric interfaces on mesh lines are exact; on a rectilinear mesh it is the
+// linear finite-element system of right triangles), one sparse Cholesky factorisation per
+// permittivity map and one solve per driven line; capacitance from the field energy.
 
 #include <array>
 #include <vector>

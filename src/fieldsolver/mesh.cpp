@@ -91,7 +91,8 @@ Keys KeysOf(const CrossSection& s, const MeshRule& rule) {
         keys.x.insert(keys.x.end(), {{b.left, false}, {b.right, false}});
         keys.y.push_back({b.top, false});
     }
-    if (mask.thickness > 0) keys.y.insert(keys.y.end(), {{mask.surface, false}, {mask.surface + mask.thickness, false}});
+    if (mask.thickness > 0)
+        keys.y.insert(keys.y.end(), {{mask.surface, false}, {mask.surface + mask.thickness, false}});
     for (const Layer& l : s.layers)
         for (const double y : {l.bottom, l.top})
             if (y > bottom && y < top) keys.y.push_back({y, false});

@@ -1,7 +1,10 @@
 #pragma once
 
 // The 2-D quasi-static (TEM) field solver: the capacitance matrix of one line or a pair with and
-// without its dielectrics, and the line constants that follow from them.
+// without its dielectrics, and the line constants that follow from them. Laplace's equation on a
+// graded rectilinear mesh (finest at the conductors' corners), solved on two meshes a factor 2
+// apart and extrapolated; open boundaries are grounded far away. At the default refinement a
+// line is within about 0.1 % of the converged answer and takes some tens of milliseconds.
 //
 //     fieldsolver::CrossSection section;                // fieldsolver/cross_section.hpp
 //     section.layers.push_back({0, 254e-6, 4.6});
@@ -26,8 +29,9 @@ struct Options {
     double openBoundary = 0;
 };
 
-// The potential over the meshed region, for a picture: row-major, bottom row first, in volts,
-// sampled on a uniform grid. For a pair, the odd mode (+1 V on line 0, -1 V on line 1).
+// The potential around the conductors, for a picture: `extent` (planes to planes, or the
+// conductors and layers with a margin), sampled at the centres of columns x rows equal cells,
+// row-major, bottom row first, in volts. For a pair, the odd mode (+1 V on line 0, -1 V on line 1).
 struct Field {
     Box extent{};
     int columns = 0, rows = 0;
@@ -41,6 +45,10 @@ struct LineValues {
     double delay;        // s/m
 };
 
+// Zdiff: the lines driven +V/-V; Zcommon: both driven together against ground. Zodd = Zdiff / 2
+// and Zeven = 2 Zcommon, as for a symmetric pair. A pair with nothing grounded (no plane, no
+// ground conductor) has no return for the common mode: Zeven and Zcommon then only reflect the
+// far boundary.
 struct PairValues {
     double zodd, zeven, zdiff, zcommon, erOdd, erEven;
 };
@@ -54,7 +62,7 @@ struct Solution {
     LineValues line{};
     PairValues pair{};  // pairs only
     Field field;
-    int unknowns = 0;  // mesh nodes solved for
+    int unknowns = 0;  // free nodes of the two meshes solved for
 };
 
 struct Outcome {

@@ -91,7 +91,8 @@ class CrossSectionPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(CrossSectionPlacement, PutsThePagesLengthsWhereThePageDrawsThem) {
     const PlacementCase& c = GetParam();
-    const design::FieldGeometry geometry = design::BuildCrossSection(Inputs(*design::FindStructure(c.name), Units::Imperial));
+    const design::FieldGeometry geometry =
+        design::BuildCrossSection(Inputs(*design::FindStructure(c.name), Units::Imperial));
     ASSERT_TRUE(geometry.section) << geometry.error;
     const fieldsolver::CrossSection& s = *geometry.section;
     if (c.planeAbove) {
