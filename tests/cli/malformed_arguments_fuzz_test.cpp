@@ -218,7 +218,7 @@ TEST(MalformedArgumentsFuzz, ProgramTakesInvalidUtf8Arguments) {
     for (const Case& c : {Case{"script 'set:Edit5=\xff\xfe' enter:Edit5 --only Edit5", 0},
                           Case{"script 'click:\xff\xfe'", 2}, Case{"'\xc3'", 2},
                           Case{"analyze microstrip 'width=\xff'", 2}, Case{"synth '\xed\xa0\x80'", 2}}) {
-        const std::string command = std::string("'") + program + "' " + c.arguments + " >/tmp/kalvex_utf8_out 2>/tmp/kalvex_utf8_err";
+        const std::string command = std::string("'") + program + "' " + c.arguments + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.arguments;
         EXPECT_EQ(WEXITSTATUS(status), c.status) << c.arguments;
