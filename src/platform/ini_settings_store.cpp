@@ -87,13 +87,21 @@ bool IniSettingsStore::Replace(const std::vector<std::string>& lines, std::strin
     for (const std::string& line : lines) text += line + '\n';
     // A temporary file beside the old one, flushed to disk and renamed over it: a crash never
     // leaves half a file, and two programs writing at once never share a temporary.
+    // Unbuffered, so that a failed write (a full disk) is seen here rather than lost in the
+    // flush at commit, which would put an empty file in place of the old one; and synced
+    // before the rename, for a disk that only refuses when the data goes out.
     QSaveFile out(QString::fromStdString(path_));
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         why = out.errorString().toStdString();
         return false;
     }
     if (out.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         why = out.errorString().toStdString();
+        out.cancelWriting();
+        return false;
+    }
+    if (out.handle() >= 0 && ::fsync(out.handle()) != 0) {
+        why = std::strerror(errno);
         out.cancelWriting();
         return false;
     }

@@ -31,10 +31,10 @@ struct StructureSetup {
     Indications indications;
 };
 
-const char* const kAbovePlane = "Enter the conductor's distance above its reference plane.";
-const char* const kBelowPlane = "Enter the conductor's distance below its reference plane.";
-const char* const kAboveOrBelow = "Enter the conductor's distance above and/or below its reference plane.";
-const char* const kConductorDistance = "Enter the conductor to conductor distance.";
+constexpr const char* kAbovePlane = "Enter the conductor's distance above its reference plane.";
+constexpr const char* kBelowPlane = "Enter the conductor's distance below its reference plane.";
+constexpr const char* kAboveOrBelow = "Enter the conductor's distance above and/or below its reference plane.";
+constexpr const char* kConductorDistance = "Enter the conductor to conductor distance.";
 
 constexpr std::array<StructureSetup, 6> kSetups = {{
     // Label101                 Label104                  hint of Edit68                                 hint of Edit74      freq   Lo/Co/Tpd indications
