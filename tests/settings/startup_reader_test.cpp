@@ -149,6 +149,23 @@ TEST(StartUp, AnUnwritableKeyIsToldOnce) {
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }
 
+// A Metric start with a comma, manual copper weight on and a page without copper: the manual
+// fields are converted like every other length, and the copper pages read them without a message.
+TEST(StartUp, ConvertsTheManualCopperOnACommaMetricStart) {
+    Headless h(form::DecimalStyle::Comma(), false);
+    h.settings.values["Manual_Copper_Weight"] = "1";
+    h.settings.values["Units"] = "1";
+    h.settings.values["Program"] = "17";
+    h.program.Start();
+    EXPECT_EQ(h.text("Edit136"), "17,78");
+    EXPECT_EQ(h.text("Edit138"), "35,56");
+    for (int page : {1, 3, 7, 12}) {
+        h.Page(page);
+        h.Solve();
+    }
+    EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
+}
+
 // With a separator that is neither a point nor a comma, the material still writes its Er.
 TEST(StartUp, AnotherSeparatorStillGetsTheMaterial) {
     Headless h(form::DecimalStyle::Other());
