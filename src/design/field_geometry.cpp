@@ -50,6 +50,14 @@ CrossSection Slab(double top, double er) {
     return s;
 }
 
+// A dielectric filling the space between two planes `spacing` apart, the lower plane at 0.
+CrossSection BetweenPlanes(double spacing, double er) {
+    CrossSection s = Slab(spacing, er);
+    s.groundBelow = 0;
+    s.groundAbove = spacing;
+    return s;
+}
+
 CrossSection Microstrip(const Reader& in) {
     CrossSection s = Slab(in.length("height"), in.number("er"));
     s.groundBelow = 0;
@@ -69,9 +77,7 @@ CrossSection EmbeddedMicrostrip(const Reader& in) {
 // H from each face of the conductor to its plane.
 CrossSection Stripline(const Reader& in) {
     const double h = in.length("height"), t = in.length("thickness");
-    CrossSection s = Slab(2 * h + t, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = 2 * h + t;
+    CrossSection s = BetweenPlanes(2 * h + t, in.number("er"));
     s.conductors.push_back(Strip(0, h, in.length("width"), t, 0));
     return s;
 }
@@ -79,9 +85,7 @@ CrossSection Stripline(const Reader& in) {
 // H1 below the conductor, H2 above it (the page's formulas are symmetric in the two).
 CrossSection OffsetStripline(const Reader& in) {
     const double h1 = in.length("height"), h2 = in.length("height2"), t = in.length("thickness");
-    CrossSection s = Slab(h1 + t + h2, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = h1 + t + h2;
+    CrossSection s = BetweenPlanes(h1 + t + h2, in.number("er"));
     s.conductors.push_back(Strip(0, h1, in.length("width"), t, 0));
     return s;
 }
@@ -91,9 +95,7 @@ CrossSection OffsetStripline(const Reader& in) {
 CrossSection DualStripline(const Reader& in) {
     const double h = in.length("height"), c = in.length("spacing"), t = in.length("thickness");
     const double planes = 2 * h + c + 2 * t;
-    CrossSection s = Slab(planes, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = planes;
+    CrossSection s = BetweenPlanes(planes, in.number("er"));
     s.conductors.push_back(Strip(0, h, in.length("width"), t, 0));
     return s;
 }
@@ -123,9 +125,7 @@ CrossSection EdgeCoupledMicrostrip(const Reader& in) {
 // H the plane-to-plane distance, the pair centred between the planes.
 CrossSection EdgeCoupledStripline(const Reader& in) {
     const double h = in.length("height"), t = in.length("thickness");
-    CrossSection s = Slab(h, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = h;
+    CrossSection s = BetweenPlanes(h, in.number("er"));
     SideBySide(s, (h - t) / 2, in.length("width"), in.length("spacing"), t);
     return s;
 }
@@ -133,9 +133,7 @@ CrossSection EdgeCoupledStripline(const Reader& in) {
 // H1 from the lower plane to the pair, H2 from the pair to the upper plane.
 CrossSection EdgeCoupledOffsetStripline(const Reader& in) {
     const double h1 = in.length("height"), h2 = in.length("height2"), t = in.length("thickness");
-    CrossSection s = Slab(h1 + t + h2, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = h1 + t + h2;
+    CrossSection s = BetweenPlanes(h1 + t + h2, in.number("er"));
     SideBySide(s, h1, in.length("width"), in.length("spacing"), t);
     return s;
 }
@@ -157,9 +155,7 @@ void Stacked(CrossSection& s, double h, double w, double spacing, double t) {
 
 CrossSection BroadsideShielded(const Reader& in) {
     const double h = in.length("height");
-    CrossSection s = Slab(h, in.number("er"));
-    s.groundBelow = 0;
-    s.groundAbove = h;
+    CrossSection s = BetweenPlanes(h, in.number("er"));
     Stacked(s, h, in.length("width"), in.length("spacing"), in.length("thickness"));
     return s;
 }
