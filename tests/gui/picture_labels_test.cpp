@@ -109,7 +109,7 @@ const PictureLabels kGeneralPictures[] = {
     {"ppm_formula", {"Δf =", "f × ppm", "10⁶", "ppm =", "Δf × 10⁶", "f"}},
     {"reactance_formulas", {"X", "C", "L", "1", "2πfC", "2πfL", "f", "r", "2π", "LC"}},
     {"capacitor_inductor", {"C", "L"}},
-    {"ohms_law_wheel", {"E", "I", "R", "E = I × R", "I = E / R", "R = E / I", "P = E × I"}},
+    {"ohms_law_wheel", {"E", "I", "R", "P", "I·R", "P/I", "√(P·R)", "E·I", "I²·R", "E²/R", "E/I", "E²/P", "P/I²", "E/R", "P/E", "√(P/R)"}},
     {"led_bias", {"+V", "R", "I", "Vf", "LED"}},
     {"pi_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
     {"t_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
