@@ -417,10 +417,11 @@ ScriptOutcome Field(const Words& words) {
     }
     fieldsolver::Options options;
     if (!words.refinement.empty()) {
-        // Whole steps; how far the mesh may go either way is the solver's to say.
         const double refinement = NumberOf("--refinement", words.refinement);
-        if (refinement != std::floor(refinement) || std::abs(refinement) > 1000)
-            throw UsageError("--refinement must be a whole number");
+        if (refinement != std::floor(refinement) || refinement < fieldsolver::kLowestRefinement ||
+            refinement > fieldsolver::kHighestRefinement)
+            throw UsageError("--refinement must be a whole number from " + std::to_string(fieldsolver::kLowestRefinement) +
+                             " to " + std::to_string(fieldsolver::kHighestRefinement));
         options.refinement = static_cast<int>(refinement);
     }
 

@@ -17,7 +17,6 @@ namespace {
 // Nodes of the finer mesh: beyond this one solve takes seconds (the cost grows as the number
 // of nodes to the power 1.5 to 1.7).
 constexpr std::size_t kMaxNodes = 200000;
-constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
 constexpr int kPictureSamples = 240;
 
 Outcome Refused(std::string error) { return {std::nullopt, std::move(error)}; }

@@ -22,8 +22,11 @@
 
 namespace fieldsolver {
 
+// How far the mesh may be refined or coarsened from the default.
+inline constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
+
 struct Options {
-    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing (-2 to 2)
+    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing
     // Distance from the structure to an open boundary (one with no plane), in multiples of the
     // structure's size; 0: the default, far enough not to bias the answer.
     double openBoundary = 0;

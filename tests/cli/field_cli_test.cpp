@@ -101,11 +101,11 @@ TEST(FieldCli, CarriesTheEnginesNumbersForMetricInputsWithAMask) {
     EXPECT_TRUE(json["restrictions"].is_array());
 }
 
-// What the solver refuses (a geometry it cannot build, a mesh it will not make) is an answer,
-// not a malformed request: status 1 and the solver's reason.
+// What the solver refuses (a geometry it cannot build) is an answer, not a malformed request:
+// status 1 and the solver's reason.
 TEST(FieldCli, TheSolversRefusalIsStatusOneWithTheReason) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"field", "stripline", "width=0"}, {"field", "microstrip", "--refinement", "50"}}) {
+             {"field", "stripline", "width=0"}, {"field", "stripline", "width=1e9"}}) {
         const Json json = RunJson(args, 1);
         ASSERT_TRUE(json.contains("error")) << json.dump();
         EXPECT_FALSE(json["error"].get<std::string>().empty());
@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Requests, FieldCliRefusal, ::testing::Values(
     Refusal{"mask not a number", {"field", "microstrip", "--mask-thickness", "thin"},
             "kalvex-cli field: --mask-thickness 'thin' is not a number"},
     Refusal{"fractional refinement", {"field", "microstrip", "--refinement", "1.5"},
-            "kalvex-cli field: --refinement must be a whole number"},
+            "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
+    Refusal{"refinement beyond the solver's", {"field", "microstrip", "--refinement", "50"},
+            "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
     Refusal{"refinement not a number", {"field", "microstrip", "--refinement", "fine"},
             "kalvex-cli field: --refinement 'fine' is not a number"},
     Refusal{"unknown input", {"field", "microstrip", "gap=3"}, "kalvex-cli field: microstrip has no input 'gap'"},
