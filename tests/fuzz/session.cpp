@@ -9,6 +9,7 @@
 
 #include "app/menu.hpp"
 #include "app/page_table.hpp"
+#include "fuzz/formula_check.hpp"
 #include "fuzz/screen.hpp"
 #include "settings/registry_defaults.hpp"
 
@@ -433,6 +434,10 @@ void Session::CheckSolveAgain() {
     const std::vector<ShownText> after = VisibleTexts(main);
     if (const std::string difference = FirstDifference(before, after); !difference.empty())
         Fail("stale", "solving again changed " + difference);
+    // A settled impedance page shows what its formula gives: a number, or "Error" where it has none.
+    const bool manualCopper = program_->programOptions().CheckBox1.checked();
+    if (const std::string disagreement = ImpedanceDisagreement(main, manualCopper); !disagreement.empty())
+        Fail("formula", disagreement);
 }
 
 void Session::Finish() {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "fuzz/formula_check.hpp"
 #include "fuzz/screen.hpp"
 #include "fuzz/session.hpp"
 
@@ -46,6 +47,33 @@ TEST(SessionFuzz, ShrinkDropsWhatTheFailureDoesNotNeed) {
     EXPECT_TRUE(fuzz::Shrink(form::DecimalStyle::Kind::Point, actions, "slow", noTime).empty());
     EXPECT_EQ(fuzz::ScriptLine(form::DecimalStyle::Kind::Other, {"set:Edit5=1 2", "solve"}),
               "kalvex-cli script --decimal other 'set:Edit5=1 2' solve");
+}
+
+// The formula check reads the impedance page as a user sees it: every structure's settled screen
+// agrees in both unit systems, and a Zo off by one printed digit, or "Error" where the formula has a
+// number, is caught.
+TEST(SessionFuzz, FormulaCheckAgreesWithEverySettledImpedanceStructureAndCatchesAWrongZo) {
+    for (const char* units : {"0", "1"}) {
+        for (int structure = 0; structure < 6; ++structure) {
+            fuzz::Session session(form::DecimalStyle::Kind::Comma);
+            session.Replay("select:RadioGroup6=" + std::string(units));
+            session.Replay("page:7");
+            session.Replay("select:RadioGroup3=" + std::to_string(structure));
+            session.Replay("solve");
+            ASSERT_FALSE(session.failure()) << session.failure()->detail;
+            app::TForm1& main = session.program().mainWindow();
+            EXPECT_EQ(fuzz::ImpedanceDisagreement(main, false), "") << "structure " << structure;
+            form::Edit& zo = *main.FindAs<form::Edit>("Edit70");
+            const std::string shown = zo.text();
+            zo.setText("Error");
+            EXPECT_NE(fuzz::ImpedanceDisagreement(main, false), "") << "structure " << structure;
+            std::string offByOne = shown;
+            const std::size_t last = offByOne.find(' ') - 1;
+            offByOne[last] = offByOne[last] == '9' ? '8' : static_cast<char>(offByOne[last] + 1);
+            zo.setText(offByOne);
+            EXPECT_NE(fuzz::ImpedanceDisagreement(main, false), "") << offByOne;
+        }
+    }
 }
 
 TEST(SessionFuzz, NonFiniteSpellingsAreWordsInAnyCase) {
