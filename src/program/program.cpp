@@ -45,8 +45,7 @@ void Program::Start() {
     settings::StartupReader reader(form, *options_);
     for (void (settings::StartupReader::*step)() :
          {&settings::StartupReader::ReadSettings, &settings::StartupReader::ShowDecimalStyle,
-          &settings::StartupReader::WriteViaDefaults, &settings::StartupReader::WriteManualCopperDefaults,
-          &settings::StartupReader::ApplyStandardMaterial,
+          &settings::StartupReader::WriteViaDefaults, &settings::StartupReader::ApplyStandardMaterial,
           &settings::StartupReader::ApplyUnits, &settings::StartupReader::ApplyPage,
           &settings::StartupReader::ApplyOptions})
         form.Dispatch([&reader, step] { (reader.*step)(); });

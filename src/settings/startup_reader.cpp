@@ -57,14 +57,6 @@ void StartupReader::WriteViaDefaults() {
         if (auto* field = dynamic_cast<form::Edit*>(main_.Find(name))) field->setText(text);
 }
 
-// The manual copper fields in the user's spelling before the unit switch converts them: a start
-// in Metric with a comma would otherwise leave the point text unread, and every solve that asks
-// for the copper would show a message about a field the user has not typed in.
-void StartupReader::WriteManualCopperDefaults() {
-    main_.WriteDefault(main_.Edit136, "0.7");
-    main_.WriteDefault(main_.Edit138, "1.4");
-}
-
 void StartupReader::ApplyStandardMaterial() { main_.ComboBox1Change(); }
 
 void StartupReader::ApplyUnits() {

@@ -75,7 +75,6 @@ public:
     void ReadSettings();         // health flag and stored values; "Registry Error!" when unhealthy
     void ShowDecimalStyle();     // the hidden label that holds the user's separator
     void WriteViaDefaults();     // the via page's inputs
-    void WriteManualCopperDefaults();  // the manual copper fields, in the user's spelling
     void ApplyStandardMaterial();
     void ApplyUnits();           // the copper selections, then the unit system
     void ApplyPage();            // the stored page, activated with its solve cycle

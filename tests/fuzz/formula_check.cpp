@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/copper_thickness.hpp"
+#include "design/page_fields.hpp"
 #include "design/structures.hpp"
 #include "form/decimal.hpp"
 #include "form/format.hpp"
@@ -12,18 +13,6 @@
 namespace fuzz {
 
 namespace {
-
-constexpr int kImpedancePage = 7;
-
-// The field a user types each of the structures' inputs into.
-const char* FieldOf(std::string_view input) {
-    if (input == "width") return "Edit67";
-    if (input == "height") return "Edit68";
-    if (input == "height2" || input == "spacing" || input == "gap") return "Edit74";
-    if (input == "frequency") return "Edit226";
-    if (input == "er") return "Edit7";
-    return nullptr;
-}
 
 // The number a result text starts with and how many decimals it is printed to.
 bool ShownNumber(const std::string& text, double& value, int& decimals) {
@@ -39,7 +28,7 @@ bool ShownNumber(const std::string& text, double& value, int& decimals) {
 }  // namespace
 
 std::string ImpedanceDisagreement(app::TForm1& main, bool manualCopper) {
-    if (main.currentPageNumber() != kImpedancePage || manualCopper) return "";
+    if (main.currentPageNumber() != design::kImpedancePage || manualCopper) return "";
     const int item = main.RadioGroup3.itemIndex();
     const auto structures = design::Structures();
     if (item < 0 || item >= 6 || structures[item].family != design::Family::SingleEnded) return "";
@@ -57,7 +46,7 @@ std::string ImpedanceDisagreement(app::TForm1& main, bool manualCopper) {
                 base ? app::kBaseCopperWeights.at(weight) : app::kPlatingWeights.at(weight);
             value = metric ? row.mm : row.mils;
         } else {
-            const char* name = FieldOf(input.id);
+            const char* name = design::PageFieldOf(design::Family::SingleEnded, input.id);
             const auto* field = name ? main.FindAs<form::Edit>(name) : nullptr;
             // A text the page cannot read stops its solve with a message: not a settled screen.
             if (!field || !form::TryReadNumber(field->text(), main.decimalStyle(), value)) return "";

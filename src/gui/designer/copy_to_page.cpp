@@ -7,42 +7,13 @@
 
 #include "app/copper_thickness.hpp"
 #include "app/main_window.hpp"
+#include "design/page_fields.hpp"
 #include "form/format.hpp"
 #include "form/gestures.hpp"
 
 namespace gui {
 
 namespace {
-
-// The page of each family and, per design input, the field a user types it into.
-struct FieldOf {
-    std::string_view input;
-    const char* field;
-};
-
-constexpr int kImpedancePage = 7;
-constexpr int kDifferentialPage = 3;
-constexpr int kConductorPage = 1;
-
-constexpr FieldOf kImpedanceFields[] = {
-    {"width", "Edit67"}, {"height", "Edit68"}, {"height2", "Edit74"}, {"spacing", "Edit74"},
-    {"gap", "Edit74"},   {"frequency", "Edit226"}, {"er", "Edit7"},
-};
-constexpr FieldOf kDifferentialFields[] = {
-    {"width", "Edit21"}, {"spacing", "Edit26"}, {"height", "Edit27"}, {"height2", "Edit32"}, {"er", "Edit7"},
-};
-constexpr FieldOf kConductorFields[] = {
-    {"width", "Edit15"},          {"length", "Edit18"},          {"board-thickness", "Edit126"},
-    {"count", "Edit128"},         {"plane-distance", "Edit132"}, {"frequency", "Edit130"},
-    {"rise", "Edit1"},            {"ambient", "Edit2"},
-};
-
-template <std::size_t N>
-const char* FieldFor(const FieldOf (&fields)[N], std::string_view input) {
-    for (const FieldOf& entry : fields)
-        if (entry.input == input) return entry.field;
-    return nullptr;
-}
 
 // The list item whose thickness is `value` in the page's units, or -1.
 template <std::size_t N>
@@ -73,17 +44,14 @@ std::string CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
     std::string note;
     if (form.metric() != metric) return "the main window uses the other unit system";
 
-    int page = kImpedancePage;
+    const int page = design::PageOf(structure.family);
     int item = 0;
     const auto structures = design::Structures();
     const auto index = static_cast<int>(&structure - structures.data());
     switch (structure.family) {
-        case design::Family::SingleEnded: page = kImpedancePage; item = index; break;
-        case design::Family::Differential: page = kDifferentialPage; item = index - 6; break;
-        case design::Family::Current:
-            page = kConductorPage;
-            item = static_cast<int>(inputs.get("layer").value_or(1));
-            break;
+        case design::Family::SingleEnded: item = index; break;
+        case design::Family::Differential: item = index - 6; break;
+        case design::Family::Current: item = static_cast<int>(inputs.get("layer").value_or(1)); break;
     }
     gestures.ClickTab(form.TabControl1, page);
     if (auto* list = form.FindAs<form::RadioGroup>("RadioGroup3")) gestures.Pick(*list, item);
@@ -107,9 +75,7 @@ std::string CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
             else Append(note, std::string(input.id) + " is no copper list weight (use manual copper weights)");
             continue;
         }
-        const char* fieldName = structure.family == design::Family::SingleEnded    ? FieldFor(kImpedanceFields, input.id)
-                                : structure.family == design::Family::Differential ? FieldFor(kDifferentialFields, input.id)
-                                                                                   : FieldFor(kConductorFields, input.id);
+        const char* fieldName = design::PageFieldOf(structure.family, input.id);
         auto* field = fieldName ? form.FindAs<form::Edit>(fieldName) : nullptr;
         if (!field) {
             Append(note, std::string(input.id) + " not copied");
