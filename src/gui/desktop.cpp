@@ -20,28 +20,14 @@ namespace gui {
 Desktop::Desktop(form::Services services, form::DecimalStyle decimalStyle)
     : program_(services, std::move(decimalStyle)) {
     onExit = [] { QCoreApplication::exit(0); };
-    for (form::Window* window : program_.windows())
-        views_.push_back(std::make_unique<WindowView>(*window, *this, views_.empty() ? nullptr : views_.front()->top()));
+    // The main window now; a dialog when it is first shown or asked for (see `view`).
+    views_.resize(program_.windows().size());
+    views_.front() = std::make_unique<WindowView>(*program_.windows().front(), *this, nullptr);
+    // The References window and the registry script dialog are built at start all the same: a
+    // long text pane laid out before its window is first shown opens with its full scroll range.
+    view("TForm5");
+    view("TForm8");
     mainWindow()->setWindowIcon(ProgramIcon());
-    // The splash is a borderless picture in the middle of the screen.
-    if (WindowView* splash = view("TForm4")) {
-        QWidget* top = splash->top();
-        top->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            top->move(screen->availableGeometry().center() - top->rect().center());
-    }
-    // The About box is white, with its version line in italics.
-    if (WindowView* about = view("TForm2")) {
-        QPalette palette = about->client()->palette();
-        palette.setColor(QPalette::Window, Qt::white);
-        about->client()->setPalette(palette);
-        about->client()->setAutoFillBackground(true);
-        if (QWidget* version = about->widget("Label6")) {
-            QFont font = version->font();
-            font.setItalic(true);
-            version->setFont(font);
-        }
-    }
     BuildMenus();
     BuildTray();
 
@@ -68,9 +54,39 @@ Desktop::~Desktop() {
 }
 
 WindowView* Desktop::view(std::string_view window) {
-    for (const auto& view : views_)
-        if (view->model().name() == window) return view.get();
+    const std::vector<form::Window*> windows = program_.windows();
+    for (size_t i = 0; i < windows.size(); ++i)
+        if (windows[i]->name() == window) return &BuiltView(i);
     return nullptr;
+}
+
+WindowView& Desktop::BuiltView(size_t index) {
+    if (!views_[index])
+        views_[index] = std::make_unique<WindowView>(*program_.windows()[index], *this, mainWindow(), DressDialog);
+    return *views_[index];
+}
+
+void Desktop::DressDialog(WindowView& dialog) {
+    const std::string& name = dialog.model().name();
+    // The splash is a borderless picture in the middle of the screen.
+    if (name == "TForm4") {
+        QWidget* top = dialog.top();
+        top->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            top->move(screen->availableGeometry().center() - top->rect().center());
+    }
+    // The About box is white, with its version line in italics.
+    if (name == "TForm2") {
+        QPalette palette = dialog.client()->palette();
+        palette.setColor(QPalette::Window, Qt::white);
+        dialog.client()->setPalette(palette);
+        dialog.client()->setAutoFillBackground(true);
+        if (QWidget* version = dialog.widget("Label6")) {
+            QFont font = version->font();
+            font.setItalic(true);
+            version->setFont(font);
+        }
+    }
 }
 
 void Desktop::Start() {
@@ -90,7 +106,11 @@ void Desktop::Act(const form::Handler& handler) {
 }
 
 void Desktop::SyncAll() {
-    for (const auto& view : views_) view->Sync();
+    const std::vector<form::Window*> windows = program_.windows();
+    for (size_t i = 0; i < views_.size(); ++i) {
+        if (views_[i]) views_[i]->Sync();
+        else if (windows[i]->shown()) BuiltView(i);  // a new view shows its model as it is
+    }
 }
 
 void Desktop::RunCommand(const std::string& handler) {

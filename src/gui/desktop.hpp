@@ -25,6 +25,7 @@ public:
     app::Program& program() { return program_; }
     app::TForm1& form() { return program_.mainWindow(); }
     WindowView& mainView() { return *views_.front(); }
+    // The view of a window: a dialog's is built when the dialog is first shown or asked for.
     WindowView* view(std::string_view window);
     FormWindow* mainWindow() { return mainView().top(); }
 
@@ -46,12 +47,14 @@ public:
     std::function<void()> onExit;
 
 private:
+    WindowView& BuiltView(size_t index);
+    static void DressDialog(WindowView& dialog);
     void BuildMenus();
     void BuildTray();
     void RunCommand(const std::string& handler);
 
     app::Program program_;
-    std::vector<std::unique_ptr<WindowView>> views_;
+    std::vector<std::unique_ptr<WindowView>> views_;  // in the order of the program's windows; null: not built
     std::unique_ptr<HintTracker> hints_;
     QSystemTrayIcon* tray_ = nullptr;
     DesignerWindow* designer_ = nullptr;  // a child window of the main window

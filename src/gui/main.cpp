@@ -6,6 +6,7 @@
 
 #include "form/fakes.hpp"
 #include "gui/desktop.hpp"
+#include "gui/first_frame.hpp"
 #include "gui/qt_services.hpp"
 #include "gui/screenshots.hpp"
 #include "gui/view/style.hpp"
@@ -15,8 +16,10 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: kalvex [--no-splash] [--screenshot DIR [--scale N]]\n"
+    "usage: kalvex [--no-splash] [--first-frame] [--screenshot DIR [--scale N]]\n"
     "  --no-splash       start without the splash window\n"
+    "  --first-frame     end as soon as the main window has drawn, printing the monotonic clock\n"
+    "                    in nanoseconds (start-up measurements)\n"
     "  --screenshot DIR  render every page and dialog to PNG files in DIR and exit\n"
     "  --scale N         render the screenshots at N times the normal size (e.g. 2)\n";
 
@@ -25,6 +28,7 @@ struct Arguments {
     std::string scale;
     bool help = false;
     bool noSplash = false;
+    bool firstFrame = false;
     bool bad = false;
 };
 
@@ -34,6 +38,7 @@ Arguments Parse(int argc, char** argv) {
         const char* arg = argv[i];
         if (!std::strcmp(arg, "--help") || !std::strcmp(arg, "-h")) args.help = true;
         else if (!std::strcmp(arg, "--no-splash")) args.noSplash = true;
+        else if (!std::strcmp(arg, "--first-frame")) args.firstFrame = true;
         else if (!std::strcmp(arg, "--screenshot") && i + 1 < argc) args.screenshotDir = argv[++i];
         else if (!std::strcmp(arg, "--scale") && i + 1 < argc) args.scale = argv[++i];
         else args.bad = true;
@@ -90,6 +95,7 @@ int main(int argc, char** argv) {
     gui::Desktop program({messages, settings, shell, printer, clock}, gui::SystemDecimalStyle());
     desktop = &program;
     program.program().setSplash(!args.noSplash);
+    if (args.firstFrame) gui::ExitAfterFirstFrame(*program.mainWindow());
     program.Start();
     return QApplication::exec();
 }

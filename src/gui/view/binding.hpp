@@ -28,7 +28,7 @@ public:
     virtual QRect RectOf(const form::Control& control) const = 0;
     virtual sheets::Role RoleOf(const form::Control& control) const = 0;
     // The widget of a control of the same window (nullptr if none).
-    virtual QWidget* WidgetOf(const form::Control* control) const = 0;
+    virtual QWidget* WidgetOf(const form::Control* control) = 0;
 };
 
 // One model control and its widget. `Sync` copies the model's state into the widget; the

@@ -2,6 +2,10 @@
 
 // A built-in picture (gui/view/picture_source.hpp) drawn as large as its widget allows, its
 // proportions kept and centred; a picture that does not exist shows as a light frame.
+//
+// A picture is read when it is first drawn (or asked whether it draws), not when it is named:
+// the pictures of pages never opened cost nothing. Widgets showing the same picture share one
+// reading of it.
 
 #include <QString>
 #include <QWidget>
@@ -27,9 +31,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSvgRenderer* renderer() const;
+
     QString name_;
     bool named_ = false;
-    std::unique_ptr<QSvgRenderer> renderer_;
+    mutable bool loaded_ = false;
+    mutable std::shared_ptr<QSvgRenderer> renderer_;
 };
 
 }  // namespace gui

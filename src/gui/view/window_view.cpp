@@ -1,6 +1,7 @@
 #include "gui/view/window_view.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include <QCloseEvent>
 #include <QLayout>
@@ -18,8 +19,9 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     if (onCloseBox) onCloseBox();
 }
 
-WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner)
-    : window_(window), sink_(sink), isMain_(owner == nullptr), layout_(sheets::LayoutOf(window.name())) {
+WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner,
+                       const std::function<void(WindowView&)>& dress)
+    : window_(window), sink_(sink), dress_(dress), isMain_(owner == nullptr), layout_(sheets::LayoutOf(window.name())) {
     Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                             Qt::CustomizeWindowHint;
     flags |= isMain_ ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Dialog;
@@ -60,6 +62,7 @@ void WindowView::Build() {
 
     BuildChildren(nullptr, client_);
     ChainTabOrder();
+    if (dress_) dress_(*this);
     Sync();
 }
 
@@ -71,15 +74,63 @@ void WindowView::BuildChildren(form::Control* parent, QWidget* parentWidget) {
         QWidget* widget = binding->widget();
         byControl_[control] = binding.get();
         bindings_.push_back(std::move(binding));
-        BuildChildren(control, widget);
+        // Nothing in a hidden container can be seen: its controls are built when it is shown.
+        if (!control->visible() && children_.count(control)) hiddenContainers_.emplace_back(control, widget);
+        else BuildChildren(control, widget);
     }
 }
 
-QWidget* WindowView::widget(const std::string& control) const { return WidgetOf(window_.Find(control)); }
+bool WindowView::BuildShownContainers() {
+    bool built = false;
+    // A container built may hold hidden containers of its own: they join the end of the list.
+    for (size_t i = 0; i < hiddenContainers_.size();) {
+        if (hiddenContainers_[i].first->visible()) {
+            BuildContainer(i);
+            built = true;
+        } else {
+            ++i;
+        }
+    }
+    return built;
+}
 
-QWidget* WindowView::WidgetOf(const form::Control* control) const {
+void WindowView::BuildContainersOf(const form::Control* control) {
+    const size_t before = bindings_.size();
+    for (bool found = true; found && !Built(control);) {
+        found = false;
+        for (const form::Control* c = control->parent(); c && !found; c = c->parent()) {
+            for (size_t i = 0; i < hiddenContainers_.size() && !found; ++i) {
+                if (hiddenContainers_[i].first != c) continue;
+                BuildContainer(i);
+                found = true;
+            }
+        }
+    }
+    if (bindings_.size() == before) return;
+    const bool wasSyncing = std::exchange(syncing_, true);
+    for (size_t i = before; i < bindings_.size(); ++i) bindings_[i]->SyncIfChanged();
+    syncing_ = wasSyncing;
+    ChainTabOrder();
+}
+
+void WindowView::BuildContainer(size_t index) {
+    const auto [container, widget] = hiddenContainers_[index];
+    hiddenContainers_.erase(hiddenContainers_.begin() + static_cast<std::ptrdiff_t>(index));
+    BuildChildren(container, widget);
+}
+
+QWidget* WindowView::Built(const form::Control* control) const {
     const auto found = byControl_.find(control);
     return found == byControl_.end() ? nullptr : found->second->widget();
+}
+
+QWidget* WindowView::widget(const std::string& control) { return WidgetOf(window_.Find(control)); }
+
+QWidget* WindowView::WidgetOf(const form::Control* control) {
+    if (!control) return nullptr;
+    if (QWidget* built = Built(control)) return built;
+    BuildContainersOf(control);
+    return Built(control);
 }
 
 QRect WindowView::RectOf(const form::Control& control) const {
@@ -93,7 +144,7 @@ QRect WindowView::RectOf(const form::Control& control) const {
         const QRect field = RectOf(*spinner->associate());
         rect = QRect(field.right() + 1, field.top(), 17, field.height());
     } else if (control.parent() && control.parent()->kind() == form::Kind::TabControl) {
-        if (auto* strip = dynamic_cast<TabStrip*>(WidgetOf(control.parent()))) rect = strip->clientRect();
+        if (auto* strip = dynamic_cast<TabStrip*>(Built(control.parent()))) rect = strip->clientRect();
     }
     // What the model sets (a handler that moves or resizes a control) has the last word, field by
     // field: a model that sets only a width or only a top leaves the rest to the sheet.
@@ -113,10 +164,12 @@ sheets::Role WindowView::RoleOf(const form::Control& control) const {
 void WindowView::Sync() {
     if (everSynced_ && syncedRevision_ == window_.revision()) return;
     syncing_ = true;
-    bool rechain = false;
-    for (const auto& binding : bindings_) {
-        // A radio group may have rebuilt its items: new buttons go back into the Tab order.
-        if (binding->SyncIfChanged() && binding->control().kind() == form::Kind::RadioGroup) rechain = true;
+    // New widgets, and a radio group's rebuilt items, go into the Tab order.
+    bool rechain = BuildShownContainers();
+    // By index: a binding may ask for a widget not built yet, which adds bindings.
+    for (size_t i = 0; i < bindings_.size(); ++i) {
+        Binding& binding = *bindings_[i];
+        if (binding.SyncIfChanged() && binding.control().kind() == form::Kind::RadioGroup) rechain = true;
     }
     if (rechain) ChainTabOrder();
     const QString caption = ToQt(window_.caption());

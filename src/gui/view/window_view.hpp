@@ -37,13 +37,16 @@ protected:
 class WindowView : public ViewHost {
 public:
     // `owner` is the main window's widget for a dialog, nullptr for the main window itself.
-    WindowView(form::Window& window, EventSink& sink, QWidget* owner);
+    // `dress`, if given, finishes the built widgets before they first show the model.
+    WindowView(form::Window& window, EventSink& sink, QWidget* owner,
+               const std::function<void(WindowView&)>& dress = {});
     ~WindowView() override;
 
     form::Window& model() const { return window_; }
     FormWindow* top() const { return top_; }
     QWidget* client() const { return client_; }
-    QWidget* widget(const std::string& control) const;
+    // The widget of a control, built now if its container has not been shown yet.
+    QWidget* widget(const std::string& control);
 
     // Brings the widgets of every control whose revision moved up to date, and the window's
     // caption, shown and enabled state. The main window is shown by the program, not here.
@@ -55,16 +58,24 @@ public:
     bool quiet() const override { return sink_.quiet() || syncing_; }
     QRect RectOf(const form::Control& control) const override;
     sheets::Role RoleOf(const form::Control& control) const override;
-    QWidget* WidgetOf(const form::Control* control) const override;
+    QWidget* WidgetOf(const form::Control* control) override;
 
 private:
     void Build();
     void BuildChildren(form::Control* parent, QWidget* parentWidget);
+    // Builds the controls of the hidden containers the model now shows; true if it built any.
+    bool BuildShownContainers();
+    // Builds the hidden containers that hold `control`, and brings their widgets up to date.
+    void BuildContainersOf(const form::Control* control);
+    void BuildContainer(size_t index);
+    // The widget of a control if it is built (nullptr if not).
+    QWidget* Built(const form::Control* control) const;
     void ChainTabOrder();
     void ChainWithin(QWidget* widget, std::vector<QWidget*>& chain) const;
 
     form::Window& window_;
     EventSink& sink_;
+    std::function<void(WindowView&)> dress_;
     form::Gestures gestures_{[this](const form::Handler& handler) { Act(handler); }};
     bool isMain_;
     FormWindow* top_;
@@ -74,6 +85,9 @@ private:
     std::vector<std::unique_ptr<Binding>> bindings_;
     std::unordered_map<const form::Control*, Binding*> byControl_;
     std::unordered_map<const form::Control*, std::vector<form::Control*>> children_;
+    // Containers hidden when the window was built (pages not current, groups not in use): their
+    // controls' widgets are made when the container is first shown or a widget of it is asked for.
+    std::vector<std::pair<form::Control*, QWidget*>> hiddenContainers_;
     std::uint64_t syncedRevision_ = 0;
     bool everSynced_ = false;
     bool syncing_ = false;
