@@ -4,11 +4,13 @@
 // the process by then. Each pair's figures are one repetition; the ratios are taken pair by
 // pair, so that a machine whose speed drifts (other work on it) moves both sides alike.
 //
-//     kalvex_startup_bench [--display=xvfb|offscreen] [--pairs=N] [--no-splash] [benchmark flags]
+//     kalvex_startup_bench [--display=xvfb|offscreen] [--pairs=N] [--no-splash] [--program=PATH]
+//                          [benchmark flags]
 //
 // --display=xvfb (the default) starts a private X server (Xvfb) for the run; offscreen uses Qt's
 // offscreen platform. The program runs with settings of its own (a fresh user's, written on the
-// warm-up pair that is not counted), with its splash unless --no-splash.
+// warm-up pair that is not counted), with its splash unless --no-splash. --program measures
+// another build of the program (one that knows --first-frame) beside the same bare window.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -223,6 +225,7 @@ int main(int argc, char** argv) {
     const std::string display = TakeFlag(argc, argv, "display", "xvfb");
     const int pairs = std::max(1, std::atoi(TakeFlag(argc, argv, "pairs", "8").c_str()));
     const bool splash = TakeFlag(argc, argv, "no-splash", "0") != "1";
+    const std::string program = TakeFlag(argc, argv, "program", KALVEX_PROGRAM);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     if (display != "xvfb" && display != "offscreen") {
@@ -252,7 +255,7 @@ int main(int argc, char** argv) {
     } else {
         setup.environment.push_back("QT_QPA_PLATFORM=offscreen");
     }
-    setup.kalvex = {KALVEX_PROGRAM, "--first-frame"};
+    setup.kalvex = {program, "--first-frame"};
     if (!splash) setup.kalvex.push_back("--no-splash");
     setup.bare = {KALVEX_BARE_WINDOW, "--first-frame"};
     gSetup = &setup;
@@ -265,6 +268,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    benchmark::AddCustomContext("program", program);
     benchmark::AddCustomContext("display", display == "xvfb" ? "Xvfb " + xvfb.display() : "offscreen");
     benchmark::AddCustomContext("splash", splash ? "shown" : "not shown");
     benchmark::AddCustomContext("load average at start", LoadAverage());

@@ -6,36 +6,38 @@
 #include <cstdio>
 
 #include <QEvent>
-#include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace gui {
 
 namespace {
 
-// The first paint event of the window starts the pass that paints all its widgets and flushes
-// the frame to the display; the next turn of the event loop comes after that pass.
+// The window's first expose paints every widget of it and flushes the frame to the display, all
+// while the expose event is handled: the watch handles it itself and then stamps the time.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    explicit FirstFrameWatch(QWidget& window) : QObject(&window), window_(window) { window.installEventFilter(this); }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && !painted_) {
-            painted_ = true;
+        // The native window exists once the widget is shown.
+        if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
+            window_.removeEventFilter(this);
+            window_.windowHandle()->installEventFilter(this);
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
-            QTimer::singleShot(0, this, [] {
-                timespec now{};
-                ::clock_gettime(CLOCK_MONOTONIC, &now);
-                std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
-                std::fflush(stdout);
-                ::_exit(0);
-            });
+            watched->event(event);  // paints and flushes
+            timespec now{};
+            ::clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec);
+            std::fflush(stdout);
+            ::_exit(0);
         }
         return false;
     }
 
 private:
-    bool painted_ = false;
+    QWidget& window_;
 };
 
 }  // namespace
