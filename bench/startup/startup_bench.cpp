@@ -7,8 +7,9 @@
 //     kalvex_startup_bench [--display=xvfb|offscreen] [--pairs=N] [--no-splash] [--program=PATH]
 //                          [benchmark flags]
 //
-// --display=xvfb (the default) starts a private X server (Xvfb) for the run; offscreen uses Qt's
-// offscreen platform. The program runs with settings of its own (a fresh user's, written on the
+// --display=offscreen (the default) uses Qt's offscreen platform, the steadier of the two (no
+// display server shares the machine with the programs); xvfb starts a private X server (Xvfb)
+// for the run, as a desktop session would have one. The program runs with settings of its own (a fresh user's, written on the
 // warm-up pair that is not counted), with its splash unless --no-splash. --program measures
 // another build of the program (one that knows --first-frame) beside the same bare window.
 #include <benchmark/benchmark.h>
@@ -222,7 +223,7 @@ std::string TakeFlag(int& argc, char** argv, const std::string& name, const std:
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string display = TakeFlag(argc, argv, "display", "xvfb");
+    const std::string display = TakeFlag(argc, argv, "display", "offscreen");
     const int pairs = std::max(1, std::atoi(TakeFlag(argc, argv, "pairs", "8").c_str()));
     const bool splash = TakeFlag(argc, argv, "no-splash", "0") != "1";
     const std::string program = TakeFlag(argc, argv, "program", KALVEX_PROGRAM);
