@@ -1,6 +1,7 @@
 #include "gui/menus.hpp"
 
 #include <QAction>
+#include <QIconEngine>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -60,9 +61,13 @@ void FillMenuBar(QMenuBar& bar, const std::vector<app::MenuItem>& items, const C
     }
 }
 
-QIcon ProgramIcon() {
+namespace {
+
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+
+QIcon DrawnProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+    for (int size : kIconSizes) {
         QPixmap pixmap(size, size);
         pixmap.fill(Qt::transparent);
         QPainter painter(&pixmap);
@@ -91,5 +96,41 @@ QIcon ProgramIcon() {
     }
     return icon;
 }
+
+// The icon's sizes are drawn when one is first asked for: a window on a display that shows no
+// icons never draws them.
+class ProgramIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        drawn().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return drawn().pixmap(size, 1.0, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        // Drawn in the normal mode only, as the toolkit's own icons are (it derives the others).
+        QList<QSize> sizes;
+        if (mode == QIcon::Normal && state == QIcon::Off)
+            for (int size : kIconSizes) sizes.append(QSize(size, size));
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    const QIcon& drawn() {
+        if (drawn_.isNull()) drawn_ = DrawnProgramIcon();
+        return drawn_;
+    }
+
+    QIcon drawn_;
+};
+
+}  // namespace
+
+QIcon ProgramIcon() { return QIcon(new ProgramIconEngine); }
 
 }  // namespace gui

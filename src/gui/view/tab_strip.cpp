@@ -132,7 +132,7 @@ void TabStrip::paintEvent(QPaintEvent*) {
 }
 
 void TabStrip::resizeEvent(QResizeEvent*) {
-    arrangedWidth_ = -1;
+    // The tabs are arranged again only if the width moved (see Arrange).
     // The children fill the area below the tabs.
     for (QObject* child : children())
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setGeometry(clientRect());
