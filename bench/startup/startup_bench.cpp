@@ -5,13 +5,16 @@
 // pair, so that a machine whose speed drifts (other work on it) moves both sides alike.
 //
 //     kalvex_startup_bench [--display=xvfb|offscreen] [--pairs=N] [--no-splash] [--program=PATH]
-//                          [benchmark flags]
+//                          [--settings-in=FOLDER] [benchmark flags]
 //
 // --display=offscreen (the default) uses Qt's offscreen platform, the steadier of the two (no
 // display server shares the machine with the programs); xvfb starts a private X server (Xvfb)
 // for the run, as a desktop session would have one. The program runs with settings of its own (a fresh user's, written on the
 // warm-up pair that is not counted), with its splash unless --no-splash. --program measures
 // another build of the program (one that knows --first-frame) beside the same bare window.
+// --settings-in names where the run's settings folder is made (/tmp by default): the program writes
+// its settings file at start and waits until it is on the disk, which on a busy disk can take
+// longer than all the rest; a folder on a RAM disk (/dev/shm) leaves that wait out.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
     const int pairs = std::max(1, std::atoi(TakeFlag(argc, argv, "pairs", "8").c_str()));
     const bool splash = TakeFlag(argc, argv, "no-splash", "0") != "1";
     const std::string program = TakeFlag(argc, argv, "program", KALVEX_PROGRAM);
+    const std::string settingsIn = TakeFlag(argc, argv, "settings-in", "/tmp");
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     if (display != "xvfb" && display != "offscreen") {
@@ -235,8 +239,12 @@ int main(int argc, char** argv) {
     }
 
     // The program's settings in a folder of the run's own; nothing of the user's is read or written.
-    char folder[] = "/tmp/kalvex_startup_XXXXXX";
-    if (!::mkdtemp(folder)) return 1;
+    std::string pattern = settingsIn + "/kalvex_startup_XXXXXX";
+    if (!::mkdtemp(pattern.data())) {
+        std::fprintf(stderr, "kalvex_startup_bench: cannot make a folder in %s\n", settingsIn.c_str());
+        return 1;
+    }
+    const std::string folder = pattern;
     Setup setup;
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
@@ -272,6 +280,7 @@ int main(int argc, char** argv) {
     benchmark::AddCustomContext("program", program);
     benchmark::AddCustomContext("display", display == "xvfb" ? "Xvfb " + xvfb.display() : "offscreen");
     benchmark::AddCustomContext("splash", splash ? "shown" : "not shown");
+    benchmark::AddCustomContext("settings in", folder);
     benchmark::AddCustomContext("load average at start", LoadAverage());
     benchmark::RegisterBenchmark("StartUpBesideBareWindow", StartUpBesideBareWindow)
         ->UseManualTime()
