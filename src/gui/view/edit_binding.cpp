@@ -34,6 +34,8 @@ bool UserFocusChange(Qt::FocusReason reason) {
 class FieldWidget : public QLineEdit {
 public:
     FieldWidget(form::Edit& edit, ViewHost& host, QWidget* parent) : QLineEdit(parent), edit_(edit), host_(host) {
+        // Every field is bold: made so before it holds a text, which is then laid out once.
+        SetBold(*this, true);
         limit_ = new TypingLimit(this);
         setValidator(limit_);
         connect(this, &QLineEdit::textEdited, this, [this](const QString& text) {
@@ -103,7 +105,6 @@ protected:
             palette.setColor(QPalette::Disabled, QPalette::Text, palette.color(QPalette::Active, QPalette::Text));
             widget_->setPalette(palette);
         }
-        SetBold(*widget_, true);
     }
 
 private:
