@@ -138,6 +138,12 @@ void TabStrip::resizeEvent(QResizeEvent*) {
         if (auto* widget = qobject_cast<QWidget*>(child)) widget->setGeometry(clientRect());
 }
 
+void TabStrip::changeEvent(QEvent* event) {
+    // Captions measure otherwise in another font.
+    if (event->type() == QEvent::FontChange) arrangedWidth_ = -1;
+    QWidget::changeEvent(event);
+}
+
 void TabStrip::mouseMoveEvent(QMouseEvent* event) {
     const int hover = TabAt(event->position().toPoint());
     if (hover != hover_) {
