@@ -13,6 +13,7 @@
 #include "gui/designer/designer_window.hpp"
 #include "gui/hint_tracker.hpp"
 #include "gui/menus.hpp"
+#include "gui/screen_fit.hpp"
 #include "gui/view/style.hpp"
 
 namespace gui {
@@ -74,6 +75,7 @@ WindowView* Desktop::view(std::string_view window) {
 }
 
 void Desktop::Start() {
+    FitToScreen(*mainWindow());  // a small screen: the content scrolls
     mainWindow()->show();
     Act([this] { program_.Start(); });
     started_ = true;
