@@ -1,20 +1,19 @@
 #include "drawn_picture.hpp"
 
-#include <algorithm>
 #include <climits>
 #include <cmath>
 
-#include <QTextDocumentFragment>
 #include <QGuiApplication>
+#include <QMap>
 #include <QPaintDevice>
 #include <QPaintEngine>
-#include <QPainterPath>
-#include <QMap>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSvgRenderer>
+#include <QTextDocumentFragment>
 
 namespace gui_testing {
 
