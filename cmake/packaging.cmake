@@ -57,6 +57,13 @@ foreach(check IN ITEMS desktop_entry appstream_metadata)
   endif()
 endforeach()
 
+# The package cpack makes: its Depends line, its files, and its programs starting once unpacked.
+if(KALVEX_BUILD_GUI)
+  add_test(NAME Packaging.debian_package
+           COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_CURRENT_BINARY_DIR} -DWORK_DIR=${CMAKE_CURRENT_BINARY_DIR}/package_test
+                   -P ${CMAKE_CURRENT_SOURCE_DIR}/tests/packaging/debian_package.cmake)
+endif()
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kalvex)
 set(CPACK_PACKAGE_VENDOR "Torvyn PCB Design, Inc.")
@@ -69,5 +76,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.torvynpcb.com/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# No package without its dependency list: the tools that write it are checked before, the list after.
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack_checks.cmake)
+if(KALVEX_BUILD_GUI)
+  set(CPACK_POST_BUILD_SCRIPTS ${CMAKE_CURRENT_SOURCE_DIR}/cmake/cpack_check_depends.cmake)
+endif()
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -13,6 +13,7 @@
 #include "gui/designer/designer_window.hpp"
 #include "gui/hint_tracker.hpp"
 #include "gui/menus.hpp"
+#include "gui/screen_fit.hpp"
 #include "gui/view/style.hpp"
 
 namespace gui {
@@ -90,6 +91,7 @@ void Desktop::DressDialog(WindowView& dialog) {
 }
 
 void Desktop::Start() {
+    FitToScreen(*mainWindow());  // a small screen: the content scrolls
     mainWindow()->show();
     Act([this] { program_.Start(); });
     started_ = true;

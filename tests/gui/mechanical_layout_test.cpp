@@ -1,13 +1,19 @@
 // Page 5 in the window: every control fits in both unit systems, the chart headings stand over
 // their columns, and the gauge list is a pick list.
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
+
+#include <cmath>
 
 #include "app/main_window.hpp"
 #include "app/page_table.hpp"
 #include "desktop_fixture.hpp"
+#include "gui/view/style.hpp"
 #include "layout_fit.hpp"
 
 namespace gui_testing {
@@ -91,7 +97,42 @@ TEST_F(DesktopTest, GaugeListIsAPickListAndTheDrillChartDoesNotWrap) {
     EXPECT_EQ(drill->lineWrapMode(), QPlainTextEdit::NoWrap);
     EXPECT_TRUE(drill->isReadOnly());
     EXPECT_EQ(drill->document()->blockCount(), 123);
-    EXPECT_TRUE(QFontInfo(drill->font()).fixedPitch());
+}
+
+// What the user sees of the charts: every character advances the chart's own width, whatever
+// monospace font the machine has (some "Mono" fonts do not count as fixed-pitch); and where a
+// truly fixed-pitch family is installed, the charts use one.
+TEST_F(DesktopTest, ChartCharactersAdvanceEvenlyInAFixedPitchFont) {
+    ClickTab(kMechanical);
+    bool fixedPitchInstalled = false;
+    for (const QString& family : QFontDatabase::families()) fixedPitchInstalled |= QFontDatabase::isFixedPitch(family);
+    for (const char* name : {"Memo1", "Memo2", "Memo4"}) {
+        auto* chart = qobject_cast<QPlainTextEdit*>(Widget(name));
+        ASSERT_NE(chart, nullptr) << name;
+        if (fixedPitchInstalled) {
+            EXPECT_TRUE(QFontInfo(chart->font()).fixedPitch()) << name << " in " << chart->font().family().toStdString();
+        }
+        int uneven = 0;
+        // Each line laid out as the pane lays it out (the pane itself lays out only what is in view).
+        for (QTextBlock block = chart->document()->firstBlock(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout layout(text, chart->font());
+            QTextOption option;
+            option.setTabStopDistance(chart->tabStopDistance());
+            layout.setTextOption(option);
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            for (int i = 0; i < text.size(); ++i) {
+                if (text[i] == u'\t') continue;
+                const qreal advance = line.cursorToX(i + 1) - line.cursorToX(i);
+                if (std::abs(advance - gui::kChartCharWidth) > 0.01 && uneven++ < 3)
+                    ADD_FAILURE() << name << " \"" << text.toStdString() << "\": '" << QString(text[i]).toStdString()
+                                  << "' advances " << advance;
+            }
+        }
+        EXPECT_EQ(uneven, 0) << name;
+    }
 }
 
 }  // namespace

@@ -105,7 +105,15 @@ const PictureLabels kLayoutPictures[] = {
 // Wavelength, PPM, Ohm's law and reactance.
 const PictureLabels kGeneralPictures[] = {
     {"wavelength", {"λ", "λ =", "c", "f", "Er Eff"}},
-    {"wavelength_fraction", {"λ", "λ/4"}},
+    {"wavelength_fraction_full", {"λ"}},
+    {"wavelength_fraction_3_4", {"λ", "3λ/4"}},
+    {"wavelength_fraction_5_8", {"λ", "5λ/8"}},
+    {"wavelength_fraction_1_2", {"λ", "λ/2"}},
+    {"wavelength_fraction_1_4", {"λ", "λ/4"}},
+    {"wavelength_fraction_1_10", {"λ", "λ/10"}},
+    {"wavelength_fraction_1_15", {"λ", "λ/15"}},
+    {"wavelength_fraction_1_16", {"λ", "λ/16"}},
+    {"wavelength_fraction_1_20", {"λ", "λ/20"}},
     {"ppm_formula", {"Δf =", "f × ppm", "10⁶", "ppm =", "Δf × 10⁶", "f"}},
     {"reactance_formulas", {"X", "C", "L", "1", "2πfC", "2πfL", "f", "r", "2π", "LC"}},
     {"capacitor_inductor", {"C", "L"}},

@@ -1,6 +1,7 @@
 #include "calc/impedance/wavelength_page.hpp"
 
 #include <cmath>
+#include <iterator>
 
 #include "app/main_window.hpp"
 #include "calc/impedance/frequency_units.hpp"
@@ -12,6 +13,18 @@
 #include "form/result_writer.hpp"
 
 namespace calc {
+
+namespace {
+
+// The picture of each wavelength fraction, in the order of kWaveFractions (TrackBar4's positions).
+constexpr const char* kFractionPictures[] = {
+    "wavelength_fraction_full", "wavelength_fraction_3_4",  "wavelength_fraction_5_8",
+    "wavelength_fraction_1_2",  "wavelength_fraction_1_4",  "wavelength_fraction_1_10",
+    "wavelength_fraction_1_15", "wavelength_fraction_1_16", "wavelength_fraction_1_20",
+};
+static_assert(std::size(kFractionPictures) == std::size(kWaveFractions));
+
+}  // namespace
 
 WavelengthPage::WavelengthPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::WavelengthCalculator) {
@@ -39,7 +52,7 @@ WavelengthPage::WavelengthPage(app::TForm1& form)
     Label33.setCaption("Speed of Light");
     for (form::Label* link : {&Label160, &Label164, &Label33}) link->setFontColor(form::Color::Blue);
     Image31.setPicture("wavelength");
-    Image32.setPicture("wavelength_fraction");
+    Image32.setPicture(kFractionPictures[0]);
 
     RadioGroup22.onClick = [this] { RadioGroup22Click(); };
     RadioGroup21.onClick = [this] { RadioGroup21Click(); };
@@ -74,6 +87,7 @@ void WavelengthPage::RadioGroup21Click() {
 
 void WavelengthPage::TrackBar4Change() {
     Label222.setCaption(kWaveFractions[TrackBar4.position()].name);
+    Image32.setPicture(kFractionPictures[TrackBar4.position()]);
     form_.Button1Click();
 }
 

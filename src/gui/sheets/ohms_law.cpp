@@ -113,7 +113,7 @@ const Sheet kOhmsLawPage{
         },
     .places =
         {
-            {"Image58", {440, 18, 140, 120}},
+            {"Image58", {376, 16, 208, 124}},
             {"Image59", kPadPicture},
             {"Image62", kPadPicture},
             {"Image63", kPadPicture},

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPalette>
 #include <QStyleFactory>
 #include <QWidget>
+
+#include <iterator>
 
 namespace gui {
 
@@ -71,10 +74,35 @@ void SetBold(QWidget& widget, bool bold) {
     widget.setFont(font);
 }
 
-QFont ChartFont(const QFont& base) {
+namespace {
+
+// The desktop's monospace font when it is truly fixed-pitch; else the first installed family that
+// is (some "Mono" families carry a few double-width glyphs and do not count as fixed-pitch).
+QFont FixedPitchFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
+    if (QFontInfo(font).fixedPitch()) return font;
+    static const QString preferred[] = {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                                        QStringLiteral("Noto Mono"), QStringLiteral("Ubuntu Mono"),
+                                        QStringLiteral("FreeMono")};
+    QStringList candidates(std::begin(preferred), std::end(preferred));
+    candidates += QFontDatabase::families();
+    for (const QString& family : candidates) {
+        if (!QFontDatabase::hasFamily(family) || !QFontDatabase::isFixedPitch(family)) continue;
+        QFont fixed(family);
+        fixed.setStyleHint(QFont::Monospace);
+        fixed.setFixedPitch(true);
+        if (QFontInfo(fixed).fixedPitch()) return fixed;
+    }
+    return font;  // none installed: the letter spacing below still evens out the digits
+}
+
+}  // namespace
+
+QFont ChartFont(const QFont& base) {
+    static const QFont fixedPitch = FixedPitchFont();
+    QFont font = fixedPitch;
     if (base.pixelSize() > 0) font.setPixelSize(base.pixelSize());
     else font.setPointSizeF(base.pointSizeF());
     // Stretch or squeeze each character to the chart's own advance.

@@ -31,23 +31,25 @@ TEST_F(WavelengthPage, DefaultsInBothUnitSystems) {
     EXPECT_EQ(h.text("Edit104"), "149.89623 cm");
 }
 
-TEST_F(WavelengthPage, FractionsNameThemselvesAndScaleTheResult) {
-    struct Stop { int position; const char* name; const char* shown; };
+TEST_F(WavelengthPage, FractionsNameThemselvesScaleTheResultAndPictureThemselves) {
+    struct Stop { int position; const char* name; const char* shown; const char* picture; };
     const Stop stops[] = {
-        {1, "3/4 Wave Length", "44.26070 Inches"},
-        {2, "5/8 Wave Length", "36.88391 Inches"},
-        {3, "1/2 Wave Length", "29.50713 Inches"},
-        {4, "1/4 Wave Length", "14.75357 Inches"},
-        {5, "1/10 Wave Length", "5.90143 Inches"},
-        {6, "1/15 Wave Length", "3.93389 Inches"},  // the program's 0.06666, not 1/15 (3.93428)
-        {7, "1/16 Wave Length", "3.68839 Inches"},
-        {8, "1/20 Wave Length", "2.95071 Inches"},
-        {0, "Full Wave Length", "59.01426 Inches"},
+        {1, "3/4 Wave Length", "44.26070 Inches", "wavelength_fraction_3_4"},
+        {2, "5/8 Wave Length", "36.88391 Inches", "wavelength_fraction_5_8"},
+        {3, "1/2 Wave Length", "29.50713 Inches", "wavelength_fraction_1_2"},
+        {4, "1/4 Wave Length", "14.75357 Inches", "wavelength_fraction_1_4"},
+        {5, "1/10 Wave Length", "5.90143 Inches", "wavelength_fraction_1_10"},
+        {6, "1/15 Wave Length", "3.93389 Inches", "wavelength_fraction_1_15"},  // the program's 0.06666, not 1/15 (3.93428)
+        {7, "1/16 Wave Length", "3.68839 Inches", "wavelength_fraction_1_16"},
+        {8, "1/20 Wave Length", "2.95071 Inches", "wavelength_fraction_1_20"},
+        {0, "Full Wave Length", "59.01426 Inches", "wavelength_fraction_full"},
     };
+    EXPECT_EQ(h.get<form::Image>("Image32").picture(), "wavelength_fraction_full");
     for (const Stop& stop : stops) {
         Fraction(stop.position);
         EXPECT_EQ(h.caption("Label222"), stop.name);
         EXPECT_EQ(h.text("Edit104"), stop.shown) << stop.name;
+        EXPECT_EQ(h.get<form::Image>("Image32").picture(), stop.picture) << stop.name;
     }
 }
 
