@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
+
+#include "fieldsolver/solver.hpp"
 
 namespace fieldsolver {
 
@@ -20,7 +23,7 @@ bool Touch(const Box& a, const Box& b) {
 std::string Named(std::size_t index) { return "conductor " + std::to_string(index + 1); }
 
 std::string CheckConductors(const CrossSection& s) {
-    bool driven[2] = {false, false};
+    std::vector<bool> driven(kMaxLines, false);
     bool grounded = s.groundBelow.has_value() || s.groundAbove.has_value();
     for (std::size_t k = 0; k < s.conductors.size(); ++k) {
         const Conductor& c = s.conductors[k];
@@ -28,7 +31,8 @@ std::string CheckConductors(const CrossSection& s) {
         if (!Finite(b)) return Named(k) + " has a size that is not a finite number";
         if (!(b.right > b.left)) return Named(k) + " must be wider than 0";
         if (!(b.top >= b.bottom)) return Named(k) + " must not have a negative thickness";
-        if (c.signal < -1 || c.signal > 1) return Named(k) + " must be ground (-1) or line 0 or 1";
+        if (c.signal < -1 || c.signal >= kMaxLines)
+            return Named(k) + " must be ground (-1) or a line from 0 to " + std::to_string(kMaxLines - 1);
         if (c.signal >= 0) driven[c.signal] = true;
         else grounded = true;
         const bool ground = c.signal < 0;
@@ -43,7 +47,11 @@ std::string CheckConductors(const CrossSection& s) {
         }
     }
     if (!driven[0]) return "there is no line 0 to drive";
-    if (driven[1] && !driven[0]) return "line 1 needs a line 0";
+    for (int line = 1; line < kMaxLines; ++line)
+        for (int later = line + 1; later < kMaxLines; ++later)
+            if (driven[later] && !driven[line])
+                return "line " + std::to_string(later) + " needs a line " + std::to_string(line) +
+                       ": number the lines from 0 without gaps";
     if (!driven[1] && !grounded) return "a single line needs a ground conductor or plane";
     return {};
 }
@@ -109,9 +117,9 @@ std::string CheckSection(const CrossSection& s) {
 }
 
 int SignalCount(const CrossSection& s) {
-    for (const Conductor& c : s.conductors)
-        if (c.signal == 1) return 2;
-    return 1;
+    int count = 1;
+    for (const Conductor& c : s.conductors) count = std::max(count, c.signal + 1);
+    return count;
 }
 
 }  // namespace fieldsolver

@@ -90,10 +90,26 @@ LineValues UncoupledLine(const CrossSection& pair, const Options& options) {
     return SingleLine(line.with[0], line.without[0]);
 }
 
+// What the rectilinear mesh cannot represent yet.
+std::string BeyondTheMesh(const CrossSection& section) {
+    if (SignalCount(section) > 2) return "the mesh solver takes one line or a pair";
+    for (std::size_t k = 0; k < section.conductors.size(); ++k) {
+        const Conductor& c = section.conductors[k];
+        const std::string name = "conductor " + std::to_string(k + 1);
+        if (c.topFace && (c.topFace->left != c.box.left || c.topFace->right != c.box.right))
+            return name + ": the mesh solver takes rectangles only";
+        if (c.reachesLeft || c.reachesRight) return name + ": the mesh solver takes pours of finite width only";
+    }
+    if (section.mask && section.mask->onCopper && *section.mask->onCopper != section.mask->thickness)
+        return "the mesh solver takes a solder mask as thick over copper as over laminate only";
+    return {};
+}
+
 }  // namespace
 
 Outcome Solve(const CrossSection& section, const Options& options) {
     if (std::string error = CheckSection(section); !error.empty()) return Refused(error);
+    if (std::string error = BeyondTheMesh(section); !error.empty()) return Refused(error);
     if (options.refinement < kLowestRefinement || options.refinement > kHighestRefinement)
         return Refused("refinement must lie between " + std::to_string(kLowestRefinement) + " and " +
                        std::to_string(kHighestRefinement));
@@ -107,6 +123,12 @@ Outcome Solve(const CrossSection& section, const Options& options) {
     solution.capacitance = solved.with;
     solution.vacuumCapacitance = solved.without;
     solution.unknowns = solved.unknowns;
+    const int n = solution.lineCount;
+    solution.capacitanceMatrix.assign(solved.with.begin(), solved.with.begin() + n * n);
+    solution.vacuumCapacitanceMatrix.assign(solved.without.begin(), solved.without.begin() + n * n);
+    for (int k = 0; k < n; ++k)
+        solution.lines.push_back(SingleLine(solved.with[static_cast<std::size_t>(k * (n + 1))],
+                                            solved.without[static_cast<std::size_t>(k * (n + 1))]));
     const MeshSolution& fine = solved.fine.solved;
     std::vector<double> picture = fine.with.potential[0];
     double check;
@@ -121,7 +143,8 @@ Outcome Solve(const CrossSection& section, const Options& options) {
     }
     if (!std::isfinite(check) || !(solution.capacitance[0] > 0))
         return Refused("the field solution gave no finite impedance");
-    solution.field = SampleField(solved.fine.mesh, picture, PictureExtent(section), kPictureSamples);
+    if (options.picture)
+        solution.field = SampleField(solved.fine.mesh, picture, PictureExtent(section), kPictureSamples);
     return {std::move(solution), {}};
 }
 

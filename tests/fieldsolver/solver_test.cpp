@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "reaches into the plane below"},
         RefusedCase{"planes crossed", [](CrossSection& s) { s.groundAbove = -1 * kMil; }, "plane above"},
         RefusedCase{"no line", [](CrossSection& s) { s.conductors[0].signal = -1; }, "no line 0"},
-        RefusedCase{"unknown line", [](CrossSection& s) { s.conductors[0].signal = 2; }, "ground (-1) or line"},
+        RefusedCase{"unknown line", [](CrossSection& s) { s.conductors[0].signal = -2; }, "ground (-1) or a line"},
         RefusedCase{"line with no ground", [](CrossSection& s) { s.groundBelow.reset(); }, "ground conductor or plane"},
         RefusedCase{"mask with no layer",
                     [](CrossSection& s) {
