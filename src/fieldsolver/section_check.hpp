@@ -12,7 +12,7 @@ namespace fieldsolver {
 // Empty when the section can be solved; otherwise what is wrong with it.
 std::string CheckSection(const CrossSection& section);
 
-// The number of driven lines (1 or 2) of a section CheckSection accepts.
+// The number of driven lines of a section CheckSection accepts.
 int SignalCount(const CrossSection& section);
 
 }  // namespace fieldsolver

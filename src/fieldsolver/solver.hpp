@@ -1,10 +1,11 @@
 #pragma once
 
-// The 2-D quasi-static (TEM) field solver: the capacitance matrix of one line or a pair with and
-// without its dielectrics, and the line constants that follow from them. Laplace's equation on a
-// graded rectilinear mesh (finest at the conductors' corners), solved on two meshes a factor 2
-// apart and extrapolated; open boundaries are grounded far away. At the default refinement a
-// line is within about 0.1 % of the converged answer and takes some tens of milliseconds.
+// The 2-D quasi-static (TEM) field solver: the capacitance matrix of N lines with and without
+// their dielectrics, and the line constants that follow from them. Boundary elements: charge on
+// the conductors' surfaces and the dielectric interfaces, the ground planes in the Green's
+// function (boundary_elements.hpp); solved on two panellings a factor 2 apart and extrapolated.
+// With no plane the potential is referred to a circle far away. At the default refinement a line
+// is within about 0.02 % of the converged answer and takes a few milliseconds.
 //
 //     fieldsolver::CrossSection section;                // fieldsolver/cross_section.hpp
 //     section.layers.push_back({0, 254e-6, 4.6});
@@ -22,14 +23,16 @@
 
 namespace fieldsolver {
 
-// How far the mesh may be refined or coarsened from the default.
+// How far the panels may be refined or coarsened from the default.
 inline constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
 
 struct Options {
-    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing
+    int refinement = 0;  // 0: default accuracy; each step up halves the panels' size
     // Distance from the structure to an open boundary (one with no plane), in multiples of the
     // structure's size; 0: the default, far enough not to bias the answer.
     double openBoundary = 0;
+    // Sample the potential for a picture (Solution::field); off, the field stays empty.
+    bool picture = true;
 };
 
 // The potential around the conductors, for a picture: `extent` (planes to planes, or the
@@ -56,16 +59,24 @@ struct PairValues {
     double zodd, zeven, zdiff, zcommon, erOdd, erEven;
 };
 
+// The most driven lines a section may have.
+inline constexpr int kMaxLines = 8;
+
 struct Solution {
-    int lineCount = 0;  // driven lines: 1 or 2
-    // Maxwell capacitance matrices in F/m, lineCount x lineCount, row-major.
+    int lineCount = 0;  // driven lines N, 1 .. kMaxLines
+    // Maxwell capacitance matrices in F/m, N x N, row-major: entry (i, j) is the charge on line
+    // i with 1 V on line j and every other line at 0 V.
+    std::vector<double> capacitanceMatrix, vacuumCapacitanceMatrix;
+    // The block of lines 0 and 1 of those matrices, 2 x 2 row-major (one line: element 0 only).
     std::array<double, 4> capacitance{}, vacuumCapacitance{};
-    // One line; for a pair, line 0 on its own (line 1 taken away), its uncoupled impedance, or
-    // NaN when without line 1 nothing is grounded.
+    // Per line: its values with every other line held at 0 V (the matrices' diagonals).
+    std::vector<LineValues> lines;
+    // Line 0 on its own with every other line taken away, its uncoupled impedance (one line:
+    // the line itself); NaN when without the other lines nothing is grounded.
     LineValues line{};
-    PairValues pair{};  // pairs only
-    Field field;
-    int unknowns = 0;  // free nodes of the two meshes solved for
+    PairValues pair{};  // two or more lines: lines 0 and 1, any others held at 0 V
+    Field field;  // empty unless Options::picture
+    int unknowns = 0;  // the unknowns solved for
 };
 
 struct Outcome {
