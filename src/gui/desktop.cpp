@@ -27,8 +27,15 @@ Desktop::Desktop(form::Services services, form::DecimalStyle decimalStyle)
     if (WindowView* splash = view("TForm4")) {
         QWidget* top = splash->top();
         top->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            top->move(screen->availableGeometry().center() - top->rect().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Its size is known once its layout has run; on a screen smaller than the picture
+            // its top-left corner stays on the screen.
+            top->adjustSize();
+            const QRect area = screen->availableGeometry();
+            QRect frame(QPoint(), top->size());
+            frame.moveCenter(area.center());
+            top->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+        }
     }
     // The About box is white, with its version line in italics.
     if (WindowView* about = view("TForm2")) {
