@@ -1,5 +1,6 @@
 #include "gui/qt_services.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
@@ -75,8 +76,9 @@ bool QtShell::ShowTextDocument(const std::string& path) {
     if (!ReadableFile(info) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
     const QString text = QString::fromUtf8(file.readAll());
 
-    // A window of its own beside the main window, closed with its button, Esc or the close box.
-    auto* window = new QDialog(nullptr, Qt::Window | Qt::WindowCloseButtonHint);
+    // A window of its own beside the program's (and closed with it), closed with its button, Esc
+    // or the close box.
+    auto* window = new QDialog(QApplication::activeWindow(), Qt::Window | Qt::WindowCloseButtonHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setObjectName(QStringLiteral("TextDocumentWindow"));
     window->setWindowTitle(info.fileName() + QStringLiteral(" - ") + kApplicationTitle);
