@@ -1,5 +1,7 @@
 #include "gui/desktop.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>

@@ -40,6 +40,17 @@ TEST_P(DialogKeys, OpensOnItsCloseButtonAndEscClosesIt) {
     EXPECT_TRUE(desktop->mainWindow()->isEnabled());
     EXPECT_FALSE(exited);
     EXPECT_TRUE(fakes.shell.opened.empty());
+
+    // Enter presses the button that has the focus: the harmless one.
+    desktop->Act([this, &c] { desktop->form().RunCommand(c.command); });
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+    if (qobject_cast<QAbstractButton*>(dialog->focusWidget())) {
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_FALSE(exited);
+        EXPECT_TRUE(fakes.shell.opened.empty());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeys, ::testing::ValuesIn(kDialogs),

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QKeyEvent>
 
 #include "gui/view/auto_layout.hpp"
 #include "gui/view/style.hpp"
