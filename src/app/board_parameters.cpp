@@ -117,11 +117,15 @@ void TForm1::SetManualCopperWeight(bool on) {
             Edit136.setText("18");
             Edit138.setText("35");
         } else {
-            WriteDefault(Edit136, "0.7");
-            WriteDefault(Edit138, "1.4");
+            WriteManualCopperDefaults();
         }
     }
     WriteSetting("Manual_Copper_Weight", "1");
+}
+
+void TForm1::WriteManualCopperDefaults() {
+    WriteReset(Edit136, "0.7");
+    WriteReset(Edit138, "1.4");
 }
 
 void TForm1::RadioGroup4Click() {

@@ -29,8 +29,7 @@ TForm1::TForm1(form::Services services, form::DecimalStyle decimalStyle, const P
     setDecimalStyle(decimalStyle_);
     // The manual copper fields start in the user's spelling, so that a start in Metric converts
     // them like every other length (a point text would not read with a comma).
-    WriteDefault(Edit136, "0.7");
-    WriteDefault(Edit138, "1.4");
+    WriteManualCopperDefaults();
     for (size_t i = 0; i < kPageCount; ++i) {
         const auto id = static_cast<CalculatorPage>(i);
         pages_[i] = createPage ? createPage(*this, id) : nullptr;

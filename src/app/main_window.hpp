@@ -110,6 +110,9 @@ public:
     // "%.2f mils" / "%3.0f um" of base + plating into `Label56`.
     void ShowTotalCopperThickness(double totalThickness);
     void SetManualCopperWeight(bool on);
+    // The manual copper fields' Imperial defaults ("0.7" and "1.4" mils) in the user's spelling,
+    // whatever the separator: every solve with manual copper and the unit switch read them back.
+    void WriteManualCopperDefaults();
     void RadioGroup4Click();
     void RadioGroup1Click();
     void RadioGroup5Click();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "form/control.hpp"
@@ -10,12 +11,22 @@ namespace app {
 // in navy (results read-only), and the read-only unit boxes beside them. The options panel's
 // fields are made the same way.
 
-// An input field; at most 8 characters may be typed.
-inline void InputField(form::Edit& field, std::string text, std::string hint, int maxLength = 8) {
+// The typing limit of the fields that have one (the via dimensions, the conductor, padstack,
+// plane and thermal inputs); every other input takes text of any length.
+inline constexpr int kShortFieldLength = 8;
+inline constexpr int kNoTypingLimit = 0;
+
+// An input field; `maxLength` characters may be typed, any number when it is 0.
+inline void InputField(form::Edit& field, std::string text, std::string hint, int maxLength = kNoTypingLimit) {
     field.setText(std::move(text));
     field.setHint(std::move(hint));
     field.setFontColor(form::Color::Navy);
     field.setMaxLength(maxLength);
+}
+
+// Gives the fields of a page that have one their typing limit.
+inline void LimitTyping(std::initializer_list<form::Edit*> fields, int maxLength = kShortFieldLength) {
+    for (form::Edit* field : fields) field->setMaxLength(maxLength);
 }
 
 // A read-only unit text beside a field ("mils", "°C/W").
@@ -27,14 +38,14 @@ inline void UnitBox(form::Edit& field, std::string unit) {
 
 // A row of caption and input field.
 inline void InputRow(form::Label& caption, std::string captionText, form::Edit& field, std::string text,
-                     std::string hint, int maxLength = 8) {
+                     std::string hint, int maxLength = kNoTypingLimit) {
     caption.setCaption(std::move(captionText));
     InputField(field, std::move(text), std::move(hint), maxLength);
 }
 
 // A row of caption, input field and unit box.
 inline void InputRow(form::Label& caption, std::string captionText, form::Edit& field, std::string text,
-                     std::string hint, form::Edit& unit, std::string unitText, int maxLength = 8) {
+                     std::string hint, form::Edit& unit, std::string unitText, int maxLength = kNoTypingLimit) {
     InputRow(caption, std::move(captionText), field, std::move(text), std::move(hint), maxLength);
     UnitBox(unit, std::move(unitText));
 }

@@ -3,7 +3,7 @@
 // each page's own follow-up, the stored choice and a solve cycle.
 #include "app/unit_switch.hpp"
 
-#include <optional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,9 +48,14 @@ void TForm1::RadioGroup6Click() {
     store.Close();
 
     // Every step runs whatever a field holds: a text that is not a number keeps its text, is
-    // named once at the end, and the rest of the window still changes system as a whole.
-    std::optional<std::string> unreadable;
-    {
+    // named at the end, and the rest of the window still changes system as a whole.
+    std::vector<std::string> unreadable;
+    // Each unreadable field is named once, in the order of conversion, also when a stored copper
+    // selection that does not read stops the switch further on.
+    const auto sayUnreadable = [this, &unreadable] {
+        for (const std::string& message : unreadable) ShowMessage(message);
+    };
+    try {
         // A converted input's change handler, or a re-selected copper list, would solve with
         // some inputs still in the old units (62 mils of board read as 62 mm) and reset them, or
         // stop the switch on the unreadable text; the one cycle below runs once all is done.
@@ -69,19 +74,22 @@ void TForm1::RadioGroup6Click() {
         RadioGroup5.setItemIndex(0);
 
         for (const std::unique_ptr<Page>& page : pages_) page->UnitSystemChanged();
+    } catch (const form::ConversionError&) {
+        sayUnreadable();
+        throw;
     }
     WriteSetting("Units", metric ? "1" : "0");
 
-    if (!unreadable) {
+    sayUnreadable();
+    if (unreadable.empty()) {
         Button1Click();
         return;
     }
-    ShowMessage(*unreadable);
     try {
         Button1Click();
     } catch (const form::ConversionError& error) {
-        // The current page reads the same text: it has been said.
-        if (error.what() != *unreadable) throw;
+        // The current page reads one of those texts: it has been said.
+        if (std::find(unreadable.begin(), unreadable.end(), error.what()) == unreadable.end()) throw;
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/calculator_page.hpp"
 
@@ -15,9 +15,10 @@ public:
     // Sets the unit texts beside the inputs (and what else shows the unit system) for `to`.
     virtual void ShowUnitTexts(UnitSystem to) = 0;
     // Rewrites every typed length that reads as a number in `to`. A text that is not a number
-    // keeps its text and the others are converted all the same; the conversion message of the
-    // first such text is returned, for the switch to show once it has finished.
-    virtual std::optional<std::string> ConvertTypedValues(UnitSystem to) = 0;
+    // keeps its text and the others are converted all the same; the conversion message of each
+    // such text is returned, in the order of conversion, for the switch to show once it has
+    // finished.
+    virtual std::vector<std::string> ConvertTypedValues(UnitSystem to) = 0;
 };
 
 }  // namespace app

@@ -8,6 +8,7 @@ namespace calc {
 
 using app::InputField;
 using app::InputRow;
+using app::LimitTyping;
 using app::ResultRow;
 using app::UnitBox;
 

@@ -125,8 +125,15 @@ const std::vector<Verb>& Verbs() {
         {"set", O::ControlValue, V::Text, {K::Edit}, Reach::Interactive,
          [](Stage& s, const Action& a) {
              auto& field = As<form::Edit>(a);
-             if (field.readOnly()) s.notes += "note: '" + a.word + "' ignored: " + a.target + " is read-only\n";
-             else s.gestures.Type(field, a.argument);
+             if (field.readOnly()) {
+                 s.notes += "note: '" + a.word + "' ignored: " + a.target + " is read-only\n";
+                 return;
+             }
+             const std::string kept = form::TypedText(a.argument, field.maxLength());
+             if (kept != a.argument)
+                 s.notes += "note: '" + a.word + "' cut: " + a.target + " takes at most " +
+                            std::to_string(field.maxLength()) + " characters and keeps '" + kept + "'\n";
+             s.gestures.Type(field, a.argument);
          }},
         {"enter", O::Control, V::None, {K::Edit}, Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Enter(As<form::Edit>(a)); }},

@@ -66,16 +66,22 @@ public:
 
 // Records what was handed to the system; `opened` holds every address, document and tool in
 // order. What "exists" is set by the test: by default every address opens, no document exists
-// and no tool is installed.
+// (an existing one has a viewer) and no tool is installed.
 class RecordingShell : public Shell {
 public:
     bool OpenAddress(const std::string& address) override {
         opened.push_back(address);
         return addressesOpen;
     }
-    bool OpenDocument(const std::string& path) override {
-        if (!documents.contains(path)) return false;
+    Opening OpenDocument(const std::string& path) override {
+        if (!documents.contains(path)) return Opening::Missing;
+        if (!viewers) return Opening::NoViewer;
         opened.push_back(path);
+        return Opening::Opened;
+    }
+    bool ShowTextDocument(const std::string& path) override {
+        if (!documents.contains(path) || unreadable.contains(path)) return false;
+        shownInProgram.push_back(path);
         return true;
     }
     bool StartTool(const std::string& name) override {
@@ -88,6 +94,9 @@ public:
     std::vector<std::string> opened;
     bool addressesOpen = true;
     std::set<std::string> documents;
+    bool viewers = true;                   // whether the desktop has a viewer for documents
+    std::set<std::string> unreadable;      // documents there but not readable
+    std::vector<std::string> shownInProgram;  // documents shown in the program's own window
     std::set<std::string> tools;
     std::vector<std::string> folders = {"/opt/kalvex/bin", "/usr/share/kalvex"};
 };

@@ -67,8 +67,16 @@ public:
     virtual ~Shell() = default;
     // An "https:" or "mailto:" address; any other scheme is refused.
     virtual bool OpenAddress(const std::string& address) = 0;
-    // A document by absolute path, in the desktop's viewer for its type; false when it is missing.
-    virtual bool OpenDocument(const std::string& path) = 0;
+    enum class Opening {
+        Opened,
+        Missing,   // no readable file at that path
+        NoViewer,  // the file is there, but no program on the desktop would take it
+    };
+    // A document by absolute path, in the desktop's viewer for its type.
+    virtual Opening OpenDocument(const std::string& path) = 0;
+    // A plain-text document by absolute path, in a read-only window of the program itself;
+    // false when it cannot be read.
+    virtual bool ShowTextDocument(const std::string& path) = 0;
     // Starts a desktop program by its bare name (searched on the program path); false when it is
     // not installed or will not start.
     virtual bool StartTool(const std::string& name) = 0;

@@ -1,5 +1,7 @@
 #include "gui/desktop.hpp"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -73,8 +75,15 @@ void Desktop::DressDialog(WindowView& dialog) {
     if (name == "TForm4") {
         QWidget* top = dialog.top();
         top->setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            top->move(screen->availableGeometry().center() - top->rect().center());
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            // Its size is known once its layout has run; on a screen smaller than the picture
+            // its top-left corner stays on the screen.
+            top->adjustSize();
+            const QRect area = screen->availableGeometry();
+            QRect frame(QPoint(), top->size());
+            frame.moveCenter(area.center());
+            top->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+        }
     }
     // The About box is white, with its version line in italics.
     if (name == "TForm2") {

@@ -1,13 +1,19 @@
 #include "gui/qt_services.hpp"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPicture>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -15,6 +21,7 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "gui/view/style.hpp"
 #include "shell/links.hpp"
@@ -50,11 +57,45 @@ bool QtShell::OpenAddress(const std::string& address) {
     return QDesktopServices::openUrl(url);
 }
 
-bool QtShell::OpenDocument(const std::string& path) {
+namespace {
+
+bool ReadableFile(const QFileInfo& file) { return file.isAbsolute() && file.isFile() && file.isReadable(); }
+
+}  // namespace
+
+form::Shell::Opening QtShell::OpenDocument(const std::string& path) {
     const QFileInfo file(QString::fromStdString(path));
-    if (!file.isAbsolute() || !file.isFile() || !file.isReadable()) return false;
+    if (!ReadableFile(file)) return Opening::Missing;
     // Handed to the viewer for the file's type; the file itself is never run.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath()));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? Opening::Opened : Opening::NoViewer;
+}
+
+bool QtShell::ShowTextDocument(const std::string& path) {
+    const QFileInfo info(QString::fromStdString(path));
+    QFile file(info.absoluteFilePath());
+    if (!ReadableFile(info) || !file.open(QIODevice::ReadOnly | QIODevice::Text)) return false;
+    const QString text = QString::fromUtf8(file.readAll());
+
+    // A window of its own beside the program's (and closed with it), closed with its button, Esc
+    // or the close box.
+    auto* window = new QDialog(QApplication::activeWindow(), Qt::Window | Qt::WindowCloseButtonHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("TextDocumentWindow"));
+    window->setWindowTitle(info.fileName() + QStringLiteral(" - ") + kApplicationTitle);
+    auto* view = new QPlainTextEdit(text, window);
+    view->setReadOnly(true);
+    view->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::close);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(view);
+    layout->addWidget(buttons);
+    // Wide enough for the text's lines, in the program's look.
+    const QFontMetrics metrics(view->font());
+    window->resize(metrics.horizontalAdvance(QLatin1Char('m')) * 100, metrics.lineSpacing() * 32);
+    buttons->button(QDialogButtonBox::Close)->setFocus();
+    window->show();
+    return true;
 }
 
 bool QtShell::StartTool(const std::string& name) {
@@ -102,7 +143,7 @@ bool QtPrinter::Available() { return chosen_ || systemHasPrinter_(); }
 
 bool QtPrinter::PrintWindowImage() {
     QWidget* window = window_ ? window_() : nullptr;
-    return window && PaintWindowImage(*window, printer());
+    return window && PaintWindow(*window, printer());
 }
 
 bool QtPrinter::SaveWindowImageAsPdf() {
@@ -114,20 +155,28 @@ bool QtPrinter::SaveWindowImageAsPdf() {
     QPrinter pdf(QPrinter::HighResolution);
     pdf.setOutputFormat(QPrinter::PdfFormat);
     pdf.setOutputFileName(path);
-    return PaintWindowImage(*window, pdf) && QFileInfo(path).size() > 0;
+    return PaintWindow(*window, pdf) && QFileInfo(path).size() > 0;
 }
 
-bool QtPrinter::PaintWindowImage(QWidget& window, QPrinter& printer) {
-    const QPixmap image = window.grab();
+bool QtPrinter::PaintWindow(QWidget& window, QPaintDevice& page) {
+    // The widgets draw themselves into a recording of drawing commands, which is played on the
+    // page: texts stay text, sharp at the printer's resolution and selectable in a PDF. (Drawn on
+    // a printer directly, widgets would paste a picture of themselves.)
+    const QRect client(QPoint(), window.size());
+    QPicture picture;
+    QPainter recorder(&picture);
+    window.render(&recorder, QPoint(), QRegion(client), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    recorder.end();
+
     QPainter painter;
-    if (!painter.begin(&printer)) return false;
-    // The window's image, as large as the page allows, kept in proportion.
-    const QRect page = painter.viewport();
-    QSize size = image.size();
-    size.scale(page.size(), Qt::KeepAspectRatio);
-    painter.setViewport(page.x(), page.y(), size.width(), size.height());
-    painter.setWindow(image.rect());
-    painter.drawPixmap(0, 0, image);
+    if (!painter.begin(&page)) return false;
+    // The window as large as the page allows, kept in proportion.
+    const QRect area = painter.viewport();
+    QSize size = client.size();
+    size.scale(area.size(), Qt::KeepAspectRatio);
+    painter.setViewport(area.x(), area.y(), size.width(), size.height());
+    painter.setWindow(client);
+    painter.drawPicture(0, 0, picture);
     return painter.end();
 }
 

@@ -10,6 +10,7 @@
 #include "form/decimal.hpp"
 #include "form/services.hpp"
 
+class QPaintDevice;
 class QPrinter;
 class QWidget;
 
@@ -41,7 +42,9 @@ private:
 class QtShell : public form::Shell {
 public:
     bool OpenAddress(const std::string& address) override;
-    bool OpenDocument(const std::string& path) override;
+    Opening OpenDocument(const std::string& path) override;
+    // A read-only window of the program with the file's text (UTF-8).
+    bool ShowTextDocument(const std::string& path) override;
     bool StartTool(const std::string& name) override;
     // Beside the program file, then the installed data folder (<prefix>/share/kalvex).
     std::vector<std::string> DocumentFolders() override;
@@ -60,8 +63,9 @@ public:
     bool PrintWindowImage() override;
     bool SaveWindowImageAsPdf() override;
 
-    // Draws the window's image, as large as the page allows, on a printer already set up.
-    static bool PaintWindowImage(QWidget& window, QPrinter& printer);
+    // Draws the window, as large as the page allows, on a printer already set up (or any other
+    // page: an image, to see what the printer gets).
+    static bool PaintWindow(QWidget& window, QPaintDevice& page);
 
 private:
     QPrinter& printer();

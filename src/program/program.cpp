@@ -52,10 +52,7 @@ void Program::Start() {
     if (splash_) form.Dispatch([this] { shell_->RunSplash(); });
     // The manual copper defaults, then one more solve cycle.
     form.Dispatch([&form] {
-        if (!form.metric()) {
-            form.WriteDefault(form.Edit136, "0.7");
-            form.WriteDefault(form.Edit138, "1.4");
-        }
+        if (!form.metric()) form.WriteManualCopperDefaults();
         form.Button1Click();
     });
 }

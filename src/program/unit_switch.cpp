@@ -222,8 +222,9 @@ bool UnitSwitch::HoldsLength(const ResolvedInput& input) const {
 // Reads, converts and rewrites each input in the general number form. A text that is not a
 // number is left as it stands, and the inputs after it are converted all the same: the window
 // never holds some lengths in one system and the rest in the other because of one typing slip.
-std::optional<std::string> UnitSwitch::ConvertTypedValues(UnitSystem to) {
-    std::optional<std::string> firstUnreadable;
+// Each such text is named, so that none keeps its old-system number unsaid.
+std::vector<std::string> UnitSwitch::ConvertTypedValues(UnitSystem to) {
+    std::vector<std::string> unreadable;
     for (const ResolvedInput& input : Order(to)) {
         if (!input.field || !HoldsLength(input)) continue;
         form::Edit& field = *input.field;
@@ -232,12 +233,12 @@ std::optional<std::string> UnitSwitch::ConvertTypedValues(UnitSystem to) {
         if (eitherMark ? form::TryReadCommaOrPoint(field.text(), value)
                        : form::TryReadNumber(field.text(), form_.decimalStyle(), value)) {
             field.setText(form::FormatGeneral(ConvertUnits(value, input.row->conversion, to), form_.decimalStyle()));
-        } else if (!firstUnreadable) {
+        } else {
             // the run time's conversion message, quoting the text as the user typed it
-            firstUnreadable = "'" + field.text() + "' is not a valid floating point value";
+            unreadable.push_back("'" + field.text() + "' is not a valid floating point value");
         }
     }
-    return firstUnreadable;
+    return unreadable;
 }
 
 }  // namespace app

@@ -84,7 +84,7 @@ public:
     explicit UnitSwitch(TForm1& form, const unit_switch::Table& table = unit_switch::StandardTable());
 
     void ShowUnitTexts(UnitSystem to) override;
-    std::optional<std::string> ConvertTypedValues(UnitSystem to) override;
+    std::vector<std::string> ConvertTypedValues(UnitSystem to) override;
 
     // The identifiers converted when switching to `to`, in their order: every row of the table.
     std::vector<std::string> TableOrder(UnitSystem to) const;

@@ -81,18 +81,35 @@ std::string Joined(std::span<const char* const> names) {
     return text;
 }
 
+// Tries each document beside the program, then in the data folder. A plain-text copy that no
+// desktop viewer takes is shown in the program's own read-only window; the message names what
+// really stood in the way.
 void OpenDocument(const Link& link, form::Services& services) {
+    using Opening = form::Shell::Opening;
     const std::vector<std::string> names = DocumentCandidates(link.where);
     std::vector<std::string> folders = services.shell.DocumentFolders();
+    std::string problem;
     for (const std::string& folder : folders) {
         // Only absolute folders: a document is never looked for in the current directory.
         if (folder.empty() || folder.front() != '/') continue;
-        for (const std::string& name : names)
-            if (services.shell.OpenDocument(folder + "/" + name)) return;
+        for (const std::string& name : names) {
+            const std::string path = folder + "/" + name;
+            const Opening opening = services.shell.OpenDocument(path);
+            if (opening == Opening::Opened) return;
+            if (opening == Opening::Missing) continue;
+            if (name.ends_with(".txt")) {
+                if (services.shell.ShowTextDocument(path)) return;
+                if (problem.empty()) problem = "Cannot open the document " + path + ": it cannot be read.";
+            } else if (problem.empty()) {
+                problem = "Cannot open the document " + path + ": no program to view it is installed.";
+            }
+        }
     }
-    std::string where;
-    for (const std::string& folder : folders) where += "\n" + folder;
-    services.messages.Show("Cannot open the document " + names.front() + ": it was not found in" + where);
+    if (problem.empty()) {
+        problem = "Cannot open the document " + names.front() + ": it was not found in";
+        for (const std::string& folder : folders) problem += "\n" + folder;
+    }
+    services.messages.Show(problem);
 }
 
 void StartTool(const Link& link, form::Services& services) {

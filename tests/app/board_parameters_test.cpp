@@ -162,17 +162,22 @@ TEST(CopperThickness, ManualSwitchFollowsPageAndStructure) {
     EXPECT_TRUE(h.form().RadioGroup4.visible());
 }
 
-TEST(CopperThickness, ManualDefaultsUseTheCommaAndNothingForOtherSeparators) {
-    Headless comma(form::DecimalStyle::Comma());
-    comma.Type("Edit136", "3");
-    comma.form().SetManualCopperWeight(true);
-    EXPECT_EQ(comma.text("Edit136"), "0,7");
-    EXPECT_EQ(comma.text("Edit138"), "1,4");
-
-    Headless other(form::DecimalStyle::Other());
-    other.Type("Edit136", "3");
-    other.form().SetManualCopperWeight(true);
-    EXPECT_EQ(other.text("Edit136"), "3");
+// The manual copper fields are lengths every solve reads back: their defaults are written in
+// the user's spelling whatever the separator, from the start and when the option is turned on.
+TEST(CopperThickness, ManualDefaultsAreSpelledWithTheUserSeparator) {
+    for (const form::DecimalStyle& style :
+         {form::DecimalStyle::Point(), form::DecimalStyle::Comma(), form::DecimalStyle::Other()}) {
+        Headless h(style);
+        EXPECT_EQ(h.text("Edit136"), style.Spell("0.7")) << style.separator();
+        h.Type("Edit136", "3");
+        h.form().SetManualCopperWeight(true);
+        EXPECT_EQ(h.text("Edit136"), style.Spell("0.7")) << style.separator();
+        EXPECT_EQ(h.text("Edit138"), style.Spell("1.4")) << style.separator();
+        h.Page(1);
+        h.TakeMessages();
+        h.Solve();
+        EXPECT_TRUE(h.TakeMessages().empty()) << style.separator();
+    }
 }
 
 TEST(CopperSelection, StoresTheItemAndSolves) {

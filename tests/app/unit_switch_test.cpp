@@ -340,19 +340,53 @@ INSTANTIATE_TEST_SUITE_P(PagesAndFields, UnreadableField,
                          ::testing::Combine(::testing::ValuesIn(kUnreadable), ::testing::Bool(), ::testing::Bool()),
                          UnreadableName);
 
-// Two slips: both keep their texts and the first one in the order is named, once.
-TEST(UnitSwitch, NamesOnlyTheFirstUnreadableText) {
-    Headless h;
-    h.Page(3);
-    h.Type("Edit26", "wide");
-    h.Type("Edit21", "abc");
-    h.TakeMessages();
-    Units(h, 1);
-    EXPECT_THAT(h.TakeMessages(), ElementsAre("'abc' is not a valid floating point value"));
-    EXPECT_EQ(h.text("Edit21"), "abc");
-    EXPECT_EQ(h.text("Edit26"), "wide");
-    EXPECT_EQ(h.text("Edit27"), "0.381");  // after both: converted
-    EXPECT_EQ(h.settings.values["Units"], "1");
+// Several slips: each keeps its text and is named once, in the order of conversion (metric
+// moves the resistor length behind the crosstalk inputs), also when two read alike, when the
+// current page's solve reads one of them again, or when a stored copper selection stops the
+// switch after them.
+TEST(UnitSwitch, NamesEveryUnreadableTextOnceInConversionOrder) {
+    const auto message = [](const std::string& text) { return "'" + text + "' is not a valid floating point value"; };
+    {
+        Headless h;
+        h.Page(3);
+        h.Type("Edit26", "x");
+        h.Page(13);
+        h.Type("Edit157", "");
+        if (h.form().Find("Edit195")) {
+            h.Page(15);
+            h.Type("Edit195", "x");
+        }
+        h.Page(6);
+        h.TakeMessages();
+        Units(h, 1);
+        if (h.form().Find("Edit195"))
+            EXPECT_THAT(h.TakeMessages(), ElementsAre(message("x"), message("x"), message("")));
+        else
+            EXPECT_THAT(h.TakeMessages(), ElementsAre(message("x"), message("")));
+        EXPECT_EQ(h.text("Edit26"), "x");
+        EXPECT_EQ(h.text("Edit157"), "");
+        EXPECT_EQ(h.text("Edit27"), "0.381");  // the others: converted
+        EXPECT_EQ(h.settings.values["Units"], "1");
+    }
+    {
+        Headless h;
+        h.Page(3);
+        h.Type("Edit26", "wide");
+        h.Type("Edit21", "abc");
+        h.TakeMessages();
+        Units(h, 1);  // the page's solve stops at Edit21 again
+        EXPECT_THAT(h.TakeMessages(), ElementsAre(message("abc"), message("wide")));
+    }
+    {
+        Headless h;
+        h.Type("Edit3", "a");
+        h.Type("Edit4", "b");
+        h.settings.values["Base_Weight"] = "x";
+        h.TakeMessages();
+        Units(h, 1);
+        EXPECT_THAT(h.TakeMessages(),
+                    ElementsAre(message("a"), message("b"), "'x' is not a valid integer value"));
+    }
 }
 
 TEST(UnitSwitch, PageNineStyleFieldsAreNotReadWithTheUserSeparatorAlone) {

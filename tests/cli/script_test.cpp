@@ -88,6 +88,26 @@ TEST(Script, DecimalStyleAndSettingsOptions) {
     EXPECT_EQ(json["settings"]["Units"], "1");
 }
 
+// A separator that is neither point nor comma: the manual copper fields start in it, so a
+// Metric start converts them like every other length, without a message.
+TEST(Script, ManualCopperStartsInAnySeparator) {
+    const auto json = RunScriptJson({"--decimal", "other", "--setting", "Units=1", "--setting", "Program=2",
+                                     "--only", "Edit136,Edit138"});
+    EXPECT_EQ(json["messages"], ScriptJson::array());
+    EXPECT_EQ(json["controls"]["Edit136"]["text"], "17\xD9\xAB" "78");
+    EXPECT_EQ(json["controls"]["Edit138"]["text"], "35\xD9\xAB" "56");
+}
+
+// A unit switch past several unreadable fields names each of them once, in conversion order.
+TEST(Script, AUnitSwitchNamesEveryUnreadableField) {
+    const auto json = RunScriptJson({"page:3", "set:Edit26=x", "page:13", "set:Edit157=", "page:6",
+                                     "select:RadioGroup6=1", "--only", "Edit26,Edit157,Edit21"});
+    EXPECT_EQ(json["messages"], ScriptJson({"'x' is not a valid floating point value",
+                                            "'' is not a valid floating point value"}));
+    EXPECT_EQ(json["controls"]["Edit26"]["text"], "x");
+    EXPECT_EQ(json["controls"]["Edit21"]["text"], "0.254");
+}
+
 TEST(Script, OptionsStandAnywhereAmongTheActions) {
     const auto json = RunScriptJson({"page:11", "--only", "Edit2", "set:Edit2=25", "--setting", "Probe=1",
                                      "enter:Edit2", "--decimal", "point", "--answer", "no"});
@@ -98,11 +118,25 @@ TEST(Script, OptionsStandAnywhereAmongTheActions) {
 }
 
 TEST(Script, TypingStopsAtTheFieldLimitInCharacters) {
-    auto json = RunScriptJson({"--only", "Edit116", "page:11", "set:Edit116=123456789"});
-    EXPECT_EQ(json["controls"]["Edit116"]["text"], "12345678");
+    const auto cut = RunScript({"--only", "Edit116", "page:11", "set:Edit116=123456789"});
+    EXPECT_EQ(ParseScript(cut)["controls"]["Edit116"]["text"], "12345678");
+    EXPECT_EQ(cut.err, "note: 'set:Edit116=123456789' cut: Edit116 takes at most 8 characters and keeps '12345678'\n");
     // Eight characters, one of them two bytes long: nothing is cut in the middle.
-    json = RunScriptJson({"--decimal", "other", "--only", "Edit116", "page:11", "set:Edit116=1234567\xD9\xAB" "5"});
+    auto json = RunScriptJson({"--decimal", "other", "--only", "Edit116", "page:11", "set:Edit116=1234567\xD9\xAB" "5"});
     EXPECT_EQ(json["controls"]["Edit116"]["text"], "1234567\xD9\xAB");
+}
+
+// Only the via, conductor, padstack, plane and thermal inputs have a limit: elsewhere a long
+// number is taken whole, and converted whole.
+TEST(Script, FieldsWithoutALimitTakeTheWholeText) {
+    const auto whole = RunScript({"--setting", "Units=1", "--setting", "Program=7", "set:Edit67=11.8005606",
+                                  "select:RadioGroup6=0", "--only", "Edit67"});
+    EXPECT_EQ(ParseScript(whole)["controls"]["Edit67"]["text"], "464.589");
+    EXPECT_EQ(whole.err, "");
+    for (const char* field : {"Edit1", "Edit7", "Edit227"}) {
+        const auto json = RunScriptJson({"--only", field, std::string("set:") + field + "=12.3456789"});
+        EXPECT_EQ(json["controls"][field]["text"], "12.3456789") << field;
+    }
 }
 
 TEST(Script, SettingsFileIsReadAndWritten) {

@@ -154,9 +154,9 @@ TEST_F(DesignerWindowTest, CopiesASolvedGeometryToTheMetricPage) {
     QTest::mouseClick(Child<QPushButton>(designer, "copyToPage"), Qt::LeftButton);
     EXPECT_EQ(Child<QLabel>(designer, "solveStatus")->text(), "Copied to the main window's page.");
     EXPECT_EQ(desktop->form().currentPageNumber(), 7);
-    // The width as a user types it: as many digits as the field's eight characters hold.
-    const QString width = Child<QLineEdit>(designer, "input:width")->text();
-    EXPECT_EQ(Text("Edit67"), QString::number(width.toDouble(), 'g', 6));
+    // The width whole: the page's width field has no typing limit.
+    const double width = Child<QLineEdit>(designer, "input:width")->text().toDouble();
+    EXPECT_NEAR(Text("Edit67").toDouble(), width, 1e-6 * width);
     EXPECT_EQ(Text("Edit68"), "0.1");
     EXPECT_NEAR(Text("Edit70").split(' ').front().toDouble(), 50, 1e-3);
     EXPECT_TRUE(boxes.Take().empty());

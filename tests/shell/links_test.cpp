@@ -135,6 +135,36 @@ TEST(LinkTable, EulaIsLookedForBesideTheProgramThenInTheDataFolder) {
     EXPECT_THAT(h.TakeMessages(), ElementsAre(HasSubstr("Cannot open the document EULA.pdf")));
 }
 
+// A desktop with no viewer for the document: the plain-text copy opens in the program's own
+// window; otherwise the message says what stood in the way rather than "not found".
+TEST(LinkTable, EulaWithoutAViewerShowsItsTextInTheProgram) {
+    struct Case {
+        std::set<std::string> documents;
+        std::set<std::string> unreadable;
+        std::vector<std::string> shownInProgram;
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {{"/opt/kalvex/bin/EULA.txt"}, {}, {"/opt/kalvex/bin/EULA.txt"}, {}},
+        {{"/opt/kalvex/bin/EULA.pdf", "/usr/share/kalvex/EULA.txt"}, {}, {"/usr/share/kalvex/EULA.txt"}, {}},
+        {{"/opt/kalvex/bin/EULA.pdf"}, {}, {},
+         {"Cannot open the document /opt/kalvex/bin/EULA.pdf: no program to view it is installed."}},
+        {{"/opt/kalvex/bin/EULA.txt"}, {"/opt/kalvex/bin/EULA.txt"}, {},
+         {"Cannot open the document /opt/kalvex/bin/EULA.txt: it cannot be read."}},
+    };
+    for (const Case& c : cases) {
+        Headless h;
+        h.TakeMessages();
+        h.shell.viewers = false;
+        h.shell.documents = c.documents;
+        h.shell.unreadable = c.unreadable;
+        h.form().RunCommand("EULA1Click");
+        EXPECT_TRUE(h.shell.opened.empty());
+        EXPECT_EQ(h.shell.shownInProgram, c.shownInProgram);
+        EXPECT_EQ(h.TakeMessages(), c.messages);
+    }
+}
+
 // The calculator and text editor commands start the first installed program of their list.
 TEST(LinkTable, ToolsStartTheFirstInstalledProgramOfTheirList) {
     Headless h;

@@ -54,6 +54,7 @@ ConductorPropertiesPage::ConductorPropertiesPage(app::TForm1& form)
              "Enter the number of parallel conductors. Spacing < 25.4mm (1.00\")");
     InputRow(Label37, "Distance to Plane", Edit132, "10", "Enter the distance to the plane.", Edit133, "mils");
     InputRow(Label238, "Frequency", Edit130, "1", "Enter the signal frequency in the conductor.", Edit131, "MHz");
+    LimitTyping({&Edit15, &Edit18, &Edit126, &Edit128, &Edit132, &Edit130});
     CheckBox1.setCaption("DC");
     CheckBox1.setHint("Click here for DC currents.");
 

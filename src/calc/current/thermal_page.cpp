@@ -22,6 +22,7 @@ ThermalPage::ThermalPage(app::TForm1& form)
              Edit122, "\u00B0C/W");
     InputRow(Label234, "Device Power Dissipation", Edit124, "5", "Enter the power being dissipated by the device.",
              Edit125, "Watts");
+    LimitTyping({&Edit116, &Edit117, &Edit121, &Edit124});
     ResultRow(Label233, "Heat Sink Junction Temp", Edit123, "Heatsink junction temperature per the given inputs.");
     Label279.setCaption("Thermal resistance value is based");
     Label280.setCaption("on a 75\u00B0C rise in natural convection.");

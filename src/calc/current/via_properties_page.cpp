@@ -124,6 +124,7 @@ ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
     InputRow(Label11, "Via Plating Thickness", Edit9, "1",
              "Enter the plating thickness of the via. Contact your PCB manufacturer for the exact depth.", Edit56,
              "mils");
+    LimitTyping({&Edit3, &Edit4, &Edit5, &Edit6, &Edit9});
 
     ResultRow(Label10, "Conductor Cross Section", Edit8, "Approximated equivilent conductor cross section of via.");
     ResultRow(Label12, "Via Current", Edit10, "Approximated current that will cause given temprise in via body.");

@@ -32,6 +32,7 @@ PlanePage::PlanePage(app::TForm1& form)
     ShowUnitTexts();
     InputRow(Label294, "Frequency", Edit234, "1", "Enter the signal frequency (if any) for Xc calculation.",
              Edit233, "MHz");
+    LimitTyping({&Edit105, &Edit108, &Edit110, &Edit106, &Edit107, &Edit228, &Edit229, &Edit234});
     CheckBox4.setCaption("DC");
     ResultRow(Label292, "Total Plane Capacitance", Edit230, "Total plane capacitance per the given inputs.");
     ResultRow(Label295, "Capacitive Reactance", Edit235, "Capacitive reactance of the plane per the given inputs.");

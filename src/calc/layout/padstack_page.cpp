@@ -135,6 +135,7 @@ PadstackPage::PadstackPage(app::TForm1& form)
     InputRow(Label76, "Drill Diameter", Edit211, "32", "Enter the finished drill hole diameter.", Edit212, "mils");
     InputRow(Label174, "Minimum Annular Ring", Edit213, "7", "Enter the desired minimum annular ring of the padstack.",
              Edit214, "mils");
+    LimitTyping({&Edit33, &Edit34, &Edit35, &Edit211, &Edit213});
     ComboBox4.setHint("Select nominal ball diameter - see part datasheet");
     ComboBox4.setFontColor(form::Color::Navy);
     RebuildBallList();

@@ -27,7 +27,8 @@ const Sheet kAbout{
             {"Button2", {170, 334, 140, 28}},
             {"Button1", {320, 334, 80, 28}},
         },
-    .size = {"TForm2", 420, 376},
+    // Esc and the first focus are Close's, never a button that opens a web page.
+    .size = {"TForm2", 420, 376, true, "Button1", "Button1"},
 };
 
 }  // namespace

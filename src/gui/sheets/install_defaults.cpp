@@ -15,7 +15,9 @@ const Sheet kInstallDefaults{
             {"Button1", {320, 258, 80, 28}},
             {"Button2", {410, 258, 80, 28}},
         },
-    .size = {"TForm8", 500, 296},
+    // Esc is Cancel, which also has the first focus: "Run " ends the program, so it is never a key
+    // press away.
+    .size = {"TForm8", 500, 296, true, "Button2", "Button2"},
 };
 
 }  // namespace

@@ -23,7 +23,8 @@ const Sheet kProgramOptions{
             {"Button1", {330, 236, 80, 28}},
             {"BitBtn1", {420, 236, 80, 28}},
         },
-    .size = {"TForm6", 510, 274},
+    // Esc and the first focus are Close's, not the Help button's, which opens a web page.
+    .size = {"TForm6", 510, 274, true, "Button1", "Button1"},
 };
 
 

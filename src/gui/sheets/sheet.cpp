@@ -57,6 +57,11 @@ WindowLayout LayoutOf(const std::string& window) {
             layout.width = sheet.size.width;
             layout.height = sheet.size.height;
         }
+        if (sheet.size.escapeCloses) {
+            layout.escapeCloses = true;
+            layout.escape = sheet.size.escape;
+            layout.focus = sheet.size.focus;
+        }
     }
     return layout;
 }
@@ -75,6 +80,8 @@ std::vector<std::string> NamesIn(const Sheet& sheet) {
         }
     }
     for (const Place& place : sheet.places) add(place.control);
+    add(sheet.size.escape);
+    add(sheet.size.focus);
     return names;
 }
 

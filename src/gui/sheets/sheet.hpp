@@ -24,7 +24,9 @@
 //                                                    `columns.top` place them in their own parent
 //   Columns{label, field, unit, left}               column widths of a box's rows and the left
 //                                                    margin; `Columns::pitch` is the row height.
-//   Window{"TForm6", width, height}                 the client size of a dialog window.
+//   Window{"TForm6", width, height}                 the client size of a dialog window;
+//   Window{"TForm6", w, h, true, "Button1", "Button1"}  also Esc clicks Button1, which has the
+//                                                    focus when the dialog opens.
 //
 // A control named by no sheet still appears: the view stacks such controls in rows inside their
 // parent (a label starts a row, the fields after it join it; containers are sized to fit), so a
@@ -81,6 +83,12 @@ struct Window {
     std::string name = {};
     int width = 0;
     int height = 0;
+    // A dialog's keyboard. With `escapeCloses`, Esc clicks the `escape` button (its Close or
+    // Cancel), or does what the close box does when there is none; `focus` has the keyboard
+    // whenever the dialog opens.
+    bool escapeCloses = false;
+    std::string escape = {};
+    std::string focus = {};
 };
 
 // One area of one window. `window` is the model window's name ("TForm1").
@@ -107,6 +115,9 @@ struct WindowLayout {
     int next = 0;  // order of the next placement
     int width = 0;
     int height = 0;
+    bool escapeCloses = false;
+    std::string escape;
+    std::string focus;
     const Placement* Find(const std::string& control) const;
 };
 

@@ -77,7 +77,12 @@ public:
 protected:
     void SyncKind() override {
         const QString text = ToQt(model_.text());
-        if (widget_->text() != text) widget_->setText(text);
+        if (widget_->text() != text) {
+            // A text the program writes shows from its first character, as a number is read;
+            // QLineEdit would put the cursor, and so the view, at its end.
+            widget_->setText(text);
+            widget_->setCursorPosition(0);
+        }
         widget_->setReadOnly(model_.readOnly());
         widget_->setLimit(model_.maxLength());
         FieldLook look = FieldLook::Input;

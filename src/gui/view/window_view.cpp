@@ -4,7 +4,9 @@
 #include <utility>
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include "gui/view/auto_layout.hpp"
@@ -17,6 +19,15 @@ void FormWindow::closeEvent(QCloseEvent* event) {
     // The model decides; the view follows its shown state at the next sync.
     event->ignore();
     if (onCloseBox) onCloseBox();
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc reaches the window when the control with the focus has no use for it.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && onEscape) {
+        onEscape();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner,
@@ -34,6 +45,14 @@ WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner,
         gestures_.Close(window_);
     };
     Build();
+    if (!isMain_ && layout_.escapeCloses) top_->onEscape = [this] { PressEscape(); };
+}
+
+void WindowView::PressEscape() {
+    if (quiet()) return;
+    form::Control* button = layout_.escape.empty() ? nullptr : window_.Find(layout_.escape);
+    if (button && button->interactive()) gestures_.Click(*button);
+    else if (!button) gestures_.Close(window_);
 }
 
 WindowView::~WindowView() {
@@ -72,6 +91,9 @@ void WindowView::BuildChildren(form::Control* parent, QWidget* parentWidget) {
     for (form::Control* control : found->second) {
         auto binding = CreateBinding(*control, parentWidget, *this);
         QWidget* widget = binding->widget();
+        // Enter presses the button that has the focus, as in any dialog (pages built later too).
+        if (!isMain_ && layout_.escapeCloses)
+            if (auto* button = qobject_cast<QPushButton*>(widget)) button->setAutoDefault(true);
         byControl_[control] = binding.get();
         bindings_.push_back(std::move(binding));
         // Nothing in a hidden container can be seen: its controls are built when it is shown.
@@ -175,7 +197,11 @@ void WindowView::Sync() {
     const QString caption = ToQt(window_.caption());
     if (top_->windowTitle() != caption) top_->setWindowTitle(caption);
     if (top_->isEnabled() != window_.enabled()) top_->setEnabled(window_.enabled());
-    if (!isMain_ && top_->isVisible() != window_.shown()) top_->setVisible(window_.shown());
+    if (!isMain_ && top_->isVisible() != window_.shown()) {
+        top_->setVisible(window_.shown());
+        // A dialog opens with the keyboard on its Close or OK button.
+        if (QWidget* first = window_.shown() ? widget(layout_.focus) : nullptr) first->setFocus(Qt::ActiveWindowFocusReason);
+    }
     syncedRevision_ = window_.revision();
     everSynced_ = true;
     syncing_ = false;

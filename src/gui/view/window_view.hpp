@@ -27,9 +27,11 @@ class FormWindow : public QMainWindow {
 public:
     using QMainWindow::QMainWindow;
     std::function<void()> onCloseBox;
+    std::function<void()> onEscape;  // a dialog's Esc key; unset: Esc does nothing
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The Qt view of one model window: one widget per control under its parent's widget, placed
@@ -62,6 +64,8 @@ public:
 
 private:
     void Build();
+    // Esc in a dialog: its Close or Cancel button, or the close box.
+    void PressEscape();
     void BuildChildren(form::Control* parent, QWidget* parentWidget);
     // Builds the controls of the hidden containers the model now shows; true if it built any.
     bool BuildShownContainers();
