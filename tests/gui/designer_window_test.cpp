@@ -299,6 +299,8 @@ TEST_F(DesignerWindowTest, KeepsYourWork) {
     TypeInto(Child<QLineEdit>(designer, "input:height"), "12");
     Sweep(designer, "width", "zo", "2", "20");
 
+    Pick(Child<QComboBox>(designer, "structure"), "conductor");  // has no Er, nor the height
+    EXPECT_EQ(Input(designer, "width"), 7.5);
     Pick(Child<QComboBox>(designer, "structure"), "edge-coupled-stripline");
     EXPECT_EQ(Input(designer, "width"), 7.5);
     EXPECT_EQ(Input(designer, "height"), 12);

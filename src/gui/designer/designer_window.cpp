@@ -455,6 +455,8 @@ void DesignerWindow::followUnits() {
         else if (auto* field = qobject_cast<QLineEdit*>(inputEditors_[i])) unreadable[i] = field->text();
     }
     inputs_ = converted;
+    for (auto& [id, kept] : kept_)
+        kept.second = SameCopperWeight(id, kept.second, units).value_or(Converted(kept.second, kept.first, units));
     BuildInputs(&keep);
     // A text that is no number stays as typed.
     building_ = true;
@@ -474,11 +476,11 @@ void DesignerWindow::StructureChanged() {
     design::Inputs next(structure, previous.units());
     for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
         const design::InputInfo& input = structure.inputs[i];
-        const std::optional<std::size_t> same = previous.structure().input(input.id);
-        if (!same || previous.structure().inputs[*same].quantity != input.quantity) continue;
-        const double value = previous.values()[*same];
+        const auto kept = kept_.find(std::string(input.id));
+        if (kept == kept_.end() || kept->second.first != input.quantity) continue;
+        const double value = kept->second.second;
         const bool fits = input.quantity != design::Quantity::Choice || (value >= 0 && value < static_cast<double>(input.choices.size()));
-        if (std::isfinite(value) && fits) next.values()[i] = value;
+        if (fits) next.values()[i] = value;
     }
     inputs_ = next;
     BuildInputs(&keep);
@@ -601,6 +603,8 @@ void DesignerWindow::ReadInputs() {
             const std::optional<double> value = ReadNumber(static_cast<QLineEdit*>(inputEditors_[i]));
             inputs_->values()[i] = value.value_or(design::kNoValue);
         }
+        if (std::isfinite(inputs_->values()[i]))
+            kept_[std::string(structure.inputs[i].id)] = {structure.inputs[i].quantity, inputs_->values()[i]};
     }
 }
 

@@ -5,6 +5,8 @@
 // against any result; export the sweep as CSV and the plot as PNG or SVG.
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
@@ -104,6 +106,9 @@ private:
     design::Analysis analysis_;
     design::Sweep sweep_;
     bool building_ = false;
+    // The last readable value of every input by name, whichever structure had it: another
+    // structure starts from these (width, heights, spacing, copper, Er, ...).
+    std::map<std::string, std::pair<design::Quantity, double>> kept_;
 
     QComboBox* structure_ = nullptr;
     SvgPicture* picture_ = nullptr;
