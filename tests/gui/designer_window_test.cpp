@@ -290,6 +290,7 @@ TEST_F(DesignerWindowTest, AnImpedanceThatIsNotPositiveIsNoAnswer) {
 TEST_F(DesignerWindowTest, KeepsYourWork) {
     PickOnBoard("RadioGroup4", 4);  // 2oz
     TypeOnBoard("Edit7", "4.2");
+    TypeOnBoard("Edit1", "30");
     gui::DesignerWindow& designer = Open();
     Pick(Child<QComboBox>(designer, "structure"), "microstrip");
     EXPECT_EQ(Input(designer, "thickness"), 2.8);
@@ -301,6 +302,7 @@ TEST_F(DesignerWindowTest, KeepsYourWork) {
 
     Pick(Child<QComboBox>(designer, "structure"), "conductor");  // has no Er, nor the height
     EXPECT_EQ(Input(designer, "width"), 7.5);
+    EXPECT_EQ(Input(designer, "rise"), 30);  // the board's, as no structure had it before
     Pick(Child<QComboBox>(designer, "structure"), "edge-coupled-stripline");
     EXPECT_EQ(Input(designer, "width"), 7.5);
     EXPECT_EQ(Input(designer, "height"), 12);

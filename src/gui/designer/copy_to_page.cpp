@@ -1,5 +1,6 @@
 #include "gui/designer/copy_to_page.hpp"
 
+#include <cctype>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -78,10 +79,14 @@ void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
     } catch (const form::ConversionError&) {
         // Manual copper the page cannot read: the designer keeps its own.
     }
-    double er = 0;
-    if (const auto* field = form.FindAs<form::Edit>("Edit7");
-        field && form::TryReadNumber(field->text(), form.decimalStyle(), er) && std::isfinite(er) && er >= 1)
-        inputs.set("er", er);
+    // Er and the temperatures of the options panel, where readable.
+    for (auto [input, fieldName] : {std::pair{"er", "Edit7"}, std::pair{"rise", "Edit1"}, std::pair{"ambient", "Edit2"}}) {
+        double value = 0;
+        const auto* field = form.FindAs<form::Edit>(fieldName);
+        if (field && form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
+            (input != std::string_view("er") || value >= 1))
+            inputs.set(input, value);
+    }
 }
 
 CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs) {

@@ -19,8 +19,9 @@ class Gestures;
 
 namespace gui {
 
-// Sets the inputs the designer shares with the options panel (base copper, plating, Er) to the
-// main window's present values, where `inputs` has them, the units agree and the text is readable.
+// Sets the inputs the designer shares with the options panel (base copper, plating, Er, temperature
+// rise and ambient) to the main window's present values, where `inputs` has them, the units agree
+// and the text is readable.
 void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs);
 
 // A copper thickness that is a weight of the copper lists, as the same weight in the other unit

@@ -466,14 +466,15 @@ void DesignerWindow::followUnits() {
     refresh();
 }
 
-// Another structure keeps the inputs the two share (same name and kind: width, heights, spacing,
-// copper, Er, ...) and the list choices it also has.
+// Another structure keeps the inputs it shares with those seen before (same name and kind: width,
+// heights, spacing, copper, Er, ...) and the list choices it also has.
 void DesignerWindow::StructureChanged() {
     ReadInputs();
     const design::Inputs previous = *inputs_;
     const Choices keep = CurrentChoices();
     const design::StructureInfo& structure = *design::FindStructure(structure_->currentData().toString().toStdString());
     design::Inputs next(structure, previous.units());
+    if (host_.board) host_.board(next);  // what no structure had yet comes from the board
     for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
         const design::InputInfo& input = structure.inputs[i];
         const auto kept = kept_.find(std::string(input.id));
