@@ -102,7 +102,10 @@ TEST_F(DesignerWindowTest, PickTypeSolveSweepAndExport) {
     EXPECT_EQ(Input(designer, "height"), 30);
     EXPECT_EQ(Input(designer, "width"), 5);
     const double zdiff = design::Analyze(expected).results[*expected.structure().result("zdiff")];
-    EXPECT_EQ(Child<QLabel>(designer, "result:zdiff")->text(), QString::number(zdiff, 'g', 6) + " ohms");
+    auto* shownZdiff = Child<QLabel>(designer, "result:zdiff");
+    EXPECT_EQ(shownZdiff->text(), QString::number(zdiff, 'g', 6) + " ohms");
+    QTest::keySequence(shownZdiff, QKeySequence::Copy);  // the whole value, not the six digits shown
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QString::number(zdiff, 'g', QLocale::FloatingPointShortest));
 
     // Solve the spacing for 100 ohms: the field shows the solution to the digits that give
     // 100 ohms as shown, keeps (and copies) the whole value, and Zdiff shows 100.
@@ -270,6 +273,7 @@ TEST_F(DesignerWindowTest, AnImpedanceThatIsNotPositiveIsNoAnswer) {
     ASSERT_NE(marks, nullptr);
     EXPECT_EQ(marks->count() + line->count(), 200);
     EXPECT_GT(marks->count(), 0);
+    EXPECT_EQ(qobject_cast<QValueAxis*>(chart->axes(Qt::Vertical).front())->min(), 0);  // no impedance below 0
     EXPECT_TRUE(Child<QLabel>(designer, "sweepNote")->text().contains("have no answer"));
 
     QTemporaryDir dir;

@@ -43,6 +43,7 @@
 #include <QTextStream>
 #include <QValueAxis>
 #include <QXYSeries>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "design/synthesis.hpp"
@@ -409,6 +410,12 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
             readout_->clear();
         return false;
     }
+    // Copying a result shown to six digits copies the whole value.
+    if (auto* label = qobject_cast<QLabel*>(watched); label && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && label->property(kFullValue).isValid()) {
+        QGuiApplication::clipboard()->setText(NumberText(label->property(kFullValue).toDouble()));
+        return true;
+    }
     // Copying a rounded solution copies the whole value.
     auto* field = qobject_cast<QLineEdit*>(watched);
     if (field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
@@ -543,6 +550,7 @@ void DesignerWindow::BuildInputs(const Choices* keep) {
         auto* value = new QLabel;
         value->setObjectName(QString("result:%1").arg(Text(result.id)));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->installEventFilter(this);  // copying gives the whole value
         resultGrid_->addWidget(label, static_cast<int>(i), 0);
         resultGrid_->addWidget(value, static_cast<int>(i), 1);
         resultRows_.insert(resultRows_.end(), {label, value});
@@ -629,6 +637,10 @@ void DesignerWindow::ShowResults() {
         else if (!std::isfinite(value)) text = "Error";  // never a number that cannot be
         else text = (ShownNumber(value) + " " + UnitSuffix(result.quantity)).trimmed();
         resultValues_[i]->setText(text);
+        resultValues_[i]->setProperty(kFullValue, analysis_.valid() && std::isfinite(value) &&
+                                                          result.quantity != design::Quantity::Choice
+                                                      ? QVariant(value)
+                                                      : QVariant());
         resultValues_[i]->setStyleSheet(text == "Error" ? "color: #c00000;" : "");
         resultValues_[i]->setToolTip(text == "Error" ? Text(analysis_.noAnswer) : QString());
     }
@@ -724,7 +736,8 @@ void DesignerWindow::Replot() {
         const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.05, 1e-9);
         // As many labels as stand apart without the chart shortening them to "...".
         const int wantedY = std::clamp(static_cast<int>(PlotArea().height()) / (fontMetrics().height() * 2), 3, 12);
-        SetRoundRange(y_, low - margin, high + margin, wantedY);
+        // Results that cannot be negative keep the axis at or above zero.
+        SetRoundRange(y_, low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin, wantedY);
     }
 
     while (brokenRuns_.size() < runs.size()) {
