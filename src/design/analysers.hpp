@@ -42,6 +42,10 @@ inline double Shown(double value) { return std::isfinite(value) ? value : kNoVal
 // A delay, capacitance or inductance: the page shows "Error" unless it is positive.
 inline double ShownPositive(double value) { return std::isfinite(value) && value > 0 ? value : kNoValue; }
 
+// An impedance: "Error" on the pages unless it is a positive number. The first one without an
+// answer says why in `out.noAnswer`.
+double ShownImpedance(Analysis& out, std::string_view name, double value);
+
 // One analysis into `out` (reused across the points of a sweep or a synthesis).
 void Evaluate(const StructureInfo& structure, Units units, const Values& values, Analysis& out);
 

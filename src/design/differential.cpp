@@ -72,8 +72,8 @@ bool AcceptsHeight2(Analysis& out, double height2) {
 void WritePair(Analysis& out, const calc::PairImpedance& pair, bool withZo, double rowWidth, double rowSpacing,
                double referenceHeight) {
     std::size_t next = 0;
-    if (withZo) out.results[next++] = Shown(pair.zo);
-    out.results[next++] = Shown(pair.zdiff);
+    if (withZo) out.results[next++] = ShownImpedance(out, "Zo", pair.zo);
+    out.results[next++] = ShownImpedance(out, "Zdiff", pair.zdiff);
     const double widthRatio = rowWidth / referenceHeight;
     const double spacingRatio = rowSpacing / referenceHeight;
     out.results[next++] = Shown(widthRatio);

@@ -105,7 +105,7 @@ bool AcceptsCopper(Analysis& out, double thickness) {
 
 void WriteLine(Analysis& out, Units units, double zo, double tpdPsPerInch) {
     const calc::LineConstants line = calc::PerLength(zo, tpdPsPerInch, units == Units::Metric);
-    out.results[kZoResult] = Shown(zo);
+    out.results[kZoResult] = ShownImpedance(out, "Zo", zo);
     out.results[kTpdResult] = ShownPositive(line.tpd);
     out.results[kCoResult] = ShownPositive(line.co);
     out.results[kLoResult] = ShownPositive(line.lo);
@@ -187,7 +187,7 @@ void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out
     if (!Accepts(out, v, v[kEr], "gap must be greater than 0")) return;
     const calc::CoplanarResult line = calc::GroundedCoplanarWaveguide(v[kW], v[kH], v[kThird], v[kEr]);
     const double ratio = v[kW] / v[kH];
-    out.results[0] = Shown(line.zo);
+    out.results[0] = ShownImpedance(out, "Zo", line.zo);
     out.results[1] = Shown(line.erEffective);
     out.results[2] = Shown(ratio);
     Flag(out, 0, !(0.1 < ratio && ratio < 2.0));

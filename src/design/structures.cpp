@@ -1,6 +1,7 @@
 #include "design/structures.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "design/analysers.hpp"
@@ -103,15 +104,32 @@ bool CheckValues(const StructureInfo& structure, const Values& values, std::stri
 
 namespace detail {
 
+double ShownImpedance(Analysis& out, std::string_view name, double value) {
+    if (std::isfinite(value) && value > 0) return value;
+    if (out.noAnswer.empty()) {
+        out.noAnswer = std::string(name) + " has no answer here: ";
+        if (std::isfinite(value)) {
+            char number[32];
+            std::snprintf(number, sizeof number, "%.4g", value);
+            out.noAnswer += "the formula gives " + std::string(number) + " ohms";
+        } else {
+            out.noAnswer += "the formula gives no number";
+        }
+    }
+    return kNoValue;
+}
+
 void Evaluate(const StructureInfo& structure, Units units, const Values& values, Analysis& out) {
     out.results.fill(kNoValue);
     out.restrictions = 0;
     out.invalid.clear();
+    out.noAnswer.clear();
     if (CheckValues(structure, values, out.invalid)) structure.analyse(structure, units, values, out);
     // A refused input leaves no partial results behind.
     if (!out.valid()) {
         out.results.fill(kNoValue);
         out.restrictions = 0;
+        out.noAnswer.clear();
     }
 }
 

@@ -98,14 +98,17 @@ using ResultValues = std::array<double, kMaxResults>;
 using RestrictionMask = std::uint32_t;
 
 // The outcome of one analysis. A result the page would show as "Error" (not a finite number, or
-// a delay, capacitance or inductance that is not positive) is NaN; inputs the page refuses give
-// `invalid`, a message naming the input, and no results (all NaN).
+// an impedance, delay, capacitance or inductance that is not positive) is NaN; inputs the page
+// refuses give `invalid`, a message naming the input, and no results (all NaN).
 struct Analysis {
     ResultValues results;
     RestrictionMask restrictions = 0;
-    std::string invalid;  // empty when the inputs are accepted
+    std::string invalid;     // empty when the inputs are accepted
+    std::string noAnswer;    // accepted inputs for which the formula gives no impedance: why; or empty
 
     bool valid() const { return invalid.empty(); }
+    // Accepted, and every impedance is a positive number.
+    bool answered() const { return invalid.empty() && noAnswer.empty(); }
     bool broken(std::size_t restriction) const { return (restrictions >> restriction) & 1U; }
 };
 

@@ -64,7 +64,7 @@ Sweep RunSweep(const Inputs& inputs, const SweepRequest& request) {
         for (std::size_t column = 0; column < sweep.results.size(); ++column)
             sweep.values[point * sweep.results.size() + column] = analysis.results[sweep.results[column]];
         sweep.restrictions[point] = analysis.restrictions;
-        if (!analysis.valid()) sweep.invalid[point] = analysis.invalid;
+        sweep.invalid[point] = analysis.valid() ? analysis.noAnswer : analysis.invalid;
     }
     return sweep;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Sweeps: one numeric input across a range against any set of results, with each point's
-// broken restrictions (or refused inputs).
+// broken restrictions (or refused inputs, or why the formula has no answer there).
 
 #include <cstddef>
 #include <string>
@@ -32,7 +32,7 @@ struct Sweep {
     std::vector<double> x;              // the swept values, `from` and `to` exactly at the ends
     std::vector<double> values;         // point by point, one value per chosen result
     std::vector<RestrictionMask> restrictions;
-    std::vector<std::string> invalid;   // per point: why the inputs are refused, or empty
+    std::vector<std::string> invalid;   // per point: why the inputs are refused or an impedance has no answer, or empty
 
     bool ok() const { return error.empty(); }
     double value(std::size_t point, std::size_t column) const { return values[point * results.size() + column]; }

@@ -112,6 +112,7 @@ void Desktop::Act(const form::Handler& handler) {
     form().Dispatch(handler);
     busy_ = false;
     SyncAll();
+    if (designer_) designer_->followUnits();  // a unit switch converts the designer's inputs too
     // An exit command, or the main window closed with its close box, ends the program.
     if (started_ && (form().exitRequested() || !form().shown()) && onExit) onExit();
 }
@@ -132,6 +133,7 @@ DesignerWindow& Desktop::OpenDesigner() {
     if (!designer_) {
         DesignerWindow::Host host;
         host.units = [this] { return form().metric() ? design::Units::Metric : design::Units::Imperial; };
+        host.board = [this](design::Inputs& inputs) { TakeBoardInputs(form(), inputs); };
         // Each gesture is one user event through Act(), as if typed into the page.
         host.copyToPage = [this](const design::Inputs& inputs) { return CopyToPage(form(), mainView().gestures(), inputs); };
         designer_ = new DesignerWindow(std::move(host), mainWindow());

@@ -46,7 +46,7 @@ TEST(DesignSweep, EachPointIsTheAnalysisOfItsInputs) {
                         SCOPED_TRACE(std::string(structure.id) + " " + std::string(input.id) + " = " +
                                      std::to_string(sweep.x[point]));
                         EXPECT_EQ(sweep.restrictions[point], analysis.restrictions);
-                        EXPECT_EQ(sweep.invalid[point], analysis.invalid);
+                        EXPECT_EQ(sweep.invalid[point], analysis.valid() ? analysis.noAnswer : analysis.invalid);
                         for (std::size_t column = 0; column < sweep.results.size(); ++column) {
                             const double expected = analysis.results[sweep.results[column]];
                             const double swept = sweep.value(point, column);
@@ -87,6 +87,34 @@ TEST(DesignSweep, MarksPointsWithRefusedInputs) {
     EXPECT_TRUE(std::isnan(sweep.value(0, 0)));
     EXPECT_EQ(sweep.invalid[2], "");
     EXPECT_TRUE(std::isfinite(sweep.value(2, 0)));
+}
+
+// Wide conductors drive the broadside and edge-coupled formulas' logarithm below zero: such a point
+// has no impedance, and says why, in both unit systems.
+TEST(DesignSweep, MarksPointsWhereTheFormulaGivesNoImpedance) {
+    struct Case { const char* structure; const char* result; Units units; double from; double to; };
+    for (const Case& c : {Case{"broadside-coupled-shielded", "zdiff", Units::Metric, 0.1, 2},
+                          Case{"broadside-coupled-unshielded", "zdiff", Units::Imperial, 4, 80},
+                          Case{"edge-coupled-microstrip", "zo", Units::Metric, 0.1, 6}}) {
+        SCOPED_TRACE(c.structure);
+        const Inputs inputs(Structure(c.structure), c.units);
+        const design::Sweep sweep = design::RunSweep(inputs, {"width", c.from, c.to, 40, Spacing::Linear, {c.result}});
+        ASSERT_TRUE(sweep.ok());
+        int unanswered = 0;
+        for (std::size_t point = 0; point < sweep.x.size(); ++point) {
+            const double value = sweep.value(point, 0);
+            if (std::isnan(value)) {
+                ++unanswered;
+                EXPECT_NE(sweep.invalid[point].find("has no answer here: the formula gives -"), std::string::npos)
+                    << sweep.invalid[point];
+            } else {
+                EXPECT_GT(value, 0);
+                EXPECT_EQ(sweep.invalid[point], "");
+            }
+        }
+        EXPECT_GT(unanswered, 0);
+        EXPECT_TRUE(std::isfinite(sweep.value(0, 0)));
+    }
 }
 
 struct BadRequest {
@@ -158,10 +186,14 @@ TEST_P(SweepAgainstPage, AgreesPointByPoint) {
         h.Type(c.widthField, form::Format("%.17g", sweep.x[point]));
         h.Solve();
         ASSERT_TRUE(h.TakeMessages().empty()) << "width " << sweep.x[point];
-        for (std::size_t column = 0; column < c.shown.size(); ++column)
-            EXPECT_TRUE(testing_support::ShowsValue(h.text(c.shown[column].control), sweep.value(point, column),
-                                                    c.shown[column].decimals))
-                << "width " << sweep.x[point];
+        for (std::size_t column = 0; column < c.shown.size(); ++column) {
+            const std::string shown = h.text(c.shown[column].control);
+            if (std::isnan(sweep.value(point, column)))  // no answer: the page's "Error"
+                EXPECT_EQ(shown, "Error") << "width " << sweep.x[point];
+            else
+                EXPECT_TRUE(testing_support::ShowsValue(shown, sweep.value(point, column), c.shown[column].decimals))
+                    << "width " << sweep.x[point];
+        }
         if (c.warningLabel) {
             const bool red = h.get(c.warningLabel).effectiveColor() == form::Color::Red;
             EXPECT_EQ(red, (sweep.restrictions[point] & 1U) != 0) << "width " << sweep.x[point];

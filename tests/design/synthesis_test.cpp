@@ -209,8 +209,8 @@ INSTANTIATE_TEST_SUITE_P(Requests, SynthesisOutcome, ::testing::Values(
             "no width from 0.01 mils to 10000 mils gives zo = 500 ohms; the closest is zo = 222.895 ohms at "
             "width = 0.01 mils"},
     Outcome{"Zo below any width", "stripline", "zo", -1000, "width", SynthesisStatus::Unreachable,
-            "no width from 0.01 mils to 10000 mils gives zo = -1000 ohms; the closest is zo = -148.696 ohms at "
-            "width = 10000 mils"},
+            "no width from 0.01 mils to 10000 mils gives zo = -1000 ohms; the closest is zo = 6.13719e-12 ohms at "
+            "width = 48.2875 mils"},  // where the formula's Zo comes down to nothing; past it there is none
     Outcome{"height that does not enter", "broadside-coupled-unshielded", "zdiff", 100, "height",
             SynthesisStatus::Unreachable,
             "no height from 0.01 mils to 10000 mils gives zdiff = 100 ohms; the closest is zdiff = 47.3147 ohms at "

@@ -34,7 +34,7 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 boxes.push_back({box->windowTitle(), box->text()});
-                box->done(QMessageBox::Ok);
+                box->done(answer);
             }
         });
         timer_.start();
@@ -45,6 +45,8 @@ public:
         return taken;
     }
     std::vector<Box> boxes;
+    // How every box is answered: Ok, or Yes or No to a question.
+    QMessageBox::StandardButton answer = QMessageBox::Ok;
 
 private:
     QTimer timer_;

@@ -223,7 +223,7 @@ void ConductorImpedancePage::SolveMicrostrip(double width, double height, double
 
     const MicrostripResult line = Microstrip(width * toMm, height * toMm, thickness * toMm, er, frequencyGHz);
     form::WriteResult(Label290, "%.4f", line.erEffective);
-    form::WriteResult(Edit70, "%.4f Ohms", line.zo);
+    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
     WriteLineConstants(line.zo, MicrostripDelayPsPerInch(line.erEffective));
 }
 
@@ -240,7 +240,7 @@ void ConductorImpedancePage::SolveMicrostripEmbed(double width, double height1, 
         form_.ShowMessage("Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight");
 
     const EmbeddedMicrostripResult line = EmbeddedMicrostrip(w, h1, h2, t, er);
-    form::WriteResult(Edit70, "%.4f Ohms", line.zo);
+    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
     WriteLineConstants(line.zo, EmbeddedMicrostripDelayPsPerInch(line.erEffective));
 
     Label85.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
@@ -259,7 +259,7 @@ void ConductorImpedancePage::SolveStripline(double width, double height, double 
     const bool metric = form_.metric();
     form_.ShowTotalCopperThickness(thickness);
     const double zo = Stripline(width, height, thickness, er);
-    form::WriteResult(Edit70, "%.3f Ohms", zo);
+    WritePositiveResult(Edit70, "%.3f Ohms", zo);
     WriteLineConstants(zo, StriplineDelayPsPerInch(er));
 
     Label85.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
@@ -292,7 +292,7 @@ void ConductorImpedancePage::SolveStriplineAsym(double width, double height1, do
     const OffsetStriplineResult line = OffsetStripline(w, h1, h2, t, er);
     Label116.setCaption(line.model == OffsetStriplineModel::Narrow ? "Narrow calculation mode"
                                                                    : "Wide calculation mode");
-    form::WriteResult(Edit70, "%.3f Ohms", line.zo);
+    WritePositiveResult(Edit70, "%.3f Ohms", line.zo);
     WriteLineConstants(line.zo, StriplineDelayPsPerInch(er));
 }
 
@@ -308,7 +308,7 @@ void ConductorImpedancePage::SolveDualStripline(double width, double height, dou
         spacing = metric ? kMmPerMil : 1;
     }
     const double zo = DualStripline(width * toMils, height * toMils, spacing * toMils, t, er);
-    form::WriteResult(Edit70, "%.3f Ohms", zo);
+    WritePositiveResult(Edit70, "%.3f Ohms", zo);
     WriteLineConstants(zo, StriplineDelayPsPerInch(er));
 }
 
@@ -323,7 +323,7 @@ void ConductorImpedancePage::SolveCoplanarWave(double width, double height, doub
         gap = metric ? kMmPerMil : 1;
     }
     const CoplanarResult line = GroundedCoplanarWaveguide(width, height, gap, er);
-    form::WriteResult(Edit70, "%.4f Ohms", line.zo);
+    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
 
     Label85.setCaption("0.1 < W/H < 2.0");
     Label86.setCaption(metric ? "T = 53um" : "T = 2.10mils");

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "app/main_window.hpp"
+#include "calc/impedance/value_rows.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
 #include "form/format.hpp"
@@ -235,9 +237,11 @@ void DifferentialPairsPage::SolveDifferentialPairs() {
             break;
     }
 
+    // An impedance that is not positive is no answer: "Error", and no tolerance band around it.
+    if (!(pair.zdiff > 0)) pair.zdiff = std::numeric_limits<double>::quiet_NaN();
     if (selected != DiffPairStructure::BroadCpldShld && selected != DiffPairStructure::BroadCpldNShld)
-        form::WriteResult(Edit28, "%.3f Ohms", pair.zo);
-    form::WriteResult(Edit29, "%.3f Ohms", pair.zdiff);
+        WritePositiveResult(Edit28, "%.3f Ohms", pair.zo);
+    WritePositiveResult(Edit29, "%.3f Ohms", pair.zdiff);
 
     const ToleranceBand band = ToleranceBandAround(pair.zdiff, TrackBar1.position());
     form::WriteResult(Edit30, "%.3f Ohms", band.plus);

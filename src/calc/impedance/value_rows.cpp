@@ -32,7 +32,7 @@ void WriteLengthRow(form::Label& caption, form::Label& value, double length, dou
 }
 
 void WriteImpedanceRow(form::Label& caption, form::Label& value, double zo, double low, double high) {
-    if (!std::isfinite(zo)) return ShowError(caption, value);
+    if (!(std::isfinite(zo) && zo > 0)) return ShowError(caption, value);  // no impedance at all
     const bool inside = low <= zo && zo <= high;
     value.setCaption(form::Format("%.4f", zo) + (inside ? "" : " Warning!"));
     Paint(caption, value, inside);

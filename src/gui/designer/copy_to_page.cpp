@@ -1,13 +1,18 @@
 #include "gui/designer/copy_to_page.hpp"
 
+#include <cctype>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "app/copper_thickness.hpp"
 #include "app/main_window.hpp"
 #include "design/page_fields.hpp"
+#include "form/decimal.hpp"
+#include "form/errors.hpp"
 #include "form/format.hpp"
 #include "form/gestures.hpp"
 
@@ -36,13 +41,130 @@ std::string Typed(const form::Edit& field, double value, const form::DecimalStyl
 
 void Append(std::string& note, const std::string& text) { note += (note.empty() ? "" : "; ") + text; }
 
+// The options panel's fields: every page reads them.
+bool BoardWide(std::string_view field) { return field == "Edit7" || field == "Edit1" || field == "Edit2"; }
+
+std::string_view BoardCaption(std::string_view field) {
+    if (field == "Edit7") return "Er";
+    if (field == "Edit1") return "Temperature rise";
+    return "Ambient temperature";
+}
+
+// One change of an input every page shares, named for the question.
+struct BoardChange {
+    std::string text;  // "Base copper from 2oz to 1oz"
+    std::function<void()> apply;
+};
+
 }  // namespace
 
-std::string CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs) {
+std::optional<double> SameCopperWeight(std::string_view input, double value, design::Units to) {
+    const bool metric = to == design::Units::Metric;
+    const auto find = [&](const auto& table) -> std::optional<double> {
+        const int item = CopperItem(table, value, !metric);
+        if (item < 0) return std::nullopt;
+        return metric ? table[static_cast<std::size_t>(item)].mm : table[static_cast<std::size_t>(item)].mils;
+    };
+    if (input == "thickness") return find(app::kBaseCopperWeights);
+    if (input == "plating") return find(app::kPlatingWeights);
+    return std::nullopt;
+}
+
+void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
+    if (form.metric() != (inputs.units() == design::Units::Metric)) return;
+    try {
+        const app::CopperLayers copper = form.CopperThickness();
+        if (std::isfinite(copper.base) && copper.base >= 0) inputs.set("thickness", copper.base);
+        if (std::isfinite(copper.plating) && copper.plating >= 0) inputs.set("plating", copper.plating);
+    } catch (const form::ConversionError&) {
+        // Manual copper the page cannot read: the designer keeps its own.
+    }
+    // Er and the temperatures of the options panel, where readable.
+    for (auto [input, fieldName] : {std::pair{"er", "Edit7"}, std::pair{"rise", "Edit1"}, std::pair{"ambient", "Edit2"}}) {
+        double value = 0;
+        const auto* field = form.FindAs<form::Edit>(fieldName);
+        if (field && form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
+            (input != std::string_view("er") || value >= 1))
+            inputs.set(input, value);
+    }
+}
+
+CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs) {
     const design::StructureInfo& structure = inputs.structure();
     const bool metric = inputs.units() == design::Units::Metric;
+    if (form.metric() != metric) return {false, "the main window uses the other unit system"};
+
+    // First what would change, so the question comes before anything does.
+    std::vector<std::function<void()>> pageInputs;
+    std::vector<BoardChange> changes;
+    std::string cannot;  // thicknesses the copper lists do not hold
     std::string note;
-    if (form.metric() != metric) return "the main window uses the other unit system";
+    for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
+        const design::InputInfo& input = structure.inputs[i];
+        const double value = inputs.values()[i];
+        if (input.id == "layer") continue;  // the structure list
+        if (input.id == "thickness" || input.id == "plating") {
+            const bool base = input.id == "thickness";
+            const std::string name = base ? "base copper" : "plating";
+            const std::string unit = metric ? "mm" : "mils";
+            if (form.programOptions().manualCopperWeight) {
+                // Manual copper is typed in micrometres in Metric.
+                auto* field = form.FindAs<form::Edit>(base ? "Edit136" : "Edit138");
+                if (!field) continue;
+                const std::string typed = Typed(*field, metric ? value * 1000 : value, form.decimalStyle());
+                if (typed == field->text()) continue;
+                changes.push_back({"Manual " + name + " from " + field->text() + " to " + typed + (metric ? " um" : " mils"),
+                                   [&gestures, field, typed] { gestures.Type(*field, typed); }});
+                continue;
+            }
+            const int weight = base ? CopperItem(app::kBaseCopperWeights, value, metric)
+                                    : CopperItem(app::kPlatingWeights, value, metric);
+            auto* list = form.FindAs<form::RadioGroup>(base ? "RadioGroup4" : "RadioGroup1");
+            if (!list) continue;
+            if (weight < 0) {
+                Append(cannot, "the " + std::string(base ? "base copper" : "plating") + " list holds no " +
+                                   form::FormatGeneral(value, form.decimalStyle()) + " " + unit);
+                continue;
+            }
+            if (weight == list->itemIndex()) continue;
+            const auto& items = list->items();
+            const auto caption = [&items](int item) {
+                return item >= 0 && item < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item)]
+                                                                            : std::string("none");
+            };
+            std::string text = name;
+            text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+            changes.push_back({text + " from " + caption(list->itemIndex()) + " to " + caption(weight),
+                               [&gestures, list, weight] { gestures.Pick(*list, weight); }});
+            continue;
+        }
+        const char* fieldName = design::PageFieldOf(structure.family, input.id);
+        auto* field = fieldName ? form.FindAs<form::Edit>(fieldName) : nullptr;
+        if (!field) {
+            Append(note, std::string(input.id) + " not copied");
+            continue;
+        }
+        const std::string typed = Typed(*field, value, form.decimalStyle());
+        if (!BoardWide(fieldName)) {
+            pageInputs.push_back([&gestures, field, typed] { gestures.Type(*field, typed); });
+        } else if (typed != field->text()) {
+            changes.push_back({std::string(BoardCaption(fieldName)) + " from " + field->text() + " to " + typed,
+                               [&gestures, field, typed] { gestures.Type(*field, typed); }});
+        }
+    }
+
+    const std::string cannotText =
+        cannot.empty() ? "" : "The page cannot take the designer's copper: " + cannot +
+                                  " (manual copper weights in Program Options take any thickness). The board keeps its copper.\n\n";
+    bool changeBoard = false;
+    if (!changes.empty()) {
+        std::string question = cannotText + "Copy to page changes inputs that every page shares:\n";
+        for (const BoardChange& change : changes) question += "\n    " + change.text;
+        question += "\n\nChange them? (No copies the page's own inputs only.)";
+        changeBoard = form.services().messages.Ask(question);
+    } else if (!cannot.empty()) {
+        if (!form.services().messages.Ask(cannotText + "Copy the page's own inputs?")) return {false, "nothing copied"};
+    }
 
     const int page = design::PageOf(structure.family);
     int item = 0;
@@ -55,36 +177,13 @@ std::string CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
     }
     gestures.ClickTab(form.TabControl1, page);
     if (auto* list = form.FindAs<form::RadioGroup>("RadioGroup3")) gestures.Pick(*list, item);
-
-    for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
-        const design::InputInfo& input = structure.inputs[i];
-        const double value = inputs.values()[i];
-        if (input.id == "layer") continue;  // the structure list above
-        if (input.id == "thickness" || input.id == "plating") {
-            const bool base = input.id == "thickness";
-            if (form.programOptions().manualCopperWeight) {
-                // Manual copper is typed in micrometres in Metric.
-                if (auto* field = form.FindAs<form::Edit>(base ? "Edit136" : "Edit138"))
-                    gestures.Type(*field, Typed(*field, metric ? value * 1000 : value, form.decimalStyle()));
-                continue;
-            }
-            const int weight = base ? CopperItem(app::kBaseCopperWeights, value, metric)
-                                    : CopperItem(app::kPlatingWeights, value, metric);
-            auto* list = form.FindAs<form::RadioGroup>(base ? "RadioGroup4" : "RadioGroup1");
-            if (weight >= 0 && list) gestures.Pick(*list, weight);
-            else Append(note, std::string(input.id) + " is no copper list weight (use manual copper weights)");
-            continue;
-        }
-        const char* fieldName = design::PageFieldOf(structure.family, input.id);
-        auto* field = fieldName ? form.FindAs<form::Edit>(fieldName) : nullptr;
-        if (!field) {
-            Append(note, std::string(input.id) + " not copied");
-            continue;
-        }
-        gestures.Type(*field, Typed(*field, value, form.decimalStyle()));
-    }
+    for (const auto& type : pageInputs) type();
+    if (changeBoard)
+        for (const BoardChange& change : changes) change.apply();
+    if (!cannot.empty()) Append(note, "the board keeps its copper");
+    if (!changes.empty() && !changeBoard) Append(note, "the inputs every page shares were left as they were");
     if (auto* solve = form.FindAs<form::Button>("Button1")) gestures.Click(*solve);
-    return note;
+    return {true, note};
 }
 
 }  // namespace gui

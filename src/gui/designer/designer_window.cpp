@@ -3,14 +3,20 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QApplication>
 #include <QChart>
 #include <QChartView>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,7 +25,13 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QLogValueAxis>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QScatterSeries>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QLegend>
 #include <QLegendMarker>
@@ -27,12 +39,16 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QSvgGenerator>
+#include <QSvgRenderer>
 #include <QTextStream>
 #include <QValueAxis>
+#include <QXYSeries>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include "design/synthesis.hpp"
 #include "gui/designer/field_panel.hpp"
+#include "gui/view/picture_source.hpp"
 #include "gui/view/svg_picture.hpp"
 
 namespace gui {
@@ -47,13 +63,80 @@ QString Text(std::string_view text) { return QString::fromUtf8(text.data(), stat
 QString NumberText(double value) {
     return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QStringLiteral("Error");
 }
+// A result as shown: six significant digits.
 QString ShownNumber(double value) { return std::isfinite(value) ? QString::number(value, 'g', 6) : QStringLiteral("Error"); }
 
+// A field that shows a solved value rounded keeps the whole value behind the shown text.
+constexpr const char* kFullValue = "fullValue";
+constexpr const char* kShownText = "shownText";
+
 std::optional<double> ReadNumber(const QLineEdit* field) {
+    if (field->property(kShownText).toString() == field->text() && field->property(kFullValue).isValid())
+        return field->property(kFullValue).toDouble();
     bool ok = false;
     const double value = field->text().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+// The number of the unit system `to` for a value of the other one.
+double Converted(double value, design::Quantity quantity, design::Units to) {
+    constexpr double kMmPerMil = 0.0254;
+    double metricPerImperial = 1;
+    switch (quantity) {
+        case design::Quantity::Length: metricPerImperial = kMmPerMil; break;
+        case design::Quantity::FineLength: metricPerImperial = kMmPerMil * 1000; break;  // mils to um
+        case design::Quantity::Area: metricPerImperial = kMmPerMil * kMmPerMil; break;
+        case design::Quantity::Delay:
+        case design::Quantity::Capacitance:
+        case design::Quantity::Inductance: metricPerImperial = 1 / 2.54; break;  // per inch to per cm
+        default: return value;
+    }
+    const double converted = to == design::Units::Metric ? value * metricPerImperial : value / metricPerImperial;
+    // As the main window's unit switch writes it: 15 significant digits, so 10 mils is 0.254 mm.
+    return QString::number(converted, 'g', 15).toDouble();
+}
+
+// The least step of 1, 2, 2.5 or 5 times a power of ten that cuts `span` into at most `most` parts.
+double NiceStep(double span, int most) {
+    const double raw = span / std::max(1, most);
+    if (!(raw > 0) || !std::isfinite(raw)) return 1;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double factor : {1.0, 2.0, 2.5, 5.0})
+        if (factor * power >= raw * (1 - 1e-12)) return factor * power;
+    return 10 * power;
+}
+
+// Labels with the decimals of the step, set last: a new format makes the axis measure its labels
+// again, which a new range alone does not (it kept the width of the old labels, cut to "...").
+void SetLabelFormat(QValueAxis* axis, double step) {
+    const int exponent = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+    const bool half = std::abs(step / std::pow(10.0, exponent) - 2.5) < 1e-9;  // 2.5, 0.25, ...
+    const int decimals = std::clamp(-exponent + (half ? 1 : 0), 0, 12);
+    axis->setLabelFormat(QString());
+    axis->setLabelFormat(QString("%.%1f").arg(decimals));
+}
+
+// The axis exactly over [low, high], with ticks at whole multiples of a nice step.
+void SetTicks(QValueAxis* axis, double low, double high, int most) {
+    const double step = NiceStep(high - low, most);
+    axis->setRange(low, high);
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(std::ceil(low / step) * step);
+    axis->setTickInterval(step);
+    SetLabelFormat(axis, step);
+}
+
+// The axis over [low, high] widened to whole multiples of a nice step, a tick at each. (Fixed ticks:
+// the vertical axis sizes its labels wrongly with dynamic ones.)
+void SetRoundRange(QValueAxis* axis, double low, double high, int most) {
+    const double step = NiceStep(high - low, most - 1);  // room for the widening
+    const double first = std::floor(low / step) * step;
+    const double last = std::ceil(high / step) * step;
+    axis->setTickType(QValueAxis::TicksFixed);
+    axis->setRange(first, last);
+    axis->setTickCount(static_cast<int>(std::lround((last - first) / step)) + 1);
+    SetLabelFormat(axis, step);
 }
 
 QString CsvField(QString text) {
@@ -70,8 +153,14 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     top->addWidget(splitter);
 
-    // Left: structure, inputs, target, results.
-    auto* left = new QWidget(splitter);
+    // Left: structure, inputs, target, results, scrolling when the screen is short.
+    auto* leftScroll = new QScrollArea(splitter);
+    leftScroll->setObjectName("leftPane");
+    leftScroll->setWidgetResizable(true);
+    leftScroll->setFrameShape(QFrame::NoFrame);
+    leftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* left = new QWidget;
+    leftScroll->setWidget(left);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
 
@@ -82,11 +171,11 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     for (const design::StructureInfo& structure : design::Structures())
         structure_->addItem(Text(structure.label), Text(structure.id));
     structureLayout->addWidget(structure_);
-    // The page's cross-section picture.
+    // The page's cross-section picture, never drawn smaller than its own size: its labels stay as
+    // large as on the page.
     picture_ = new SvgPicture(structureBox);
     picture_->setObjectName("picture");
-    picture_->setMinimumHeight(120);
-    structureLayout->addWidget(picture_);
+    structureLayout->addWidget(picture_, 0, Qt::AlignHCenter);
     leftLayout->addWidget(structureBox);
 
     auto* inputBox = new QGroupBox("Inputs", left);
@@ -178,6 +267,20 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     line_ = new QLineSeries(chart_);
     line_->setName("result");
     chart_->addSeries(line_);
+    noAnswer_ = new QScatterSeries(chart_);
+    noAnswer_->setName("no answer");
+    noAnswer_->setMarkerShape(QScatterSeries::MarkerShapeRectangle);
+    noAnswer_->setMarkerSize(5);
+    noAnswer_->setColor(QColor(200, 0, 0));
+    noAnswer_->setBorderColor(QColor(200, 0, 0));
+    chart_->addSeries(noAnswer_);
+    designPoint_ = new QScatterSeries(chart_);
+    designPoint_->setName("design point");
+    designPoint_->setMarkerSize(11);
+    designPoint_->setColor(QColor(255, 255, 255, 0));
+    designPoint_->setBorderColor(QColor(0x1f, 0x3a, 0x93));
+    designPoint_->setPen(QPen(QColor(0x1f, 0x3a, 0x93), 2));
+    chart_->addSeries(designPoint_);
     xLinear_ = new QValueAxis(chart_);
     xLog_ = new QLogValueAxis(chart_);
     xLog_->setLabelFormat("%g");
@@ -185,12 +288,19 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     y_ = new QValueAxis(chart_);
     chart_->addAxis(xLinear_, Qt::AlignBottom);
     chart_->addAxis(y_, Qt::AlignLeft);
-    line_->attachAxis(xLinear_);
-    line_->attachAxis(y_);
+    for (QXYSeries* series : {static_cast<QXYSeries*>(line_), static_cast<QXYSeries*>(noAnswer_),
+                              static_cast<QXYSeries*>(designPoint_)}) {
+        series->attachAxis(xLinear_);
+        series->attachAxis(y_);
+    }
     plotView_ = new QChartView(chart_, right);
     plotView_->setObjectName("plot");
     plotView_->setRenderHint(QPainter::Antialiasing);
-    plotView_->setMinimumSize(360, 260);
+    plotView_->setMinimumSize(320, 240);
+    // The value under the mouse, read in the label below the plot.
+    plotView_->setMouseTracking(true);
+    plotView_->viewport()->setMouseTracking(true);
+    plotView_->viewport()->installEventFilter(this);
     // The plot with its exports above the field solver, the user choosing how to share the height.
     auto* plotAndField = new QSplitter(Qt::Vertical, right);
     auto* plotPane = new QWidget(plotAndField);
@@ -207,7 +317,10 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     rightLayout->addWidget(plotAndField, 1);
 
     auto* exports = new QHBoxLayout;
-    exports->addStretch(1);
+    readout_ = new QLabel(right);
+    readout_->setObjectName("readout");
+    readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    exports->addWidget(readout_, 1);
     for (auto [name, caption, filter, write] :
          {std::tuple{"exportCsv", "Export &CSV...", "CSV files (*.csv)", &DesignerWindow::exportCsv},
           std::tuple{"exportPng", "Export &PNG...", "PNG images (*.png)", &DesignerWindow::exportPng},
@@ -219,16 +332,14 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
         exports->addWidget(button);
     }
     plotLayout->addLayout(exports);
-    left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 52);
+    left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 46);
+    leftScroll->setMinimumWidth(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width());
     splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
 
     connect(structure_, &QComboBox::currentIndexChanged, this, [this] {
-        if (building_) return;
-        inputs_.emplace(*design::FindStructure(structure_->currentData().toString().toStdString()),
-                        host_.units ? host_.units() : design::Units::Imperial);
-        BuildInputs();
+        if (!building_) StructureChanged();
     });
     connect(solve_, &QPushButton::clicked, this, [this] { Solve(); });
     connect(targetValue_, &QLineEdit::returnPressed, this, [this] { Solve(); });
@@ -241,13 +352,31 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     connect(sweepLog_, &QCheckBox::toggled, this, [this] { if (!building_) Replot(); });
 
     inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : design::Units::Imperial);
+    if (host_.board) host_.board(*inputs_);
     BuildInputs();
 
-    resize(left->minimumWidth() + 640, 860);
+    resize(leftScroll->minimumWidth() + 660, 860);
     QSettings settings("kalvex", "kalvex");
     settings.beginGroup(kSettingsGroup);
     restoreGeometry(settings.value("geometry").toByteArray());
     settings.endGroup();
+    FitIntoScreen();
+}
+
+// A window larger than the screen's free area (a small screen, or geometry kept from a larger one)
+// shrinks to it; the left pane then scrolls.
+void DesignerWindow::FitIntoScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect available = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - geometry().size();  // the title bar and borders, once shown
+    const QSize room = available.size() - frame;
+    if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
+    QRect outer = frameGeometry();
+    if (available.contains(outer)) return;
+    outer.moveLeft(std::clamp(outer.left(), available.left(), std::max(available.left(), available.right() - outer.width() + 1)));
+    outer.moveTop(std::clamp(outer.top(), available.top(), std::max(available.top(), available.bottom() - outer.height() + 1)));
+    move(outer.topLeft());
 }
 
 // Left open when the program ends, the window keeps its geometry too.
@@ -268,14 +397,101 @@ void DesignerWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool DesignerWindow::event(QEvent* event) {
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) FollowUnits();
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) followUnits();
+    if (event->type() == QEvent::Show) FitIntoScreen();
     return QWidget::event(event);
 }
 
-void DesignerWindow::FollowUnits() {
+bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == plotView_->viewport()) {
+        if (event->type() == QEvent::MouseMove)
+            readout_->setText(readoutAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
+        else if (event->type() == QEvent::Leave)
+            readout_->clear();
+        return false;
+    }
+    // Copying a result shown to six digits copies the whole value.
+    if (auto* label = qobject_cast<QLabel*>(watched); label && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && label->property(kFullValue).isValid()) {
+        QGuiApplication::clipboard()->setText(NumberText(label->property(kFullValue).toDouble()));
+        return true;
+    }
+    // Copying a rounded solution copies the whole value.
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    if (field && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+        field->property(kFullValue).isValid() && field->property(kShownText).toString() == field->text()) {
+        QGuiApplication::clipboard()->setText(NumberText(field->property(kFullValue).toDouble()));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+DesignerWindow::Choices DesignerWindow::CurrentChoices() const {
+    return {targetResult_->currentData().toString(), solveFor_->currentData().toString(),
+            sweepInput_->currentData().toString(),   sweepResult_->currentData().toString(),
+            targetValue_->text(),                    sweepFrom_->text(),
+            sweepTo_->text()};
+}
+
+void DesignerWindow::followUnits() {
     if (!host_.units || !inputs_ || host_.units() == inputs_->units()) return;
-    inputs_.emplace(inputs_->structure(), host_.units());
-    BuildInputs();
+    const design::Units units = host_.units();
+    ReadInputs();
+    const design::StructureInfo& structure = inputs_->structure();
+    Choices keep = CurrentChoices();
+    // The sweep's range and the target in the new units, where they have a unit.
+    const auto convertText = [units](QString& text, design::Quantity quantity) {
+        bool ok = false;
+        const double value = text.trimmed().toDouble(&ok);
+        if (ok && std::isfinite(value)) text = NumberText(Converted(value, quantity, units));
+    };
+    if (const auto swept = structure.input(keep.sweepInput.toStdString())) {
+        convertText(keep.from, structure.inputs[*swept].quantity);
+        convertText(keep.to, structure.inputs[*swept].quantity);
+    }
+    if (const auto target = structure.result(keep.targetResult.toStdString()))
+        convertText(keep.target, structure.results[*target].quantity);
+
+    std::vector<QString> unreadable(structure.inputs.size());
+    design::Inputs converted(structure, units);
+    for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
+        const double value = inputs_->values()[i];
+        if (std::isfinite(value))
+            converted.values()[i] = SameCopperWeight(structure.inputs[i].id, value, units)
+                                        .value_or(Converted(value, structure.inputs[i].quantity, units));
+        else if (auto* field = qobject_cast<QLineEdit*>(inputEditors_[i])) unreadable[i] = field->text();
+    }
+    inputs_ = converted;
+    for (auto& [id, kept] : kept_)
+        kept.second = SameCopperWeight(id, kept.second, units).value_or(Converted(kept.second, kept.first, units));
+    BuildInputs(&keep);
+    // A text that is no number stays as typed.
+    building_ = true;
+    for (std::size_t i = 0; i < unreadable.size(); ++i)
+        if (!unreadable[i].isNull()) static_cast<QLineEdit*>(inputEditors_[i])->setText(unreadable[i]);
+    building_ = false;
+    refresh();
+}
+
+// Another structure keeps the inputs it shares with those seen before (same name and kind: width,
+// heights, spacing, copper, Er, ...) and the list choices it also has.
+void DesignerWindow::StructureChanged() {
+    ReadInputs();
+    const design::Inputs previous = *inputs_;
+    const Choices keep = CurrentChoices();
+    const design::StructureInfo& structure = *design::FindStructure(structure_->currentData().toString().toStdString());
+    design::Inputs next(structure, previous.units());
+    if (host_.board) host_.board(next);  // what no structure had yet comes from the board
+    for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
+        const design::InputInfo& input = structure.inputs[i];
+        const auto kept = kept_.find(std::string(input.id));
+        if (kept == kept_.end() || kept->second.first != input.quantity) continue;
+        const double value = kept->second.second;
+        const bool fits = input.quantity != design::Quantity::Choice || (value >= 0 && value < static_cast<double>(input.choices.size()));
+        if (fits) next.values()[i] = value;
+    }
+    inputs_ = next;
+    BuildInputs(&keep);
 }
 
 void DesignerWindow::selectStructure(std::string_view id) {
@@ -285,11 +501,13 @@ void DesignerWindow::selectStructure(std::string_view id) {
 
 QString DesignerWindow::UnitSuffix(design::Quantity quantity) const { return Text(design::UnitText(quantity, inputs_->units())); }
 
-// One row per input and per result, the target and sweep lists, for the current structure and units.
-void DesignerWindow::BuildInputs() {
+// One row per input and per result, the target and sweep lists, for the current structure and units;
+// `keep` carries the choices the structure also has.
+void DesignerWindow::BuildInputs(const Choices* keep) {
     building_ = true;
     const design::StructureInfo& structure = inputs_->structure();
     picture_->setPicture(Text(structure.picture));
+    picture_->setMinimumSize(QSvgRenderer(StyledPicture(Text(structure.picture))).defaultSize());
 
     for (QWidget* widget : inputRows_) delete widget;
     inputRows_.clear();
@@ -307,6 +525,7 @@ void DesignerWindow::BuildInputs() {
             editor = combo;
         } else {
             auto* field = new QLineEdit(NumberText(inputs_->values()[i]));
+            field->installEventFilter(this);
             connect(field, &QLineEdit::textChanged, this, [this] { if (!building_) refresh(); });
             editor = field;
         }
@@ -331,6 +550,7 @@ void DesignerWindow::BuildInputs() {
         auto* value = new QLabel;
         value->setObjectName(QString("result:%1").arg(Text(result.id)));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        value->installEventFilter(this);  // copying gives the whole value
         resultGrid_->addWidget(label, static_cast<int>(i), 0);
         resultGrid_->addWidget(value, static_cast<int>(i), 1);
         resultRows_.insert(resultRows_.end(), {label, value});
@@ -353,8 +573,21 @@ void DesignerWindow::BuildInputs() {
     }
     solveStatus_->clear();
     copyToPage_->setEnabled(static_cast<bool>(host_.copyToPage));
+    if (keep) {
+        for (auto [combo, data] : {std::pair{targetResult_, keep->targetResult}, std::pair{solveFor_, keep->solveFor},
+                                   std::pair{sweepResult_, keep->sweepResult}})
+            if (const int index = combo->findData(data); index >= 0) combo->setCurrentIndex(index);
+        targetValue_->setText(keep->target);
+    }
+    const int sweptIndex = keep ? sweepInput_->findData(keep->sweepInput) : -1;
+    if (sweptIndex >= 0) {
+        sweepInput_->setCurrentIndex(sweptIndex);
+        sweepFrom_->setText(keep->from);
+        sweepTo_->setText(keep->to);
+    }
     building_ = false;
-    SweepInputChanged();
+    if (sweptIndex >= 0) refresh();
+    else SweepInputChanged();
 }
 
 // A new swept input: a range around its present value.
@@ -379,6 +612,8 @@ void DesignerWindow::ReadInputs() {
             const std::optional<double> value = ReadNumber(static_cast<QLineEdit*>(inputEditors_[i]));
             inputs_->values()[i] = value.value_or(design::kNoValue);
         }
+        if (std::isfinite(inputs_->values()[i]))
+            kept_[std::string(structure.inputs[i].id)] = {structure.inputs[i].quantity, inputs_->values()[i]};
     }
 }
 
@@ -399,11 +634,19 @@ void DesignerWindow::ShowResults() {
         if (!analysis_.valid()) text = "-";
         else if (result.quantity == design::Quantity::Choice && std::isfinite(value))
             text = Text(result.choices[static_cast<std::size_t>(value)]);
+        else if (!std::isfinite(value)) text = "Error";  // never a number that cannot be
         else text = (ShownNumber(value) + " " + UnitSuffix(result.quantity)).trimmed();
         resultValues_[i]->setText(text);
+        resultValues_[i]->setProperty(kFullValue, analysis_.valid() && std::isfinite(value) &&
+                                                          result.quantity != design::Quantity::Choice
+                                                      ? QVariant(value)
+                                                      : QVariant());
+        resultValues_[i]->setStyleSheet(text == "Error" ? "color: #c00000;" : "");
+        resultValues_[i]->setToolTip(text == "Error" ? Text(analysis_.noAnswer) : QString());
     }
     QStringList warnings;
     if (!analysis_.valid()) warnings << Text(analysis_.invalid);
+    if (!analysis_.noAnswer.empty()) warnings << Text(analysis_.noAnswer);
     for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
         if (analysis_.broken(i)) warnings << "Outside the formula's range: " + Text(structure.restrictions[i].text(inputs_->units()));
     restrictions_->setText(warnings.join('\n'));
@@ -421,9 +664,11 @@ void DesignerWindow::Replot() {
                                  {result}};
     sweep_ = design::RunSweep(*inputs_, request);
 
-    // Points outside the formula's restrictions are drawn again in red, run by run.
+    // Points outside the formula's restrictions are drawn again in red, run by run; points where
+    // the formula has no answer are marked on the axis.
     QList<QPointF> good;
     std::vector<QList<QPointF>> runs;
+    std::vector<double> unanswered;
     double low = INFINITY;
     double high = -INFINITY;
     if (sweep_.ok()) {
@@ -432,6 +677,7 @@ void DesignerWindow::Replot() {
         for (std::size_t point = 0; point < sweep_.x.size(); ++point) {
             const double y = sweep_.value(point, 0);
             if (!std::isfinite(y)) {
+                unanswered.push_back(sweep_.x[point]);
                 inRun = false;
                 continue;
             }
@@ -444,38 +690,54 @@ void DesignerWindow::Replot() {
             high = std::max(high, y);
         }
     }
-    sweepNote_->setText(sweep_.ok() ? (good.isEmpty() ? "no point of the sweep has a result" : "")
-                                    : Text(sweep_.error));
+    QString note;
+    if (!sweep_.ok()) note = Text(sweep_.error);
+    else if (good.isEmpty()) note = "no point of the sweep has a result";
+    else if (!unanswered.empty()) note = QString("%1 of %2 points have no answer").arg(unanswered.size()).arg(sweep_.x.size());
+    sweepNote_->setText(note);
 
     // Empty series first: the axes then change without laying out the old curve again.
     if (line_->count() > 0) line_->clear();
     for (QLineSeries* run : brokenRuns_)
         if (run->count() > 0) run->clear();
+    noAnswer_->clear();
+    designPoint_->clear();
 
     QAbstractAxis* wanted = log ? static_cast<QAbstractAxis*>(xLog_) : xLinear_;
     QAbstractAxis* unwanted = log ? static_cast<QAbstractAxis*>(xLinear_) : xLog_;
     if (chart_->axes(Qt::Horizontal).contains(unwanted)) {
         chart_->removeAxis(unwanted);
         chart_->addAxis(wanted, Qt::AlignBottom);
-        line_->attachAxis(wanted);
-        for (QLineSeries* run : brokenRuns_) run->attachAxis(wanted);
+        for (QAbstractSeries* series : chart_->series()) series->attachAxis(wanted);
     }
     const design::StructureInfo& structure = inputs_->structure();
-    const design::InputInfo& x = structure.inputs[*structure.input(input)];
-    const design::ResultInfo& y = structure.results[*structure.result(result)];
+    const std::size_t xIndex = *structure.input(input);
+    const std::size_t yIndex = *structure.result(result);
+    const design::InputInfo& x = structure.inputs[xIndex];
+    const design::ResultInfo& y = structure.results[yIndex];
     const QString xUnit = UnitSuffix(x.quantity);
     const QString yUnit = UnitSuffix(y.quantity);
     wanted->setTitleText(xUnit.isEmpty() ? Text(x.label) : QString("%1 (%2)").arg(Text(x.label), xUnit));
     y_->setTitleText(yUnit.isEmpty() ? Text(y.label) : QString("%1 (%2)").arg(Text(y.label), yUnit));
     line_->setName(Text(y.label));
+    double xLow = 0;
+    double xHigh = 1;
+    if (sweep_.ok() && !sweep_.x.empty()) {
+        // The axis runs from the sweep's "from" to its "to", with ticks at round values between.
+        xLow = std::min(sweep_.x.front(), sweep_.x.back());
+        xHigh = std::max(sweep_.x.front(), sweep_.x.back());
+        if (!(xHigh > xLow)) xHigh = xLow + 1;
+        const int labelWidth = fontMetrics().horizontalAdvance(QString::number(std::max(std::abs(xLow), std::abs(xHigh)), 'f', 1));
+        const int wantedX = std::clamp(static_cast<int>(PlotArea().width()) / (labelWidth + 12), 4, 12);
+        if (log) xLog_->setRange(xLow, xHigh);
+        else SetTicks(xLinear_, xLow, xHigh, wantedX);
+    }
     if (!good.isEmpty()) {
-        const double xLow = std::min(sweep_.x.front(), sweep_.x.back());
-        const double xHigh = std::max(sweep_.x.front(), sweep_.x.back());
-        wanted->setRange(xLow, xHigh > xLow ? xHigh : xLow + 1);
         const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.05, 1e-9);
-        y_->setRange(low - margin, high + margin);
-        y_->applyNiceNumbers();
-        if (!log) xLinear_->applyNiceNumbers();
+        // As many labels as stand apart without the chart shortening them to "...".
+        const int wantedY = std::clamp(static_cast<int>(PlotArea().height()) / (fontMetrics().height() * 2), 3, 12);
+        // Results that cannot be negative keep the axis at or above zero.
+        SetRoundRange(y_, low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin, wantedY);
     }
 
     while (brokenRuns_.size() < runs.size()) {
@@ -494,6 +756,67 @@ void DesignerWindow::Replot() {
     for (std::size_t i = 0; i < runs.size(); ++i) brokenRuns_[i]->replace(runs[i]);
     if (!brokenRuns_.empty())
         for (QLegendMarker* marker : chart_->legend()->markers(brokenRuns_.front())) marker->setVisible(!runs.empty());
+
+    QList<QPointF> marks;
+    for (double at : unanswered) marks.append({at, y_->min()});
+    noAnswer_->replace(marks);
+    for (QLegendMarker* marker : chart_->legend()->markers(noAnswer_)) marker->setVisible(!marks.isEmpty());
+    // The inputs as typed, where the sweep's range holds them.
+    const double here = inputs_->values()[xIndex];
+    const double value = analysis_.results[yIndex];
+    const bool shown = std::isfinite(here) && std::isfinite(value) && here >= xLow && here <= xHigh && !good.isEmpty();
+    if (shown) designPoint_->append(here, value);
+    for (QLegendMarker* marker : chart_->legend()->markers(designPoint_)) marker->setVisible(shown);
+}
+
+// Where the curve is drawn: the chart's own plot area once laid out, else an estimate.
+QRectF DesignerWindow::PlotArea() const {
+    const QRectF area = chart_->plotArea();
+    if (area.width() > 50 && area.height() > 50) return area;
+    return QRectF(0, 0, std::max(100, plotView_->width() - 110), std::max(100, plotView_->height() - 130));
+}
+
+QString DesignerWindow::readoutAt(QPoint viewportPoint) const {
+    if (!sweep_.ok() || sweep_.x.empty() || !inputs_) return {};
+    const QPointF scene = plotView_->mapToScene(viewportPoint);
+    if (!chart_->plotArea().contains(chart_->mapFromScene(scene))) return {};
+    const double at = chart_->mapToValue(chart_->mapFromScene(scene), line_).x();
+    // The sweep's point nearest the mouse.
+    std::size_t nearest = 0;
+    for (std::size_t point = 1; point < sweep_.x.size(); ++point)
+        if (std::abs(sweep_.x[point] - at) < std::abs(sweep_.x[nearest] - at)) nearest = point;
+    const design::StructureInfo& structure = inputs_->structure();
+    const design::InputInfo& x = structure.inputs[sweep_.input];
+    const design::ResultInfo& y = structure.results[sweep_.results.front()];
+    const QString xText = (ShownNumber(sweep_.x[nearest]) + " " + UnitSuffix(x.quantity)).trimmed();
+    const double value = sweep_.value(nearest, 0);
+    QString yText = std::isfinite(value) ? (ShownNumber(value) + " " + UnitSuffix(y.quantity)).trimmed()
+                                         : "no answer (" + Text(sweep_.invalid[nearest]) + ")";
+    if (sweep_.restrictions[nearest] != 0 && std::isfinite(value)) yText += ", outside the formula's restrictions";
+    return QString("%1 = %2: %3 = %4").arg(Text(x.id), xText, Text(y.label), yText);
+}
+
+// A solution shown with the fewest digits that still give the result as it is shown; the field
+// keeps the whole value behind them (used while the text stands, and copied).
+void DesignerWindow::ShowSolved(std::size_t input, std::size_t result, double value) {
+    auto* field = static_cast<QLineEdit*>(inputEditors_[input]);
+    design::Inputs trial = *inputs_;
+    trial.values()[input] = value;
+    const QString wanted = ShownNumber(design::Analyze(trial).results[result]);
+    QString text = NumberText(value);
+    for (int digits = 3; digits < 17; ++digits) {
+        const QString rounded = QString::number(value, 'g', digits);
+        trial.values()[input] = rounded.toDouble();
+        if (ShownNumber(design::Analyze(trial).results[result]) == wanted) {
+            text = rounded;
+            break;
+        }
+    }
+    field->setProperty(kFullValue, value);
+    field->setProperty(kShownText, text);
+    field->setText(text);  // refreshes
+    field->setCursorPosition(0);
+    refresh();
 }
 
 void DesignerWindow::Solve() {
@@ -522,15 +845,18 @@ void DesignerWindow::Solve() {
     }
     if (!synthesis.message.empty()) status += " " + Text(synthesis.message);
     if (synthesis.status != design::SynthesisStatus::InvalidRequest)
-        static_cast<QLineEdit*>(inputEditors_[index])->setText(NumberText(synthesis.unknown));  // refreshes
+        ShowSolved(index, *inputs_->structure().result(result), synthesis.unknown);
     solveStatus_->setText(status.trimmed());
 }
 
 void DesignerWindow::CopyToPage() {
     if (!host_.copyToPage) return;
     ReadInputs();
-    const std::string note = host_.copyToPage(*inputs_);
-    solveStatus_->setText(note.empty() ? "Copied to the main window's page." : "Copied; " + Text(note) + ".");
+    const CopyOutcome outcome = host_.copyToPage(*inputs_);
+    QString status = "Copied to the main window's page.";
+    if (!outcome.copied) status = "Not copied: " + Text(outcome.note) + ".";
+    else if (!outcome.note.empty()) status = "Copied; " + Text(outcome.note) + ".";
+    solveStatus_->setText(status);
 }
 
 bool DesignerWindow::exportCsv(const QString& path) const {
@@ -543,26 +869,44 @@ bool DesignerWindow::exportCsv(const QString& path) const {
         const QString unit = UnitSuffix(quantity);
         return CsvField(unit.isEmpty() ? Text(id) : QString("%1 (%2)").arg(Text(id), unit));
     };
+    // Numbers in the shortest form that reads back as the same double.
+    const auto number = [](double value) {
+        return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
+    };
     out << column(x.id, x.quantity);
     for (std::size_t result : sweep_.results) out << ',' << column(structure.results[result].id, structure.results[result].quantity);
     out << ",restrictions,invalid\n";
     for (std::size_t point = 0; point < sweep_.x.size(); ++point) {
-        out << QString::number(sweep_.x[point], 'g', 17);
-        for (std::size_t c = 0; c < sweep_.results.size(); ++c) {
-            const double value = sweep_.value(point, c);
-            out << ',' << (std::isfinite(value) ? QString::number(value, 'g', 17) : QString());
-        }
+        out << number(sweep_.x[point]);
+        for (std::size_t c = 0; c < sweep_.results.size(); ++c) out << ',' << number(sweep_.value(point, c));
         QStringList broken;
         for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
             if ((sweep_.restrictions[point] >> i) & 1U) broken << Text(structure.restrictions[i].id);
         out << ',' << CsvField(broken.join(';')) << ',' << CsvField(QString::fromStdString(sweep_.invalid[point])) << '\n';
     }
+    out.flush();
     return file.error() == QFileDevice::NoError;
 }
 
+// At the plot's size times the screen's pixel ratio, and never narrower than a page's width of
+// print, so a report gets a sharp picture.
 bool DesignerWindow::exportPng(const QString& path) const {
-    // At the screen's pixel ratio, so a HiDPI screen gives a sharp image.
-    return plotView_->grab().save(path, "PNG");
+    constexpr int kLeastWidth = 1600;
+    const QSize size = plotView_->size();
+    const double ratio = std::max({plotView_->devicePixelRatioF(), double(kLeastWidth) / std::max(1, size.width()), 1.0});
+    QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    // The chart laid out as last changed (its layout waits for the event loop otherwise), then
+    // drawn scaled, so lines and text stay sharp at any size.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    chart_->layout()->activate();
+    plotView_->scene()->render(&painter, QRectF(image.rect()),
+                               plotView_->mapToScene(plotView_->viewport()->rect()).boundingRect());
+    painter.end();
+    return image.save(path, "PNG");
 }
 
 bool DesignerWindow::exportSvg(const QString& path) const {
@@ -570,7 +914,13 @@ bool DesignerWindow::exportSvg(const QString& path) const {
     svg.setFileName(path);
     svg.setSize(plotView_->size());
     svg.setViewBox(QRect(QPoint(0, 0), plotView_->size()));
-    svg.setTitle(windowTitle());
+    // The generator writes title and description as they stand: they must be XML already.
+    svg.setTitle(windowTitle().toHtmlEscaped());
+    svg.setDescription(QString("%1 against %2, %3")
+                           .arg(sweepResult_->currentText(), sweepInput_->currentText(), structure_->currentText())
+                           .toHtmlEscaped());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    chart_->layout()->activate();
     QPainter painter;
     if (!painter.begin(&svg)) return false;
     plotView_->render(&painter);
@@ -578,9 +928,14 @@ bool DesignerWindow::exportSvg(const QString& path) const {
 }
 
 void DesignerWindow::ExportWithDialog(const QString& filter, bool (DesignerWindow::*write)(const QString&) const) {
-    const QString path = QFileDialog::getSaveFileName(this, "Export", QString(), filter);
+    QString path = QFileDialog::getSaveFileName(this, "Export", QString(), filter);
     if (path.isEmpty()) return;
-    if (!(this->*write)(path)) solveStatus_->setText("Cannot write " + path);
+    // A name typed without an extension gets the filter's.
+    if (QFileInfo(path).suffix().isEmpty()) {
+        const qsizetype star = filter.indexOf("*.");
+        path += filter.mid(star + 1, filter.indexOf(')', star) - star - 1);
+    }
+    solveStatus_->setText((this->*write)(path) ? "Exported " + QDir::toNativeSeparators(path) : "Cannot write " + path);
 }
 
 }  // namespace gui

@@ -5,15 +5,19 @@
 // against any result; export the sweep as CSV and the plot as PNG or SVG.
 
 #include <functional>
+#include <map>
+#include <utility>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 
 #include "design/structures.hpp"
 #include "design/sweep.hpp"
+#include "gui/designer/copy_to_page.hpp"
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +29,7 @@ class QSpinBox;
 class QChart;
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 class QValueAxis;
 class QLogValueAxis;
 
@@ -39,8 +44,11 @@ public:
     struct Host {
         // The main window's unit system, followed whenever the designer is shown or activated.
         std::function<design::Units()> units;
-        // Puts the geometry into the matching main-window page; returns a note of what was not copied.
-        std::function<std::string(const design::Inputs&)> copyToPage;
+        // Puts the geometry into the matching main-window page.
+        std::function<CopyOutcome(const design::Inputs&)> copyToPage;
+        // Sets the inputs shared with the main window's board (copper, plating, Er) to its values;
+        // the designer starts from them.
+        std::function<void(design::Inputs&)> board = {};
     };
 
     // The geometry is kept with QSettings (organisation "kalvex", application "kalvex"), group
@@ -61,18 +69,32 @@ public:
 
     // Recomputes the results and the plot now (input changes do this by themselves).
     void refresh();
+    // Takes the main window's unit system, converting every input, the target and the sweep's range.
+    void followUnits();
+
+    // What the plot shows under a point of its viewport (empty outside the plot area).
+    QString readoutAt(QPoint viewportPoint) const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The list choices, the target and the sweep's range, kept across a rebuild of the rows.
+    struct Choices {
+        QString targetResult, solveFor, sweepInput, sweepResult, target, from, to;
+    };
+    Choices CurrentChoices() const;
     void SaveGeometry() const;
-    void BuildInputs();
-    void FollowUnits();
+    void FitIntoScreen();
+    void StructureChanged();
+    void BuildInputs(const Choices* keep = nullptr);
+    void ShowSolved(std::size_t input, std::size_t result, double value);
     void ReadInputs();
     void ShowResults();
     void Replot();
+    QRectF PlotArea() const;
     void Solve();
     void CopyToPage();
     void SweepInputChanged();
@@ -84,6 +106,9 @@ private:
     design::Analysis analysis_;
     design::Sweep sweep_;
     bool building_ = false;
+    // The last readable value of every input by name, whichever structure had it: another
+    // structure starts from these (width, heights, spacing, copper, Er, ...).
+    std::map<std::string, std::pair<design::Quantity, double>> kept_;
 
     QComboBox* structure_ = nullptr;
     SvgPicture* picture_ = nullptr;
@@ -109,11 +134,14 @@ private:
     QCheckBox* sweepLog_ = nullptr;
     QComboBox* sweepResult_ = nullptr;
     QLabel* sweepNote_ = nullptr;
+    QLabel* readout_ = nullptr;  // the value under the mouse
 
     QChart* chart_ = nullptr;
     QChartView* plotView_ = nullptr;
     QLineSeries* line_ = nullptr;
     std::vector<QLineSeries*> brokenRuns_;  // red overlays, one per run of points outside the restrictions
+    QScatterSeries* noAnswer_ = nullptr;     // red marks on the axis where the formula has no answer
+    QScatterSeries* designPoint_ = nullptr;  // the inputs as typed
     QValueAxis* xLinear_ = nullptr;
     QLogValueAxis* xLog_ = nullptr;
     QValueAxis* y_ = nullptr;

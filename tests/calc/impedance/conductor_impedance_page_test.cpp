@@ -357,10 +357,11 @@ TEST(ConductorImpedancePage, HostileGeometriesShowNoNonFiniteNumber) {
 }
 
 TEST(ConductorImpedancePage, ImpossibleLineConstantsReadError) {
-    // A dual stripline whose logarithm falls below zero: Zo shown as computed, Co and Lo "Error".
+    // A dual stripline whose logarithm falls below zero: no impedance, so Zo, Co and Lo read "Error".
     ImpedancePage page(kDual);
     page.TypeAll({{"Edit67", "100"}, {"Edit68", "1"}, {"Edit74", "1"}});
-    EXPECT_EQ(page.h.text("Edit70").substr(0, 1), "-");
+    EXPECT_EQ(page.h.text("Edit70"), "Error");
+    EXPECT_EQ(page.color("Edit70"), form::Color::Red);
     EXPECT_EQ(page.h.text("Edit76"), "Error");
     EXPECT_EQ(page.h.text("Edit73"), "Error");
     EXPECT_EQ(page.color("Edit76"), form::Color::Red);
@@ -424,7 +425,8 @@ TEST(ConductorImpedancePage, RandomGeometriesAgreeWithIndependentCalculation) {
                 case kDual: expected = form::Format("%.3f Ohms", reference::DualZo(W, H1, H2, base, Er)); break;
                 case kCoplanar: expected = form::Format("%.4f Ohms", reference::CoplanarZo(W, H1, H2, Er)); break;
             }
-            if (expected.find("nan") != std::string::npos) expected = "Error";
+            // Not a number, or not a positive impedance: no answer.
+            if (expected.find("nan") != std::string::npos || expected.front() == '-') expected = "Error";
             EXPECT_EQ(page.h.text("Edit70"), expected)
                 << "structure " << structure << " metric " << metric << " W " << w << " H " << h1 << " 2nd " << h2 << " Er " << e;
         }

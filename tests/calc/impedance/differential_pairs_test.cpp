@@ -381,7 +381,10 @@ INSTANTIATE_TEST_SUITE_P(Geometries, DiffPairDegenerate, ::testing::Values(
     DegenerateCase{"EdgeEmbeddedZeroHeight", 3, "Edit27", "0"},
     DegenerateCase{"EdgeEmbeddedNegativeH2", 3, "Edit32", "-1"},
     DegenerateCase{"BroadsideShieldedZeroSpacing", 4, "Edit26", "0"},
-    DegenerateCase{"BroadsideUnshieldedNegativeWidth", 5, "Edit21", "-1.75"}),
+    DegenerateCase{"BroadsideUnshieldedNegativeWidth", 5, "Edit21", "-1.75"},
+    // The formulas' logarithm turns negative for conductors far wider than their spacing: no impedance.
+    DegenerateCase{"BroadsideShieldedWideConductors", 4, "Edit21", "60"},
+    DegenerateCase{"EdgeExternalWideOverThinSubstrate", 0, "Edit21", "200"}),
     testing_support::NameField{});
 
 TEST(DiffPairPage, ZeroReferenceHeightShowsErrorInTheRows) {
@@ -434,7 +437,7 @@ TEST(DiffPairPage, RandomGeometriesAgreeWithTheFormulasInBothUnitSystems) {
 
             const PairOracle expected = ExpectedPair(structure, std::stod(w), std::stod(s), std::stod(h1), std::stod(h2),
                                                      copper.base, copper.plating, std::stod(er), metric == 1);
-            if (!std::isfinite(expected.zdiff)) {
+            if (!(expected.zdiff > 0)) {  // not a number, or no impedance
                 EXPECT_EQ(h.text("Edit29"), "Error") << i;
                 continue;
             }
