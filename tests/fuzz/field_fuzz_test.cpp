@@ -59,11 +59,23 @@ TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
             inputs.set(input.id, value);
             described += " " + std::string(input.id) + "=" + std::to_string(value);
         }
-        design::MaskInputs mask;
+        design::SectionOptions mask;
+        const double mil = units == design::Units::Metric ? 0.0254 : 1;
         if (random() % 3 == 0) {
-            mask.thickness = DegenerateSize(random, units == design::Units::Metric ? 0.02 : 0.8);
-            mask.er = DegenerateSize(random, 3.5);
-            described += " mask=" + std::to_string(mask.thickness) + "/" + std::to_string(mask.er);
+            mask.mask.thickness = DegenerateSize(random, 0.8 * mil);
+            mask.mask.er = DegenerateSize(random, 3.5);
+            if (random() % 2) mask.mask.onCopper = DegenerateSize(random, 0.5 * mil);
+            described += " mask=" + std::to_string(mask.mask.thickness) + "/" + std::to_string(mask.mask.er);
+        }
+        if (random() % 3 == 0) {
+            mask.etch = static_cast<design::Etch>(random() % 3);
+            mask.topWidth = DegenerateSize(random, 4 * mil);
+            described += " etch=" + std::string(design::kEtchNames[static_cast<int>(mask.etch)]) + "/" +
+                         std::to_string(mask.topWidth);
+        }
+        if (design::TakesGroundPour(structure) && random() % 3 == 0) {
+            mask.pourGap = DegenerateSize(random, 5 * mil);
+            described += " pour=" + std::to_string(mask.pourGap);
         }
         fieldsolver::Options options;
         options.refinement = -2 + static_cast<int>(random() % 3);  // coarse meshes keep the slice quick

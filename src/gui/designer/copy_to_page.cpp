@@ -7,6 +7,7 @@
 
 #include "app/copper_thickness.hpp"
 #include "app/main_window.hpp"
+#include "design/field_geometry.hpp"
 #include "design/page_fields.hpp"
 #include "form/format.hpp"
 #include "form/gestures.hpp"
@@ -43,6 +44,7 @@ std::string CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
     const bool metric = inputs.units() == design::Units::Metric;
     std::string note;
     if (form.metric() != metric) return "the main window uses the other unit system";
+    if (design::FieldOnly(structure)) return "no page of the main window has this structure";
 
     const int page = design::PageOf(structure.family);
     int item = 0;
