@@ -1,7 +1,9 @@
-// The field solver: one single-ended and one pair solve at the default accuracy, every
-// structure's field check, and how the cost grows with the mesh (refinement -2 to 2).
+// The field solver: one single-ended and one pair solve at the default accuracy, four coupled
+// lines, every structure's field check, the potential picture, and how the cost and the answer
+// move with the panels (refinement -2 to 2; each label gives the distance from refinement 2).
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <string>
 
 #include "design/field_check.hpp"
@@ -27,37 +29,65 @@ fieldsolver::CrossSection DefaultPair() {
     return *design::BuildCrossSection(inputs).section;
 }
 
-void Label(benchmark::State& state, const fieldsolver::Outcome& outcome, double value) {
-    if (!outcome.solution) {
+// A pair with a neighbour on each side, etched, under a mask thinner over copper.
+fieldsolver::CrossSection FourLines() {
+    fieldsolver::CrossSection s;
+    s.layers = {{0, 5 * kMil, 4.2}};
+    s.groundBelow = 0;
+    for (int k = 0; k < 4; ++k) {
+        const double left = (-22 + 12 * k) * kMil;
+        fieldsolver::Conductor c{{left, 5 * kMil, left + 8 * kMil, 6.4 * kMil}, k == 0 ? 2 : k == 3 ? 3 : k - 1};
+        c.topFace = fieldsolver::TopFace{left + 0.7 * kMil, left + 7.3 * kMil};
+        s.conductors.push_back(c);
+    }
+    s.mask = fieldsolver::Coating{1.0 * kMil, 3.5, 0, 0.5 * kMil};
+    return s;
+}
+
+using Value = double (*)(const fieldsolver::Solution&);
+
+// The solve of `section` at the refinement of the benchmark's argument, its unknowns and how far
+// its value lies from the one at the finest refinement.
+void SolveSeries(benchmark::State& state, const fieldsolver::CrossSection& section, Value value, bool picture) {
+    fieldsolver::Options options{static_cast<int>(state.range(0))};
+    options.picture = picture;
+    fieldsolver::Options finest{fieldsolver::kHighestRefinement};
+    finest.picture = false;
+    const fieldsolver::Outcome reference = fieldsolver::Solve(section, finest);
+    fieldsolver::Outcome outcome;
+    for (auto _ : state) {
+        outcome = fieldsolver::Solve(section, options);
+        benchmark::DoNotOptimize(outcome);
+    }
+    if (!outcome.solution || !reference.solution) {
         state.SkipWithError(outcome.error.c_str());
         return;
     }
-    state.SetLabel(std::to_string(outcome.solution->unknowns) + " unknowns, " + std::to_string(value) + " ohms");
+    const double v = value(*outcome.solution), converged = value(*reference.solution);
+    char text[128];
+    std::snprintf(text, sizeof text, "%d unknowns, %.4f ohms, %+.4f %% from refinement 2", outcome.solution->unknowns,
+                  v, 100 * (v / converged - 1));
+    state.SetLabel(text);
 }
 
-void FieldSingleLine(benchmark::State& state) {
-    const fieldsolver::CrossSection section = ReferenceMicrostrip();
-    const fieldsolver::Options options{static_cast<int>(state.range(0))};
-    fieldsolver::Outcome outcome;
-    for (auto _ : state) {
-        outcome = fieldsolver::Solve(section, options);
-        benchmark::DoNotOptimize(outcome);
-    }
-    Label(state, outcome, outcome.solution ? outcome.solution->line.zo : 0);
-}
+double LineZo(const fieldsolver::Solution& s) { return s.line.zo; }
+double PairZdiff(const fieldsolver::Solution& s) { return s.pair.zdiff; }
+
+void FieldSingleLine(benchmark::State& state) { SolveSeries(state, ReferenceMicrostrip(), LineZo, false); }
 BENCHMARK(FieldSingleLine)->DenseRange(-2, 2)->Unit(benchmark::kMillisecond);
 
-void FieldPair(benchmark::State& state) {
-    const fieldsolver::CrossSection section = DefaultPair();
-    const fieldsolver::Options options{static_cast<int>(state.range(0))};
-    fieldsolver::Outcome outcome;
-    for (auto _ : state) {
-        outcome = fieldsolver::Solve(section, options);
-        benchmark::DoNotOptimize(outcome);
-    }
-    Label(state, outcome, outcome.solution ? outcome.solution->pair.zdiff : 0);
-}
+void FieldPair(benchmark::State& state) { SolveSeries(state, DefaultPair(), PairZdiff, false); }
 BENCHMARK(FieldPair)->DenseRange(-2, 2)->Unit(benchmark::kMillisecond);
+
+void FieldFourLines(benchmark::State& state) { SolveSeries(state, FourLines(), PairZdiff, false); }
+BENCHMARK(FieldFourLines)->DenseRange(-2, 2)->Unit(benchmark::kMillisecond);
+
+// With the potential picture the designer shows.
+void FieldSingleLineWithPicture(benchmark::State& state) { SolveSeries(state, ReferenceMicrostrip(), LineZo, true); }
+BENCHMARK(FieldSingleLineWithPicture)->Arg(0)->Unit(benchmark::kMillisecond);
+
+void FieldPairWithPicture(benchmark::State& state) { SolveSeries(state, DefaultPair(), PairZdiff, true); }
+BENCHMARK(FieldPairWithPicture)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The designer's check of each impedance and differential structure from its defaults.
 void FieldCheck(benchmark::State& state) {

@@ -3,20 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fieldsolver/boundary_elements.hpp"
+
 namespace fieldsolver {
-
-namespace {
-
-// The cell of `lines` holding `v` and the fraction across it.
-std::pair<std::size_t, double> Locate(const std::vector<double>& lines, double v) {
-    const auto upper = std::upper_bound(lines.begin(), lines.end(), v);
-    std::size_t i = upper == lines.begin() ? 0 : static_cast<std::size_t>(upper - lines.begin()) - 1;
-    i = std::min(i, lines.size() - 2);
-    const double t = (v - lines[i]) / (lines[i + 1] - lines[i]);
-    return {i, std::clamp(t, 0.0, 1.0)};
-}
-
-}  // namespace
 
 Box PictureExtent(const CrossSection& s) {
     Box e{INFINITY, INFINITY, -INFINITY, -INFINITY};
@@ -43,25 +32,67 @@ Box PictureExtent(const CrossSection& s) {
     return e;
 }
 
-Field SampleField(const Mesh& mesh, const std::vector<double>& potential, const Box& extent, int longSide) {
+Field SampleField(const CrossSection& section, const std::vector<Panel>& panels, const Region& region,
+                  const std::vector<double>& charge, const Box& extent, int longSide, double low, double high) {
     Field field;
     field.extent = extent;
     const double width = extent.right - extent.left, height = extent.top - extent.bottom;
     const double step = std::max(width, height) / longSide;
-    field.columns = std::max(2, static_cast<int>(std::lround(width / step)));
-    field.rows = std::max(2, static_cast<int>(std::lround(height / step)));
-    field.potential.resize(static_cast<std::size_t>(field.columns) * field.rows);
-    std::vector<std::pair<std::size_t, double>> across(field.columns);
-    for (int c = 0; c < field.columns; ++c)
-        across[c] = Locate(mesh.x, extent.left + width * (c + 0.5) / field.columns);
-    for (int r = 0; r < field.rows; ++r) {
-        const auto [j, v] = Locate(mesh.y, extent.bottom + height * (r + 0.5) / field.rows);
-        for (int c = 0; c < field.columns; ++c) {
-            const auto [i, u] = across[c];
-            const double p00 = potential[mesh.nodeIndex(i, j)], p10 = potential[mesh.nodeIndex(i + 1, j)];
-            const double p01 = potential[mesh.nodeIndex(i, j + 1)], p11 = potential[mesh.nodeIndex(i + 1, j + 1)];
-            const double value = (1 - v) * ((1 - u) * p00 + u * p10) + v * ((1 - u) * p01 + u * p11);
-            field.potential[static_cast<std::size_t>(r) * field.columns + c] = static_cast<float>(value);
+    const int columns = std::max(2, static_cast<int>(std::lround(width / step)));
+    const int rows = std::max(2, static_cast<int>(std::lround(height / step)));
+    field.columns = columns;
+    field.rows = rows;
+    const double below = section.groundBelow.value_or(-INFINITY), above = section.groundAbove.value_or(INFINITY);
+    auto x = [&](int c) { return extent.left + width * (c + 0.5) / columns; };
+    auto y = [&](int r) { return extent.bottom + height * (r + 0.5) / rows; };
+    auto exact = [&](int c, int r) {
+        if (!(y(r) > below && y(r) < above)) return 0.0;
+        return std::clamp(PotentialAt(panels, region, charge, {x(c), y(r)}), low, high);
+    };
+
+    // Away from the conductors the potential is smooth: summed on every kStride-th sample and
+    // interpolated between; beside a conductor summed everywhere.
+    constexpr int kStride = 4;
+    auto coarse = [](int count) {
+        std::vector<int> at;
+        for (int k = 0; k < count - 1; k += kStride) at.push_back(k);
+        at.push_back(count - 1);
+        return at;
+    };
+    const std::vector<int> cs = coarse(columns), rs = coarse(rows);
+    std::vector<double> grid(cs.size() * rs.size());
+    for (std::size_t j = 0; j < rs.size(); ++j)
+        for (std::size_t i = 0; i < cs.size(); ++i) grid[j * cs.size() + i] = exact(cs[i], rs[j]);
+
+    std::vector<char> near(static_cast<std::size_t>(columns) * rows, 0);
+    const double margin = 1.5 * kStride * step;
+    for (const Panel& p : panels) {
+        if (p.conductor < 0) continue;
+        const int c0 = std::max(0, static_cast<int>(std::floor((std::min(p.a.x, p.b.x) - margin - extent.left) / width * columns)));
+        const int c1 = std::min(columns - 1, static_cast<int>(std::ceil((std::max(p.a.x, p.b.x) + margin - extent.left) / width * columns)));
+        const int r0 = std::max(0, static_cast<int>(std::floor((std::min(p.a.y, p.b.y) - margin - extent.bottom) / height * rows)));
+        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil((std::max(p.a.y, p.b.y) + margin - extent.bottom) / height * rows)));
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) near[static_cast<std::size_t>(r) * columns + c] = 1;
+    }
+
+    field.potential.resize(static_cast<std::size_t>(columns) * rows);
+    for (int r = 0; r < rows; ++r) {
+        const std::size_t j = std::min(static_cast<std::size_t>(r / kStride), rs.size() - 2);
+        const double v = static_cast<double>(r - rs[j]) / (rs[j + 1] - rs[j]);
+        for (int c = 0; c < columns; ++c) {
+            const std::size_t k = static_cast<std::size_t>(r) * columns + c;
+            const std::size_t i = std::min(static_cast<std::size_t>(c / kStride), cs.size() - 2);
+            const double u = static_cast<double>(c - cs[i]) / (cs[i + 1] - cs[i]);
+            double value;
+            if (near[k]) {
+                value = exact(c, r);
+            } else {
+                const double p00 = grid[j * cs.size() + i], p10 = grid[j * cs.size() + i + 1];
+                const double p01 = grid[(j + 1) * cs.size() + i], p11 = grid[(j + 1) * cs.size() + i + 1];
+                value = (1 - v) * ((1 - u) * p00 + u * p10) + v * ((1 - u) * p01 + u * p11);
+            }
+            field.potential[k] = static_cast<float>(value);
         }
     }
     return field;

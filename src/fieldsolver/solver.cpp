@@ -1,150 +1,179 @@
 #include "fieldsolver/solver.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 
+#include "fieldsolver/boundary_elements.hpp"
 #include "fieldsolver/field_sampling.hpp"
-#include "fieldsolver/laplace.hpp"
+#include "fieldsolver/green.hpp"
 #include "fieldsolver/line_constants.hpp"
-#include "fieldsolver/mesh.hpp"
+#include "fieldsolver/panels.hpp"
 #include "fieldsolver/section_check.hpp"
 
 namespace fieldsolver {
 
 namespace {
 
-// Nodes of the finer mesh: beyond this one solve takes seconds (the cost grows as the number
-// of nodes to the power 1.5 to 1.7).
-constexpr std::size_t kMaxNodes = 200000;
+// Panels of one solve: beyond this the dense factorisation takes seconds (its cost grows as the
+// cube of the panels).
+constexpr std::size_t kMaxPanels = 1500;
 constexpr int kPictureSamples = 240;
+// Between two planes the field dies out as exp(-pi x / spacing): six spacings leave 1e-8.
+constexpr double kShieldedMargin = 6;
+constexpr double kOpenMargin = 40;
 
 Outcome Refused(std::string error) { return {std::nullopt, std::move(error)}; }
 
-struct Level {
-    Mesh mesh;
-    MeshSolution solved;
+struct Extent {
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
 };
 
-Level SolveLevel(const CrossSection& section, const MeshRule& rule, int signals) {
-    Level level;
-    level.mesh = BuildMesh(section, rule);
-    level.solved = SolveExcitations(level.mesh, signals);
-    return level;
+Extent ExtentOf(const CrossSection& s) {
+    Extent e;
+    for (const Conductor& c : s.conductors) {
+        const double topLeft = c.topFace ? c.topFace->left : c.box.left;
+        const double topRight = c.topFace ? c.topFace->right : c.box.right;
+        if (!c.reachesLeft) e.left = std::min({e.left, c.box.left, topLeft});
+        if (!c.reachesRight) e.right = std::max({e.right, c.box.right, topRight});
+        e.bottom = std::min(e.bottom, c.box.bottom);
+        e.top = std::max(e.top, c.box.top);
+    }
+    if (s.groundBelow) e.bottom = std::min(e.bottom, *s.groundBelow);
+    if (s.groundAbove) e.top = std::max(e.top, *s.groundAbove);
+    return e;
 }
 
-// The finite-element energy converges from above, its error in proportion to the mesh spacing
-// (the corner singularities set the rate); two meshes a factor 2 apart remove that term.
-std::array<double, 4> Extrapolated(const std::array<double, 4>& coarse, const std::array<double, 4>& fine) {
-    std::array<double, 4> out{};
+struct Setting {
+    Span span;
+    Region region;
+};
+
+Setting SettingOf(const CrossSection& s, const Options& options) {
+    const Extent e = ExtentOf(s);
+    const double size = std::max(e.right - e.left, e.top - e.bottom);
+    const double open = options.openBoundary > 0 ? options.openBoundary : kOpenMargin;
+    const double margin =
+        s.groundBelow && s.groundAbove ? kShieldedMargin * (*s.groundAbove - *s.groundBelow) : open * size;
+    return {{e.left - margin, e.right + margin}, Region(s.groundBelow, s.groundAbove, open * size)};
+}
+
+// Each step up halves the panels at the corners and the rate at which they grow, and doubles
+// the least number on a face: the panels double, and the error of the capacitance halves.
+PanelRule RuleFor(int refinement) {
+    const double density = std::pow(2.0, refinement);
+    return {0.02 / density, 0.25 / density, static_cast<int>(std::ceil(4 * density))};
+}
+
+// The capacitances converge in proportion to the panel size (the corner singularities set the
+// rate); two panellings a factor 2 apart remove that term.
+std::vector<double> Extrapolated(const std::vector<double>& coarse, const std::vector<double>& fine) {
+    std::vector<double> out(fine.size());
     for (std::size_t k = 0; k < out.size(); ++k) out[k] = 2 * fine[k] - coarse[k];
     return out;
 }
 
-// Both capacitance matrices of a section CheckSection accepted, extrapolated from two meshes;
-// the finer one's mesh and potentials for the picture. An error when there is no solution.
 struct Capacitances {
-    std::array<double, 4> with{}, without{};
-    int lineCount = 0;
+    std::vector<double> with, without;
+    BoundarySolution coarse;  // the coarser panelling's charges: enough for a picture
     int unknowns = 0;
-    Level fine;
     std::string error;
 };
 
-Capacitances SolveCapacitances(const CrossSection& section, const Options& options) {
+Capacitances SolveSection(const CrossSection& section, const Options& options, int lines) {
+    // Every face takes its least number of panels: too many conductors are refused before any
+    // panel is cut.
+    const std::size_t least = 4 * section.conductors.size() * static_cast<std::size_t>(RuleFor(options.refinement).perFace);
+    if (least > kMaxPanels) {
+        Capacitances out;
+        out.error = "the cross-section's " + std::to_string(section.conductors.size()) + " conductors need at least " +
+                    std::to_string(least) + " boundary panels (at most " + std::to_string(kMaxPanels) + ")";
+        return out;
+    }
+    const Setting setting = SettingOf(section, options);
+    std::vector<Panel> coarse = CutPanels(section, setting.span, RuleFor(options.refinement - 1));
+    std::vector<Panel> fine = CutPanels(section, setting.span, RuleFor(options.refinement));
     Capacitances out;
-    const MeshRule coarseRule = RuleFor(options.refinement, options.openBoundary);
-    const MeshRule fineRule = RuleFor(options.refinement + 1, options.openBoundary);
-    std::vector<double> x, y;
-    MeshLines(section, fineRule, x, y);
-    if (x.size() * y.size() > kMaxNodes) {
-        out.error = "the cross-section needs a mesh of " + std::to_string(x.size() * y.size()) + " nodes (at most " +
-                    std::to_string(kMaxNodes) + "): its sizes differ too much";
+    if (fine.size() > kMaxPanels) {
+        out.error = "the cross-section needs " + std::to_string(fine.size()) + " boundary panels (at most " +
+                    std::to_string(kMaxPanels) + "): its sizes differ too much";
         return out;
     }
-    out.lineCount = SignalCount(section);
-    const Level coarse = SolveLevel(section, coarseRule, out.lineCount);
-    out.fine = SolveLevel(section, fineRule, out.lineCount);
-    const MeshSolution& a = coarse.solved;
-    const MeshSolution& b = out.fine.solved;
-    if (a.with.potential.empty() || a.without.potential.empty() || b.with.potential.empty() ||
-        b.without.potential.empty()) {
-        out.error = "the field equations could not be solved";
-        return out;
-    }
-    out.with = Extrapolated(a.with.capacitance, b.with.capacitance);
-    out.without = Extrapolated(a.without.capacitance, b.without.capacitance);
-    out.unknowns = a.with.unknowns + b.with.unknowns;
+    out.unknowns = static_cast<int>(coarse.size() + fine.size());
+    out.coarse = SolveBoundary(std::move(coarse), setting.region, lines);
+    const BoundarySolution second = SolveBoundary(std::move(fine), setting.region, lines);
+    out.error = !out.coarse.error.empty() ? out.coarse.error : second.error;
+    if (!out.error.empty()) return out;
+    out.with = Extrapolated(out.coarse.capacitance, second.capacitance);
+    out.without = Extrapolated(out.coarse.vacuumCapacitance, second.vacuumCapacitance);
     return out;
 }
 
-// A pair's line 0 with line 1 taken away: the line's own, uncoupled impedance. NaN values when
+// Line 0 with every other line taken away: its own, uncoupled impedance. NaN values when
 // nothing else is grounded.
-LineValues UncoupledLine(const CrossSection& pair, const Options& options) {
-    CrossSection alone = pair;
-    std::erase_if(alone.conductors, [](const Conductor& c) { return c.signal == 1; });
+LineValues UncoupledLine(const CrossSection& section, const Options& options) {
+    CrossSection alone = section;
+    std::erase_if(alone.conductors, [](const Conductor& c) { return c.signal > 0; });
     constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
     if (!CheckSection(alone).empty()) return {kNaN, kNaN, kNaN, kNaN, kNaN};
-    const Capacitances line = SolveCapacitances(alone, options);
+    const Capacitances line = SolveSection(alone, options, 1);
     if (!line.error.empty()) return {kNaN, kNaN, kNaN, kNaN, kNaN};
     return SingleLine(line.with[0], line.without[0]);
 }
 
-// What the rectilinear mesh cannot represent yet.
-std::string BeyondTheMesh(const CrossSection& section) {
-    if (SignalCount(section) > 2) return "the mesh solver takes one line or a pair";
-    for (std::size_t k = 0; k < section.conductors.size(); ++k) {
-        const Conductor& c = section.conductors[k];
-        const std::string name = "conductor " + std::to_string(k + 1);
-        if (c.topFace && (c.topFace->left != c.box.left || c.topFace->right != c.box.right))
-            return name + ": the mesh solver takes rectangles only";
-        if (c.reachesLeft || c.reachesRight) return name + ": the mesh solver takes pours of finite width only";
-    }
-    if (section.mask && section.mask->onCopper && *section.mask->onCopper != section.mask->thickness)
-        return "the mesh solver takes a solder mask as thick over copper as over laminate only";
-    return {};
+std::array<double, 4> Block(const std::vector<double>& matrix, int n) {
+    if (n == 1) return {matrix[0], 0, 0, 0};
+    const auto at = [&](int i, int j) { return matrix[static_cast<std::size_t>(i * n + j)]; };
+    return {at(0, 0), at(0, 1), at(1, 0), at(1, 1)};
 }
 
 }  // namespace
 
 Outcome Solve(const CrossSection& section, const Options& options) {
     if (std::string error = CheckSection(section); !error.empty()) return Refused(error);
-    if (std::string error = BeyondTheMesh(section); !error.empty()) return Refused(error);
     if (options.refinement < kLowestRefinement || options.refinement > kHighestRefinement)
         return Refused("refinement must lie between " + std::to_string(kLowestRefinement) + " and " +
                        std::to_string(kHighestRefinement));
     if (!(std::isfinite(options.openBoundary) && options.openBoundary >= 0))
         return Refused("the open boundary distance must be a finite number of at least 0");
-    const Capacitances solved = SolveCapacitances(section, options);
+    const int n = SignalCount(section);
+    const Capacitances solved = SolveSection(section, options, n);
     if (!solved.error.empty()) return Refused(solved.error);
 
     Solution solution;
-    solution.lineCount = solved.lineCount;
-    solution.capacitance = solved.with;
-    solution.vacuumCapacitance = solved.without;
+    solution.lineCount = n;
+    solution.capacitanceMatrix = solved.with;
+    solution.vacuumCapacitanceMatrix = solved.without;
+    solution.capacitance = Block(solution.capacitanceMatrix, n);
+    solution.vacuumCapacitance = Block(solution.vacuumCapacitanceMatrix, n);
     solution.unknowns = solved.unknowns;
-    const int n = solution.lineCount;
-    solution.capacitanceMatrix.assign(solved.with.begin(), solved.with.begin() + n * n);
-    solution.vacuumCapacitanceMatrix.assign(solved.without.begin(), solved.without.begin() + n * n);
-    for (int k = 0; k < n; ++k)
-        solution.lines.push_back(SingleLine(solved.with[static_cast<std::size_t>(k * (n + 1))],
-                                            solved.without[static_cast<std::size_t>(k * (n + 1))]));
-    const MeshSolution& fine = solved.fine.solved;
-    std::vector<double> picture = fine.with.potential[0];
-    double check;
-    if (solution.lineCount == 1) {
-        solution.line = SingleLine(solution.capacitance[0], solution.vacuumCapacitance[0]);
-        check = solution.line.zo;
+    for (int k = 0; k < n; ++k) {
+        const std::size_t diagonal = static_cast<std::size_t>(k * (n + 1));
+        solution.lines.push_back(
+            SingleLine(solution.capacitanceMatrix[diagonal], solution.vacuumCapacitanceMatrix[diagonal]));
+    }
+    double check = solution.lines[0].zo;
+    if (n == 1) {
+        solution.line = solution.lines[0];
     } else {
         solution.pair = CoupledPair(solution.capacitance, solution.vacuumCapacitance);
         solution.line = UncoupledLine(section, options);
         check = solution.pair.zdiff;
-        for (std::size_t k = 0; k < picture.size(); ++k) picture[k] -= fine.with.potential[1][k];
     }
-    if (!std::isfinite(check) || !(solution.capacitance[0] > 0))
-        return Refused("the field solution gave no finite impedance");
-    if (options.picture)
-        solution.field = SampleField(solved.fine.mesh, picture, PictureExtent(section), kPictureSamples);
+    for (const LineValues& line : solution.lines)
+        if (!std::isfinite(line.zo) || !(line.capacitance > 0))
+            return Refused("the field solution gave no finite impedance");
+    if (!std::isfinite(check)) return Refused("the field solution gave no finite impedance");
+    if (options.picture) {
+        // A line at 1 V; a pair in its odd mode, +1 V and -1 V.
+        std::vector<double> charge = solved.coarse.charge[0];
+        if (n > 1)
+            for (std::size_t k = 0; k < charge.size(); ++k) charge[k] -= solved.coarse.charge[1][k];
+        const Setting setting = SettingOf(section, options);
+        solution.field = SampleField(section, solved.coarse.panels, setting.region, charge, PictureExtent(section),
+                                     kPictureSamples, n > 1 ? -1 : 0, 1);
+    }
     return {std::move(solution), {}};
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 // The 2-D quasi-static (TEM) field solver: the capacitance matrix of N lines with and without
-// their dielectrics, and the line constants that follow from them. Laplace's equation on a
-// graded rectilinear mesh (finest at the conductors' corners), solved on two meshes a factor 2
-// apart and extrapolated; open boundaries are grounded far away. At the default refinement a
-// line is within about 0.1 % of the converged answer and takes some tens of milliseconds.
+// their dielectrics, and the line constants that follow from them. Boundary elements: charge on
+// the conductors' surfaces and the dielectric interfaces, the ground planes in the Green's
+// function (boundary_elements.hpp); solved on two panellings a factor 2 apart and extrapolated.
+// With no plane the potential is referred to a circle far away. At the default refinement a line
+// is within about 0.02 % of the converged answer and takes a few milliseconds.
 //
 //     fieldsolver::CrossSection section;                // fieldsolver/cross_section.hpp
 //     section.layers.push_back({0, 254e-6, 4.6});
@@ -22,11 +23,11 @@
 
 namespace fieldsolver {
 
-// How far the mesh may be refined or coarsened from the default.
+// How far the panels may be refined or coarsened from the default.
 inline constexpr int kLowestRefinement = -2, kHighestRefinement = 2;
 
 struct Options {
-    int refinement = 0;  // 0: default accuracy; each step up roughly halves the mesh spacing
+    int refinement = 0;  // 0: default accuracy; each step up halves the panels' size
     // Distance from the structure to an open boundary (one with no plane), in multiples of the
     // structure's size; 0: the default, far enough not to bias the answer.
     double openBoundary = 0;

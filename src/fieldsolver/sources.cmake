@@ -1,13 +1,14 @@
 # Layer `fieldsolver`: the 2-D quasi-static field solver. Pure numerics: the standard library and
 # Eigen only; it knows nothing of the structures, the formulas or the toolkit.
 set(KALVEX_FIELDSOLVER_SOURCES
+  boundary_elements.cpp boundary_elements.hpp
   cross_section.hpp
   field_sampling.cpp field_sampling.hpp
-  grading.cpp grading.hpp
-  laplace.cpp laplace.hpp
+  green.cpp green.hpp
   line_constants.cpp line_constants.hpp
-  mesh.cpp mesh.hpp
+  panels.cpp panels.hpp
   section_check.cpp section_check.hpp
+  shapes.cpp shapes.hpp
   solver.cpp solver.hpp
 )
 list(TRANSFORM KALVEX_FIELDSOLVER_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

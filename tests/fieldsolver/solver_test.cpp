@@ -20,6 +20,9 @@ using testing_support::PrintTo;
 
 constexpr double kMil = 25.4e-6;
 constexpr double kPi = 3.14159265358979323846;
+// The impedance of free space, 1 / (eps0 c): the conformal-mapping formulas' "30 pi" is its
+// quarter rounded to 120 pi / 4, 0.07 % high.
+constexpr double kEta0 = 376.730313668;
 
 // K(k) / K(k'), the conformal-mapping ratio of complete elliptic integrals.
 double EllipticRatio(double k) { return boost::math::ellint_1(k) / boost::math::ellint_1(std::sqrt(1 - k * k)); }
@@ -56,7 +59,7 @@ struct AnchorCase {
 };
 
 double StriplineExact(const AnchorCase& c) {
-    return 30 * kPi / std::sqrt(c.er) * EllipticRatio(1 / std::cosh(kPi * c.width / (2 * c.plane)));
+    return kEta0 / 4 / std::sqrt(c.er) * EllipticRatio(1 / std::cosh(kPi * c.width / (2 * c.plane)));
 }
 
 struct CoupledExact {
@@ -66,23 +69,23 @@ struct CoupledExact {
 CoupledExact CoupledStriplineExact(const AnchorCase& c) {
     const double a = kPi * c.width / (2 * c.plane), b = kPi * (c.width + c.spacing) / (2 * c.plane);
     const double ke = std::tanh(a) * std::tanh(b), ko = std::tanh(a) / std::tanh(b);
-    const double z = 30 * kPi / std::sqrt(c.er);
+    const double z = kEta0 / 4 / std::sqrt(c.er);
     return {z / EllipticRatio(ke), z / EllipticRatio(ko)};
 }
 
 class ZeroThicknessStripline : public ::testing::TestWithParam<AnchorCase> {};
 
-TEST_P(ZeroThicknessStripline, MeetsTheConformalMappingWithinHalfAPercent) {
+TEST_P(ZeroThicknessStripline, MeetsTheConformalMappingWithinAFiftiethOfAPercent) {
     const AnchorCase c = GetParam();
     const fieldsolver::Outcome outcome = Solve(CentredStrips(c.width, c.plane, c.er, c.spacing));
     ASSERT_TRUE(outcome.solution) << outcome.error;
     const fieldsolver::Solution& s = *outcome.solution;
     if (c.spacing == 0) {
-        EXPECT_NEAR(PercentOff(s.line.zo, StriplineExact(c)), 0, 0.5);
+        EXPECT_NEAR(PercentOff(s.line.zo, StriplineExact(c)), 0, 0.02);
     } else {
         const CoupledExact exact = CoupledStriplineExact(c);
-        EXPECT_NEAR(PercentOff(s.pair.zeven, exact.even), 0, 0.5);
-        EXPECT_NEAR(PercentOff(s.pair.zodd, exact.odd), 0, 0.5);
+        EXPECT_NEAR(PercentOff(s.pair.zeven, exact.even), 0, 0.02);
+        EXPECT_NEAR(PercentOff(s.pair.zodd, exact.odd), 0, 0.02);
         EXPECT_NEAR(s.pair.zdiff, 2 * s.pair.zodd, 1e-9);
         EXPECT_NEAR(s.pair.zcommon, s.pair.zeven / 2, 1e-9);
     }
@@ -96,29 +99,41 @@ INSTANTIATE_TEST_SUITE_P(Anchors, ZeroThicknessStripline,
                                            AnchorCase{"tight pair W 10 S 2 b 15 Er 3", 10, 15, 3, 2}),
                          testing_support::NameField{});
 
-// The error of all three anchor values falls as the mesh is refined.
-TEST(FieldSolver, ConvergesAsTheMeshIsRefined) {
+// Coarse panels are further off the exact values than the default, which stays within a
+// fiftieth of a percent of them however far it is refined (the extrapolation has removed the
+// leading error); beyond the finest setting the solver refuses.
+TEST(FieldSolver, ConvergesAsThePanelsAreRefined) {
     const AnchorCase single{"", 5, 20, 4.6, 0}, pair{"", 5, 20, 4.6, 5};
     const CoupledExact coupled = CoupledStriplineExact(pair);
-    double previous = INFINITY;
-    for (const int refinement : {-2, -1, 0}) {
+    auto error = [&](int refinement) {
         const auto line = Solve(CentredStrips(5, 20, 4.6), {refinement});
         const auto modes = Solve(CentredStrips(5, 20, 4.6, 5), {refinement});
-        ASSERT_TRUE(line.solution && modes.solution);
-        const double error = std::abs(PercentOff(line.solution->line.zo, StriplineExact(single))) +
-                             std::abs(PercentOff(modes.solution->pair.zeven, coupled.even)) +
-                             std::abs(PercentOff(modes.solution->pair.zodd, coupled.odd));
-        EXPECT_LT(error, previous) << "refinement " << refinement;
-        previous = error;
-    }
+        EXPECT_TRUE(line.solution && modes.solution);
+        if (!line.solution || !modes.solution) return double{INFINITY};
+        return std::max({std::abs(PercentOff(line.solution->line.zo, StriplineExact(single))),
+                         std::abs(PercentOff(modes.solution->pair.zeven, coupled.even)),
+                         std::abs(PercentOff(modes.solution->pair.zodd, coupled.odd))});
+    };
+    const double coarsest = error(-2);
+    EXPECT_GT(coarsest, 0.1);
+    for (const int refinement : {-1, 0, 1, 2}) EXPECT_LT(error(refinement), 0.02) << "refinement " << refinement;
     EXPECT_FALSE(Solve(CentredStrips(5, 20, 4.6), {3}).solution);
 }
 
-// Converged references of an independent finite-difference solver (mils, Er 4.6).
+// Converged references of an independent finite-difference solver (mils, Er 4.6), and of the
+// graded-mesh finite-difference solver this one replaced, at its finest mesh (133 000 nodes for
+// the line, 228 000 for the pair): a different method on the same geometry.
 TEST(FieldSolver, MeetsConvergedReferencesWithinOnePercent) {
     const auto microstrip = Solve(Microstrip(5, 10, 2.1, 4.6));
     ASSERT_TRUE(microstrip.solution) << microstrip.error;
     EXPECT_NEAR(PercentOff(microstrip.solution->line.zo, 83.15), 0, 1);
+    EXPECT_NEAR(PercentOff(microstrip.solution->line.zo, 83.459), 0, 0.1);
+    CrossSection pair = Microstrip(10, 15, 2.1, 4.6);
+    pair.conductors = {{{-12.5 * kMil, 15 * kMil, -2.5 * kMil, 17.1 * kMil}, 0},
+                       {{2.5 * kMil, 15 * kMil, 12.5 * kMil, 17.1 * kMil}, 1}};
+    const auto coupled = Solve(pair);
+    ASSERT_TRUE(coupled.solution) << coupled.error;
+    EXPECT_NEAR(PercentOff(coupled.solution->pair.zdiff, 93.844), 0, 0.1);
 
     CrossSection stripline;
     stripline.layers = {{0, 20.7 * kMil, 4.6}};
@@ -148,13 +163,14 @@ TEST(FieldSolver, OpenBoundariesDoNotBiasTheAnswer) {
 }
 
 // In one homogeneous dielectric every capacitance is Er times its vacuum value; a symmetric
-// pair's matrix is symmetric with equal diagonals and a negative coupling.
+// pair's matrix is symmetric with equal diagonals and a negative coupling (to the accuracy of
+// the solution: collocation does not make the matrix symmetric by construction).
 TEST(FieldSolver, HomogeneousDielectricScalesEveryCapacitance) {
     const auto pair = Solve(CentredStrips(5, 20, 4.6, 5));
     ASSERT_TRUE(pair.solution);
     const fieldsolver::Solution& s = *pair.solution;
     for (std::size_t k = 0; k < 4; ++k) EXPECT_NEAR(s.capacitance[k] / s.vacuumCapacitance[k], 4.6, 1e-9);
-    EXPECT_NEAR(s.capacitance[1], s.capacitance[2], 1e-12 * s.capacitance[0]);
+    EXPECT_NEAR(s.capacitance[1], s.capacitance[2], 1e-4 * s.capacitance[0]);
     EXPECT_NEAR(s.capacitance[0], s.capacitance[3], 1e-9 * s.capacitance[0]);
     EXPECT_LT(s.capacitance[1], 0);
     EXPECT_NEAR(s.pair.erOdd, 4.6, 1e-9);
@@ -265,12 +281,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "differ by more than"}),
     testing_support::NameField{});
 
-// Sizes 50000 to 1 pass the proportion check, but at the finest refinement the mesh would
-// take many seconds: refused at once.
-TEST(FieldSolver, RefusesAMeshBeyondItsCap) {
-    CrossSection s = Microstrip(0.0002, 10, 0, 4.6);
-    s.conductors.push_back({{5 * kMil, 10 * kMil, 5.001 * kMil, 10 * kMil}, -1});
-    const fieldsolver::Outcome outcome = Solve(s, {2});
+// Hundreds of pours, each within the proportion check, need more panels than a dense solve can
+// take in a moment: refused at once, before any equation is set up.
+TEST(FieldSolver, RefusesMorePanelsThanItsCap) {
+    CrossSection s = Microstrip(5, 10, 2.1, 4.6);
+    for (int k = 0; k < 300; ++k)
+        s.conductors.push_back({{(10 + 2 * k) * kMil, 10 * kMil, (11 + 2 * k) * kMil, 12.1 * kMil}, -1});
+    const fieldsolver::Outcome outcome = Solve(s);
     EXPECT_FALSE(outcome.solution);
     EXPECT_NE(outcome.error.find("at most"), std::string::npos) << outcome.error;
 }
