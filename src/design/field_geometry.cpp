@@ -43,10 +43,9 @@ private:
     double metres_;
 };
 
-// Whether ground pours continue to the sides of the section or end a few heights out. Under a
-// pour the field dies as exp(-pi x / H) between pour and plane, so five heights out it is gone
-// either way; the finite pour also solves on the rectilinear mesh.
-constexpr bool kPoursReachTheSides = false;
+// Ground pours continue to the sides of the section; their far ends are drawn this many heights
+// out (under a pour the field dies as exp(-pi x / H), so the picture shows all of it).
+constexpr double kPourShownHeights = 5;
 
 // One piece of copper before its edges are etched: `box` is its outline as the page draws it.
 struct Copper {
@@ -132,15 +131,15 @@ Draft DualStripline(const Reader& in) {
     return d;
 }
 
-// Coplanar grounds G from each side of the strip, over a plane H below.
+// Coplanar grounds G from each side of the strip, reaching out to the sides, over a plane H below.
 Draft CoplanarWaveguide(const Reader& in) {
     const double w = in.length("width"), h = in.length("height"), g = in.length("gap"), t = SurfaceCopper(in);
     Draft d = Slab(h, in.number("er"), w);
     d.section.groundBelow = 0;
     d.copper.push_back(Strip(0, h, w, t, 0));
-    const double reach = 5 * h + w;
-    d.copper.push_back({{-w / 2 - g - reach, h, -w / 2 - g, h + t}, kGround, false, kPoursReachTheSides, false});
-    d.copper.push_back({{w / 2 + g, h, w / 2 + g + reach, h + t}, kGround, false, false, kPoursReachTheSides});
+    const double reach = kPourShownHeights * h + w;
+    d.copper.push_back({{-w / 2 - g - reach, h, -w / 2 - g, h + t}, kGround, false, true, false});
+    d.copper.push_back({{w / 2 + g, h, w / 2 + g + reach, h + t}, kGround, false, false, true});
     return d;
 }
 
@@ -198,17 +197,17 @@ Draft BroadsideUnshielded(const Reader& in) {
     return d;
 }
 
-// An edge-coupled surface pair between coplanar grounds G from its outer edges, over a plane H
-// below.
+// An edge-coupled surface pair between coplanar grounds G from its outer edges, reaching out to
+// the sides, over a plane H below.
 Draft GroundedCoplanarPair(const Reader& in) {
     const double w = in.length("width"), s = in.length("spacing"), g = in.length("gap"), h = in.length("height");
     const double t = SurfaceCopper(in);
     Draft d = Slab(h, in.number("er"), w);
     d.section.groundBelow = 0;
     SideBySide(d, h, w, s, t);
-    const double edge = w + s / 2 + g, reach = 5 * h + w;
-    d.copper.push_back({{-edge - reach, h, -edge, h + t}, kGround, false, kPoursReachTheSides, false});
-    d.copper.push_back({{edge, h, edge + reach, h + t}, kGround, false, false, kPoursReachTheSides});
+    const double edge = w + s / 2 + g, reach = kPourShownHeights * h + w;
+    d.copper.push_back({{-edge - reach, h, -edge, h + t}, kGround, false, true, false});
+    d.copper.push_back({{edge, h, edge + reach, h + t}, kGround, false, false, true});
     return d;
 }
 
@@ -241,8 +240,8 @@ const Builder* FindBuilder(std::string_view id) {
     return nullptr;
 }
 
-// Ground pours `gap` from the outer lines' feet on both sides, on the lines' layer, as thick, and
-// etched alike.
+// Ground pours `gap` from the outer lines' feet on both sides, on the lines' layer, as thick and
+// etched alike, reaching out to the sides.
 std::string AddPour(Draft& d, double gap) {
     if (!(std::isfinite(gap) && gap >= 0)) return "the ground pour gap must be a number of at least 0";
     if (gap == 0) return {};
@@ -254,17 +253,17 @@ std::string AddPour(Draft& d, double gap) {
     const Copper& line = d.copper.front();
     double height = 0;
     for (const fieldsolver::Layer& layer : d.section.layers) height = std::max(height, layer.top);
-    const double reach = 5 * height + d.lineWidth;
+    const double reach = kPourShownHeights * height + d.lineWidth;
     Copper pour = line;
     pour.signal = kGround;
     pour.box.left = left - gap - reach;
     pour.box.right = left - gap;
-    pour.reachesLeft = kPoursReachTheSides;
+    pour.reachesLeft = true;
     d.copper.push_back(pour);
     pour.box.left = right + gap;
     pour.box.right = right + gap + reach;
     pour.reachesLeft = false;
-    pour.reachesRight = kPoursReachTheSides;
+    pour.reachesRight = true;
     d.copper.push_back(pour);
     return {};
 }
@@ -302,7 +301,8 @@ Conductor Etched(const Copper& c, double undercut) {
     out.reachesLeft = c.reachesLeft;
     out.reachesRight = c.reachesRight;
     if (undercut <= 0 || c.box.top <= c.box.bottom) return out;
-    const double left = undercut, right = undercut;
+    // A pour's far end is only where the picture cuts it off: its facing edge alone is etched.
+    const double left = c.reachesLeft ? 0 : undercut, right = c.reachesRight ? 0 : undercut;
     if (c.footUp) {
         out.topFace = fieldsolver::TopFace{c.box.left, c.box.right};
         out.box.left += left;

@@ -131,7 +131,7 @@ TEST(FieldCli, SolvesALengthForAFieldTarget) {
     EXPECT_EQ(json["section"]["etch"], "1:1");
     EXPECT_EQ(json["section"]["pour_gap"]["value"], 8);
 
-    const Json out = RunJson({"field", "microstrip", "--target", "0.2"}, 1);
+    const Json out = RunJson({"field", "microstrip", "--target", "0.01", "--tolerance", "0.005"}, 1);
     EXPECT_EQ(out["synthesis"]["status"], "unreachable");
     EXPECT_TRUE(Finite(out["synthesis"]["achieved"]));
     EXPECT_TRUE(out.contains("field"));

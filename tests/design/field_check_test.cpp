@@ -252,7 +252,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing_support::NameField{});
 
 // A ground pour G from the outer lines' feet on both sides, on their layer, as thick and etched
-// alike, wide enough that the field under it has died out.
+// alike on the edge it turns to them; reaching out to the sides.
 TEST(FieldGeometry, PoursAGroundBesideTheLines) {
     const design::FieldGeometry geometry = design::BuildCrossSection(
         Inputs(*design::FindStructure("edge-coupled-stripline"), Units::Imperial), Etched(design::Etch::OneToOne, 0, 6));
@@ -261,7 +261,8 @@ TEST(FieldGeometry, PoursAGroundBesideTheLines) {
     ASSERT_EQ(conductors.size(), 4U);
     const fieldsolver::Conductor &left = conductors[2], &right = conductors[3];
     EXPECT_EQ(left.signal, -1);
-    EXPECT_GE((left.box.right - left.box.left) / kMil, 5 * 15);  // five plane distances at least
+    EXPECT_TRUE(left.reachesLeft && !left.reachesRight);
+    EXPECT_TRUE(right.reachesRight && !right.reachesLeft);
     EXPECT_NEAR((conductors[0].box.left - left.box.right) / kMil, 6, 1e-9);
     EXPECT_NEAR((right.box.left - conductors[1].box.right) / kMil, 6, 1e-9);
     EXPECT_EQ(left.box.bottom, conductors[0].box.bottom);
