@@ -1,4 +1,4 @@
-// Synthesis by the field solver: a width for Zo 50 on a line, a spacing for Zdiff 100 on a pair,
+// Synthesis by the field solver: a width for Zo 50 on a line, a spacing for a Zdiff on a pair,
 // from the page defaults; the label says how many field solves it took.
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ constexpr Request kRequests[] = {
     {"microstrip", "zo", 50, "width"},
     {"stripline", "zo", 50, "width"},
     {"edge-coupled-microstrip", "zdiff", 100, "spacing"},
-    {"edge-coupled-stripline", "zdiff", 100, "spacing"},
+    {"edge-coupled-stripline", "zdiff", 60, "spacing"},
     {"grounded-coplanar-pair", "zdiff", 90, "gap"},
 };
 
