@@ -1,6 +1,6 @@
 // The field solver: one single-ended and one pair solve at the default accuracy, four coupled
 // lines, every structure's field check, the potential picture, and how the cost and the answer
-// move with the panels (refinement -2 to 2; each label gives the distance from refinement 2).
+// move with the panels (refinement -2 to 2; each label gives the distance from the finest).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -47,26 +47,30 @@ fieldsolver::CrossSection FourLines() {
 using Value = double (*)(const fieldsolver::Solution&);
 
 // The solve of `section` at the refinement of the benchmark's argument, its unknowns and how far
-// its value lies from the one at the finest refinement.
+// its value lies from the one at the finest refinement the panel cap allows.
 void SolveSeries(benchmark::State& state, const fieldsolver::CrossSection& section, Value value, bool picture) {
     fieldsolver::Options options{static_cast<int>(state.range(0))};
     options.picture = picture;
     fieldsolver::Options finest{fieldsolver::kHighestRefinement};
     finest.picture = false;
-    const fieldsolver::Outcome reference = fieldsolver::Solve(section, finest);
+    fieldsolver::Outcome reference = fieldsolver::Solve(section, finest);
+    while (!reference.solution && finest.refinement > options.refinement) {
+        --finest.refinement;
+        reference = fieldsolver::Solve(section, finest);
+    }
     fieldsolver::Outcome outcome;
     for (auto _ : state) {
         outcome = fieldsolver::Solve(section, options);
         benchmark::DoNotOptimize(outcome);
     }
     if (!outcome.solution || !reference.solution) {
-        state.SkipWithError(outcome.error.c_str());
+        state.SkipWithError((outcome.solution ? reference.error : outcome.error).c_str());
         return;
     }
     const double v = value(*outcome.solution), converged = value(*reference.solution);
     char text[128];
-    std::snprintf(text, sizeof text, "%d unknowns, %.4f ohms, %+.4f %% from refinement 2", outcome.solution->unknowns,
-                  v, 100 * (v / converged - 1));
+    std::snprintf(text, sizeof text, "%d unknowns, %.4f ohms, %+.4f %% from refinement %d", outcome.solution->unknowns,
+                  v, 100 * (v / converged - 1), finest.refinement);
     state.SetLabel(text);
 }
 

@@ -65,7 +65,7 @@ Field SampleField(const CrossSection& section, const std::vector<Panel>& panels,
         for (std::size_t i = 0; i < cs.size(); ++i) grid[j * cs.size() + i] = exact(cs[i], rs[j]);
 
     std::vector<char> near(static_cast<std::size_t>(columns) * rows, 0);
-    const double margin = 1.5 * kStride * step;
+    const double margin = kStride * step;
     for (const Panel& p : panels) {
         if (p.conductor < 0) continue;
         const int c0 = std::max(0, static_cast<int>(std::floor((std::min(p.a.x, p.b.x) - margin - extent.left) / width * columns)));

@@ -53,7 +53,8 @@ void AtGaussPoints(const Panel& panel, double distance, F f) {
     f(Point{m.x + hx, m.y + hy}, 0.5 * panel.length);
 }
 
-double Distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+// Plain square root: hypot's care for overflow costs a fifth of a picture here.
+double Distance(Point a, Point b) { return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y)); }
 
 }  // namespace
 

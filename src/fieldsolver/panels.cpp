@@ -7,7 +7,7 @@ namespace fieldsolver {
 
 namespace {
 
-double Distance(Point a, Point b) { return std::hypot(b.x - a.x, b.y - a.y); }
+double Distance(Point a, Point b) { return std::sqrt((b.x - a.x) * (b.x - a.x) + (b.y - a.y) * (b.y - a.y)); }
 
 // A straight boundary before it is cut: a conductor's edge or a candidate interface.
 struct Edge {

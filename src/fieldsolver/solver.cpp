@@ -16,9 +16,9 @@ namespace fieldsolver {
 
 namespace {
 
-// Panels of one solve: beyond this the dense factorisation takes seconds (its cost grows as the
-// cube of the panels).
-constexpr std::size_t kMaxPanels = 1500;
+// Panels of one solve: beyond this the dense factorisation takes several seconds (its cost grows
+// as the cube of the panels).
+constexpr std::size_t kMaxPanels = 2000;
 constexpr int kPictureSamples = 240;
 // Between two planes the field dies out as exp(-pi x / spacing): six spacings leave 1e-8.
 constexpr double kShieldedMargin = 6;

@@ -197,6 +197,23 @@ TEST(GeneralSection, WhatLiesBeyondAPlaneTakesNoPart) {
     EXPECT_NEAR(Solved(s).line.zo, Solved(without).line.zo, 1e-9);
 }
 
+// The default accuracy on the boundaries the exact anchors lack (thick and etched copper,
+// interfaces, a mask, several lines): within 0.05 % of the finest panelling. Fails if a change
+// lets the default drift.
+TEST(GeneralSection, DefaultStaysWithinFiveHundredthsOfAPercentOfTheFinest) {
+    CrossSection masked = SurfacePair();
+    masked.mask = fieldsolver::Coating{1.0 * kMil, 3.5, 0, 0.5 * kMil};
+    const CrossSection sections[] = {SurfacePair(), masked, CoreAndPrepreg(3.6, 4.4)};
+    for (const CrossSection& s : sections) {
+        fieldsolver::Options finest{fieldsolver::kHighestRefinement};
+        finest.picture = false;
+        const Solution coarse = Solved(s), fine = Solved(s, finest);
+        for (int k = 0; k < 4; ++k) EXPECT_NEAR(PercentOff(coarse.capacitance[k], fine.capacitance[k]), 0, 0.05);
+        EXPECT_NEAR(PercentOff(coarse.pair.zdiff, fine.pair.zdiff), 0, 0.05);
+        EXPECT_NEAR(PercentOff(coarse.line.zo, fine.line.zo), 0, 0.05);
+    }
+}
+
 struct RefusedCase {
     const char* name;
     std::function<void(CrossSection&)> spoil;
