@@ -43,6 +43,7 @@ double DegenerateSize(std::mt19937& random, double typical) {
 
 TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
     std::mt19937 random(2141);
+    std::mt19937 sectionRandom(2152);
     std::vector<const design::StructureInfo*> structures;
     for (const design::StructureInfo& structure : design::Structures())
         if (structure.family != design::Family::Current) structures.push_back(&structure);
@@ -64,17 +65,19 @@ TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
         if (random() % 3 == 0) {
             mask.mask.thickness = DegenerateSize(random, 0.8 * mil);
             mask.mask.er = DegenerateSize(random, 3.5);
-            if (random() % 2) mask.mask.onCopper = DegenerateSize(random, 0.5 * mil);
             described += " mask=" + std::to_string(mask.mask.thickness) + "/" + std::to_string(mask.mask.er);
         }
-        if (random() % 3 == 0) {
-            mask.etch = static_cast<design::Etch>(random() % 3);
-            mask.topWidth = DegenerateSize(random, 4 * mil);
+        // The etch and pour draw from their own sequence: the shapes above stay the ones this
+        // slice has always tried.
+        if (sectionRandom() % 3 == 0) {
+            mask.etch = static_cast<design::Etch>(sectionRandom() % 3);
+            mask.topWidth = DegenerateSize(sectionRandom, 4 * mil);
+            if (sectionRandom() % 2) mask.mask.onCopper = DegenerateSize(sectionRandom, 0.5 * mil);
             described += " etch=" + std::string(design::kEtchNames[static_cast<int>(mask.etch)]) + "/" +
                          std::to_string(mask.topWidth);
         }
-        if (design::TakesGroundPour(structure) && random() % 3 == 0) {
-            mask.pourGap = DegenerateSize(random, 5 * mil);
+        if (design::TakesGroundPour(structure) && sectionRandom() % 3 == 0) {
+            mask.pourGap = DegenerateSize(sectionRandom, 5 * mil);
             described += " pour=" + std::to_string(mask.pourGap);
         }
         fieldsolver::Options options;
