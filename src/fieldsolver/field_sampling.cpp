@@ -10,8 +10,8 @@ namespace fieldsolver {
 Box PictureExtent(const CrossSection& s) {
     Box e{INFINITY, INFINITY, -INFINITY, -INFINITY};
     for (const Conductor& c : s.conductors) {
-        e.left = std::min(e.left, c.box.left);
-        e.right = std::max(e.right, c.box.right);
+        e.left = std::min({e.left, c.box.left, c.topFace ? c.topFace->left : c.box.left});
+        e.right = std::max({e.right, c.box.right, c.topFace ? c.topFace->right : c.box.right});
         e.bottom = std::min(e.bottom, c.box.bottom);
         e.top = std::max(e.top, c.box.top);
     }
