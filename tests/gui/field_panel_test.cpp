@@ -184,6 +184,12 @@ TEST_F(FieldPanelTest, EtchPourAndFieldSynthesis) {
     EXPECT_NEAR(expected.rows.front().field, 45, design::kDefaultFieldTolerance);
     EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
 
+    // A structure with no formula says so.
+    Pick("grounded-coplanar-pair");
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Shown("fieldStatus").startsWith("No formula for this structure")) << Shown("fieldStatus").toStdString();
+    EXPECT_EQ(Shown("closedForm:zdiff"), "-");
+
     // The broadside pairs take no pour; their targets are a pair's.
     Pick("broadside-coupled-shielded");
     EXPECT_FALSE(Child<QLineEdit>("pourGap")->isVisibleTo(&window));

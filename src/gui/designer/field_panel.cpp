@@ -477,7 +477,9 @@ void FieldPanel::Show(const Job& job) {
     }
     const fieldsolver::Solution& solution = *check.field.solution;
     status_->setStyleSheet("color: palette(mid);");
-    status_->setText(QString("%1 unknowns, %2 s").arg(solution.unknowns).arg(job.seconds, 0, 'f', 2));
+    QString status = QString("%1 unknowns, %2 s").arg(solution.unknowns).arg(job.seconds, 0, 'f', 2);
+    if (design::FieldOnly(structure)) status.prepend("No formula for this structure: the field solver's values stand alone. ");
+    status_->setText(status);
     if (job.section) picture_->setData(PictureOf(solution.field, *job.section));
     else picture_->setData({});
     ++resultsShown_;
