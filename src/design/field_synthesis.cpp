@@ -204,14 +204,23 @@ FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& s
 
     std::string stuck;
     bool atEdge = false;
+    std::optional<Point> older;
     while (last && previous && !reached(*last) && !objective.spent()) {
         const double slope = (last->f - previous->f) / (last->u - previous->u);
         double next = std::isfinite(slope) && slope != 0 ? last->u - last->f / slope : NAN;
+        // With three points, the parabola through them (u as a function of f) follows the curve's
+        // bend where the secant overshoots or falls short; kept only near the secant's step.
+        if (older && std::isfinite(next)) {
+            const Point &a = *older, &b = *previous, &c = *last;
+            const double quadratic = a.u * b.f * c.f / ((a.f - b.f) * (a.f - c.f)) +
+                                     b.u * a.f * c.f / ((b.f - a.f) * (b.f - c.f)) +
+                                     c.u * a.f * b.f / ((c.f - a.f) * (c.f - b.f));
+            if (std::isfinite(quadratic) && std::fabs(quadratic - next) <= std::fabs(next - c.u)) next = quadratic;
+        }
         if (below && above) {
-            // Inside a bracket: the secant step where it stays well inside, else halve it.
+            // Inside a bracket: the step where it stays inside, else halve the bracket.
             const double lo = std::min(below->u, above->u), hi = std::max(below->u, above->u);
-            const double margin = 0.05 * (hi - lo);
-            if (!(next > lo + margin && next < hi - margin)) next = (lo + hi) / 2;
+            if (!(next > lo && next < hi)) next = (lo + hi) / 2;
             if (hi - lo < 1e-12) {
                 stuck = "the field value jumps across the target by more than the tolerance";
                 break;
@@ -234,6 +243,7 @@ FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& s
         // levels off short of it (Zdiff of a pair drawn apart, Zo of a line far from its plane).
         const bool levelling = !(below && above) && std::fabs(point->u - last->u) >= kLongestStep * 0.99 &&
                                std::fabs(point->f) > 0.9 * std::fabs(last->f) && std::signbit(point->f) == std::signbit(last->f);
+        older = previous;
         previous = last;
         last = point;
         keep(*last);

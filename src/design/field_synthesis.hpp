@@ -3,7 +3,8 @@
 // Synthesis by the field solver: the value of one length (width, spacing, height, gap) that gives
 // the field solution's Zo, Zdiff or Zcommon its target within a tolerance in ohms. It starts from
 // the closed form's answer where the structure has a formula for the result, and closes in with
-// secant steps on the logarithm of the length, kept inside a bracket once one is found; every
+// secant (then inverse quadratic) steps on the logarithm of the length, kept inside a bracket
+// once one is found; every
 // step is one field solve of the whole cross-section (etch, pours and mask included).
 //
 //     design::Inputs inputs(*design::FindStructure("microstrip"), design::Units::Imperial);
