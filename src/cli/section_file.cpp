@@ -283,8 +283,13 @@ std::string PrintSection(const fieldsolver::CrossSection& section, std::string_v
     Json conductors = Json::array();
     for (const fieldsolver::Conductor& c : section.conductors) {
         Json entry;
-        if (c.signal >= 0) entry["line"] = c.signal;
-        else entry["ground"] = true;
+        if (c.signal >= 0) {
+            entry["name"] = "line " + std::to_string(c.signal);
+            entry["line"] = c.signal;
+        } else {
+            entry["name"] = c.reachesLeft ? "left pour" : c.reachesRight ? "right pour" : "ground";
+            entry["ground"] = true;
+        }
         entry["left"] = length(c.box.left);
         entry["right"] = length(c.box.right);
         entry["bottom"] = length(c.box.bottom);
