@@ -1,8 +1,10 @@
 #include "cli/section_file.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <regex>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -175,6 +177,23 @@ fieldsolver::Conductor ReadConductor(Element& e, double metres, int& lines) {
     return c;
 }
 
+// The solver names conductors by their place ("conductor 3"); the document may name them too.
+std::string WithNames(const std::string& message, const Json& conductors) {
+    static const std::regex place("conductor ([0-9]+)");
+    std::string out;
+    auto from = message.cbegin();
+    for (std::sregex_iterator match(message.begin(), message.end(), place), end; match != end; ++match) {
+        out.append(from, (*match)[0].first);
+        const std::string digits = (*match)[1].str();
+        std::size_t number = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), number);
+        out += number >= 1 && number <= conductors.size() ? Named("conductor", number - 1, conductors[number - 1])
+                                                           : (*match)[0].str();
+        from = (*match)[0].second;
+    }
+    return out.append(from, message.cend());
+}
+
 fieldsolver::CrossSection Read(std::string_view text) {
     if (text.size() > kMaxDocumentBytes)
         throw Malformed("the document is larger than " + std::to_string(kMaxDocumentBytes >> 10) + " KiB");
@@ -231,7 +250,8 @@ fieldsolver::CrossSection Read(std::string_view text) {
         section.mask = coating;
     }
     document.noOtherKeys();
-    if (std::string error = fieldsolver::CheckSection(section); !error.empty()) throw Refused(error);
+    if (std::string error = fieldsolver::CheckSection(section); !error.empty())
+        throw Refused(WithNames(error, *conductors));
     return section;
 }
 

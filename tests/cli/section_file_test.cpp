@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"negative thickness", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 9})"), 1,
                 "conductor 1"},
         BadFile{"overlapping copper", Microstrip(kLine + R"(, {"line": 1, "left": 2, "right": 7, "bottom": 10, "top": 11.4})"),
-                1, "conductor"},
+                1, "conductor 1 (\"trace\") and conductor 2"},
         BadFile{"conductor inside the plane", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": -3, "top": 1})"),
                 1, "conductor 1"},
         BadFile{"top wider than the etch allows",
