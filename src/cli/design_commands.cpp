@@ -6,14 +6,18 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <fstream>
 #include <optional>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "app/copper_thickness.hpp"
+#include "cli/section_file.hpp"
 #include "design/field_check.hpp"
+#include "design/field_synthesis.hpp"
 #include "design/structures.hpp"
 #include "design/sweep.hpp"
 #include "design/synthesis.hpp"
@@ -49,8 +53,15 @@ struct Words {
     bool csv = false;
     // field
     std::string maskThickness;
+    std::string maskOnCopper;
     std::string maskEr;
+    std::string etch;
+    std::string topWidth;
+    std::string pourGap;
     std::string refinement;
+    std::string tolerance;
+    std::string sectionFile;
+    bool printSection = false;
 };
 
 std::string Lower(std::string text) {
@@ -362,11 +373,14 @@ ScriptOutcome Sweep(const Words& words) {
     return {0, Dump(out), ""};
 }
 
-Json Matrix(const std::array<double, 4>& matrix, int size) {
+Json Matrix(const std::vector<double>& matrix, int size) {
     Json rows = Json::array();
     for (int row = 0; row < size; ++row) {
         Json line = Json::array();
-        for (int column = 0; column < size; ++column) line.push_back(NumberJson(matrix[static_cast<std::size_t>(row * size + column)]));
+        for (int column = 0; column < size; ++column) {
+            const std::size_t at = static_cast<std::size_t>(row * size + column);
+            line.push_back(NumberJson(at < matrix.size() ? matrix[at] : design::kNoValue));
+        }
         rows.push_back(std::move(line));
     }
     return rows;
@@ -378,44 +392,39 @@ Json Measured(double value, std::string_view unit) {
     return out;
 }
 
+Json LineJson(const fieldsolver::LineValues& line) {
+    return {{"zo", Measured(line.zo, "ohms")},
+            {"er_effective", Measured(line.erEffective, "")},
+            {"capacitance", Measured(line.capacitance, "F/m")},
+            {"inductance", Measured(line.inductance, "H/m")},
+            {"delay", Measured(line.delay, "s/m")}};
+}
+
 // The field solution in SI units per metre of line.
 Json FieldJson(const fieldsolver::Solution& solution) {
     Json out;
-    const fieldsolver::LineValues& line = solution.line;
-    out["line"] = {{"zo", Measured(line.zo, "ohms")},
-                   {"er_effective", Measured(line.erEffective, "")},
-                   {"capacitance", Measured(line.capacitance, "F/m")},
-                   {"inductance", Measured(line.inductance, "H/m")},
-                   {"delay", Measured(line.delay, "s/m")}};
-    if (solution.lineCount == 2) {
+    out["line"] = LineJson(solution.line);
+    if (solution.lineCount >= 2) {
         const fieldsolver::PairValues& pair = solution.pair;
         out["pair"] = {{"zodd", Measured(pair.zodd, "ohms")},       {"zeven", Measured(pair.zeven, "ohms")},
                        {"zdiff", Measured(pair.zdiff, "ohms")},     {"zcommon", Measured(pair.zcommon, "ohms")},
                        {"er_odd", Measured(pair.erOdd, "")},        {"er_even", Measured(pair.erEven, "")}};
     }
-    out["capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.capacitance, solution.lineCount)}};
-    out["vacuum_capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.vacuumCapacitance, solution.lineCount)}};
+    if (solution.lineCount > 2) {
+        Json lines = Json::array();
+        for (const fieldsolver::LineValues& line : solution.lines) lines.push_back(LineJson(line));
+        out["lines"] = std::move(lines);
+    }
+    out["capacitance"] = {{"unit", "F/m"}, {"matrix", Matrix(solution.capacitanceMatrix, solution.lineCount)}};
+    out["vacuum_capacitance"] = {{"unit", "F/m"},
+                                 {"matrix", Matrix(solution.vacuumCapacitanceMatrix, solution.lineCount)}};
     out["unknowns"] = solution.unknowns;
     return out;
 }
 
-ScriptOutcome Field(const Words& words) {
-    const design::Inputs inputs = InputsOf(words);
-    const design::StructureInfo& structure = inputs.structure();
-    const design::Units units = inputs.units();
-    if (structure.family == design::Family::Current)
-        throw UsageError(std::string(structure.id) +
-                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
-    const bool surface = design::HasSurfaceConductors(structure);
-    design::MaskInputs mask;
-    if (!words.maskThickness.empty() || !words.maskEr.empty()) {
-        if (!surface)
-            throw UsageError(std::string(structure.id) +
-                             " has no conductor on the surface: --mask-thickness and --mask-er apply to surface structures only");
-        if (!words.maskThickness.empty()) mask.thickness = NumberOf("--mask-thickness", words.maskThickness);
-        if (!words.maskEr.empty()) mask.er = NumberOf("--mask-er", words.maskEr);
-    }
+fieldsolver::Options SolverOptions(const Words& words) {
     fieldsolver::Options options;
+    options.picture = false;  // the document has no picture
     if (!words.refinement.empty()) {
         const double refinement = NumberOf("--refinement", words.refinement);
         if (refinement != std::floor(refinement) || refinement < fieldsolver::kLowestRefinement ||
@@ -424,20 +433,184 @@ ScriptOutcome Field(const Words& words) {
                              " to " + std::to_string(fieldsolver::kHighestRefinement));
         options.refinement = static_cast<int>(refinement);
     }
+    return options;
+}
 
-    const design::FieldCheck check = design::CheckWithField(inputs, mask, options);
+// The etch, pour and mask options of a structure's section, checked against the structure.
+design::SectionOptions SectionOptionsOf(const Words& words, const design::StructureInfo& structure) {
+    design::SectionOptions section;
+    const bool surface = design::HasSurfaceConductors(structure);
+    if (!words.maskThickness.empty() || !words.maskEr.empty() || !words.maskOnCopper.empty()) {
+        if (!surface)
+            throw UsageError(std::string(structure.id) +
+                             " has no conductor on the surface: --mask-thickness, --mask-on-copper and --mask-er apply "
+                             "to surface structures only");
+        if (!words.maskThickness.empty()) section.mask.thickness = NumberOf("--mask-thickness", words.maskThickness);
+        if (!words.maskOnCopper.empty()) section.mask.onCopper = NumberOf("--mask-on-copper", words.maskOnCopper);
+        if (!words.maskEr.empty()) section.mask.er = NumberOf("--mask-er", words.maskEr);
+    }
+    if (!words.etch.empty()) {
+        const std::string etch = Lower(words.etch);
+        if (etch == "none") section.etch = design::Etch::None;
+        else if (etch == "1:1") section.etch = design::Etch::OneToOne;
+        else throw UsageError("--etch '" + words.etch + "' is neither none nor 1:1 (for a top width use --top-width)");
+    }
+    if (!words.topWidth.empty()) {
+        if (!words.etch.empty() && section.etch != design::Etch::None)
+            throw UsageError("--top-width and --etch " + words.etch + " are two etches: give one");
+        section.etch = design::Etch::TopWidth;
+        section.topWidth = NumberOf("--top-width", words.topWidth);
+    }
+    if (!words.pourGap.empty()) {
+        if (!design::TakesGroundPour(structure))
+            throw UsageError(std::string(structure.id) + " takes no --pour-gap (" +
+                             (surface ? "its coplanar grounds are its own, set by its gap)" : "its lines are on two layers)"));
+        section.pourGap = NumberOf("--pour-gap", words.pourGap);
+    }
+    return section;
+}
+
+Json SectionOptionsJson(const design::SectionOptions& section, const design::StructureInfo& structure,
+                        design::Units units) {
+    Json out;
+    out["etch"] = design::kEtchNames[static_cast<std::size_t>(section.etch)];
+    if (section.etch == design::Etch::TopWidth)
+        out["top_width"] = ValueJson(section.topWidth, design::Quantity::Length, units);
+    if (design::TakesGroundPour(structure))
+        out["pour_gap"] = ValueJson(section.pourGap, design::Quantity::Length, units);
+    return out;
+}
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw UsageError("cannot read the section file '" + path + "'");
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// `field --section FILE`: a cross-section as data, solved.
+ScriptOutcome SolveSectionFile(const Words& words) {
+    if (!words.structure.empty() || !words.assignments.empty() || !words.target.empty() ||
+        !words.maskThickness.empty() || !words.maskOnCopper.empty() || !words.maskEr.empty() || !words.etch.empty() ||
+        !words.topWidth.empty() || !words.pourGap.empty() || words.printSection)
+        throw UsageError("--section solves the file alone: give no structure, inputs, target or section options with it");
+    const fieldsolver::Options options = SolverOptions(words);
+    const SectionReading reading = ReadSection(ReadFile(words.sectionFile));
+    if (reading.malformed) throw UsageError(words.sectionFile + ": " + reading.error);
+    Json out = {{"section", words.sectionFile}, {"refinement", options.refinement}};
+    if (!reading.section) {
+        out["error"] = reading.error;
+        return {1, Dump(out), ""};
+    }
+    const fieldsolver::Outcome outcome = fieldsolver::Solve(*reading.section, options);
+    if (!outcome.solution) {
+        out["error"] = outcome.error;
+        return {1, Dump(out), ""};
+    }
+    out["lines"] = outcome.solution->lineCount;
+    out["field"] = FieldJson(*outcome.solution);
+    return {0, Dump(out), ""};
+}
+
+// The target of a field synthesis: RESULT=VALUE or VALUE for the structure's first field result.
+design::FieldTarget FieldTargetOf(const Words& words, const design::StructureInfo& structure,
+                                  std::string& resultId) {
+    const std::vector<std::string_view> results = design::FieldTargets(structure);
+    const std::size_t equals = words.target.find('=');
+    resultId = equals == std::string::npos ? std::string(results.front()) : Lower(words.target.substr(0, equals));
+    const auto result = std::find(results.begin(), results.end(), resultId);
+    if (result == results.end()) {
+        std::string list;
+        for (std::string_view id : results) list += (list.empty() ? "" : ", ") + std::string(id);
+        throw UsageError(std::string(structure.id) + " has no field result '" + resultId + "' to aim at (it has " + list + ")");
+    }
+    design::FieldTarget target;
+    target.result = *result;
+    target.value = NumberOf("target", equals == std::string::npos ? words.target : words.target.substr(equals + 1));
+    if (!(target.value > 0)) throw UsageError("the target " + resultId + " must be greater than 0 ohms");
+    const std::vector<std::string_view> unknowns = design::FieldUnknowns(structure);
+    const auto unknown = std::find(unknowns.begin(), unknowns.end(), words.solveFor);
+    if (unknown == unknowns.end()) {
+        std::string list;
+        for (std::string_view id : unknowns) list += (list.empty() ? "" : ", ") + std::string(id);
+        throw UsageError(std::string(structure.id) + " cannot solve for '" + words.solveFor +
+                         "' by the field solver (it can for " + list + ")");
+    }
+    target.unknown = *unknown;
+    if (!words.tolerance.empty()) {
+        target.tolerance = NumberOf("--tolerance", words.tolerance);
+        if (!(target.tolerance > 0)) throw UsageError("--tolerance must be greater than 0 ohms");
+    }
+    return target;
+}
+
+ScriptOutcome Field(const Words& words) {
+    if (!words.sectionFile.empty()) return SolveSectionFile(words);
+    if (words.structure.empty()) throw UsageError("a structure or --section FILE is required");
+    if (!words.tolerance.empty() && words.target.empty()) throw UsageError("--tolerance goes with --target");
+    design::Inputs inputs = InputsOf(words);
+    const design::StructureInfo& structure = inputs.structure();
+    const design::Units units = inputs.units();
+    if (structure.family == design::Family::Current)
+        throw UsageError(std::string(structure.id) +
+                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
+    const design::SectionOptions section = SectionOptionsOf(words, structure);
+    const fieldsolver::Options options = SolverOptions(words);
+
+    if (words.printSection) {
+        if (!words.target.empty()) throw UsageError("--print-section prints the inputs' section: give no --target with it");
+        const design::FieldGeometry geometry = design::BuildCrossSection(inputs, section);
+        if (!geometry.section) {
+            Json out = Header(inputs);
+            out["inputs"] = InputsJson(structure, units, inputs.values());
+            out["error"] = geometry.error;
+            return {1, Dump(out), ""};
+        }
+        return {0, PrintSection(*geometry.section, units == design::Units::Metric ? "mm" : "mils"), ""};
+    }
+
+    Json synthesisJson;
+    int status = 0;
+    if (!words.target.empty()) {
+        std::string resultId;
+        const design::FieldTarget target = FieldTargetOf(words, structure, resultId);
+        const design::FieldSynthesis synthesis = design::SynthesizeWithField(inputs, section, target, options);
+        const design::InputInfo& unknown = structure.inputs[*structure.input(target.unknown)];
+        synthesisJson = {{"status", design::StatusName(synthesis.status)}};
+        if (!synthesis.message.empty()) synthesisJson["message"] = synthesis.message;
+        synthesisJson["target"] = {{"result", target.result}, {"value", target.value}, {"unit", "ohms"},
+                                   {"tolerance", target.tolerance}};
+        synthesisJson["solve_for"] = unknown.id;
+        synthesisJson["start"] = ValueJson(synthesis.start, unknown.quantity, units);
+        synthesisJson["start"]["from"] = synthesis.startFromClosedForm ? "closed form" : "inputs";
+        synthesisJson["solution"] = ValueJson(synthesis.unknown, unknown.quantity, units);
+        synthesisJson["achieved"] = NumberJson(synthesis.achieved);
+        synthesisJson["solves"] = synthesis.solves;
+        if (synthesis.status != design::SynthesisStatus::Solved) status = 1;
+        if (synthesis.status != design::SynthesisStatus::InvalidRequest) inputs.values() = synthesis.values;
+    }
+
+    const design::FieldCheck check = design::CheckWithField(inputs, section, options);
     Json out = Header(inputs);
     out["inputs"] = InputsJson(structure, units, inputs.values());
-    if (surface)
-        out["mask"] = {{"thickness", ValueJson(mask.thickness, design::Quantity::Length, units)},
-                       {"er", ValueJson(mask.er, design::Quantity::Number, units)}};
+    out["section"] = SectionOptionsJson(section, structure, units);
+    if (design::HasSurfaceConductors(structure)) {
+        out["mask"] = {{"thickness", ValueJson(section.mask.thickness, design::Quantity::Length, units)}};
+        if (section.mask.onCopper)
+            out["mask"]["on_copper"] = ValueJson(*section.mask.onCopper, design::Quantity::Length, units);
+        out["mask"]["er"] = ValueJson(section.mask.er, design::Quantity::Number, units);
+    }
     out["refinement"] = options.refinement;
+    if (!synthesisJson.is_null()) out["synthesis"] = std::move(synthesisJson);
     if (!check.error.empty()) {
         out["error"] = check.error;
         return {1, Dump(out), ""};
     }
     Json closedForm = Json::object();
-    if (check.closedForm.valid()) {
+    if (design::FieldOnly(structure)) {
+        closedForm["note"] = "no closed form for this structure: the field solver's values stand alone";
+    } else if (check.closedForm.valid()) {
         for (std::size_t i = 0; i < structure.results.size(); ++i) {
             const design::ResultInfo& result = structure.results[i];
             closedForm[std::string(result.id)] = ValueJson(check.closedForm.results[i], result.quantity, units, result.choices);
@@ -451,14 +624,12 @@ ScriptOutcome Field(const Words& words) {
     for (const design::FieldRow& row : check.rows) {
         Json entry = {{"id", row.id}, {"label", row.label}, {"closed_form", NumberJson(row.closedForm)},
                       {"field", NumberJson(row.field)}, {"difference_percent", NumberJson(row.differencePercent)}};
-        if (const std::optional<std::size_t> result = structure.result(row.id))
-            if (const std::string_view unit = design::UnitText(structure.results[*result].quantity, units); !unit.empty())
-                entry["unit"] = unit;
+        if (row.id != "er-effective") entry["unit"] = "ohms";
         rows.push_back(std::move(entry));
     }
     out["comparison"] = std::move(rows);
     out["restrictions"] = RestrictionsJson(structure, units, check.closedForm.restrictions);
-    return {check.closedForm.valid() ? 0 : 1, Dump(out), ""};
+    return {check.closedForm.valid() ? status : 1, Dump(out), ""};
 }
 
 std::string StructureFooter() {
@@ -514,17 +685,38 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
         command.add_option("--results", words.results, "results to show, ID[,ID...] (default all)");
         command.add_flag("--csv", words.csv, "print CSV instead of JSON");
     } else if (name == "field") {
-        command.description("The structure's cross-section solved by the 2-D field solver, beside the closed form, as JSON.\n"
-                            "  example: kalvex-cli field microstrip width=5 height=10 thickness=2.1 plating=0\n"
-                            "  example: kalvex-cli field edge-coupled-microstrip --mask-thickness 0.8 --mask-er 3.5\n"
+        command.description("The structure's cross-section solved by the 2-D field solver, beside the closed form, as JSON;\n"
+                            "or a width (spacing, height, gap) solved for a target by the field solver; or any cross-section\n"
+                            "from a JSON file (format in the README).\n"
+                            "  example: kalvex-cli field microstrip width=5 height=10 --etch 1:1 --mask-thickness 0.8 --mask-er 3.5\n"
+                            "  example: kalvex-cli field stripline height=8 --pour-gap 6 --target zo=50 --solve-for width\n"
+                            "  example: kalvex-cli field edge-coupled-microstrip --print-section > pair.json\n"
+                            "  example: kalvex-cli field --section pair.json\n"
                             "Field values are per metre of line in SI units; the comparison rows are in the page's units.\n"
-                            "Exit status 1 when the inputs are refused or the solver gives no answer (the document says why).");
-        DeclareCommon(command, words);
+                            "Exit status 1 when the inputs or the section are refused, a target is out of reach or the solver\n"
+                            "gives no answer (the document says why); 2 for a request or a section file that cannot be read.");
+        command.add_option("structure", words.structure, "the structure's id (see the list below); not with --section");
+        command.add_option("inputs", words.assignments, "inputs as NAME=VALUE, e.g. width=6 height=4");
+        command.add_option("--units", words.units, "imperial (mils, default) or metric (mm)");
+        command.footer(StructureFooter());
         command.add_option("--mask-thickness", words.maskThickness,
-                           "solder mask over the surface conductors, in mils or mm (default 0: none); surface structures only");
+                           "solder mask over the bare laminate, in mils or mm (default 0: none); surface structures only");
+        command.add_option("--mask-on-copper", words.maskOnCopper,
+                           "solder mask over the copper (default: as over the laminate); surface structures only");
         command.add_option("--mask-er", words.maskEr, "the solder mask's Er (default 3.5); surface structures only");
+        command.add_option("--etch", words.etch, "the copper's etched profile: none (default) or 1:1 (each side undercut by the thickness)");
+        command.add_option("--top-width", words.topWidth, "etched copper with this top (narrow face) width, in mils or mm");
+        command.add_option("--pour-gap", words.pourGap,
+                           "a coplanar ground pour this far from the lines on their layer, in mils or mm (default 0: none)");
         command.add_option("--refinement", words.refinement,
                            "mesh steps from the default 0: each step up roughly halves the mesh spacing, each step down doubles it");
+        command.add_option("--target", words.target,
+                           "solve for a field result: RESULT=VALUE in ohms, RESULT zo, zdiff or zcommon (VALUE alone: zo or zdiff)");
+        command.add_option("--solve-for", words.solveFor, "the length to solve for (default width)");
+        command.add_option("--tolerance", words.tolerance, "how near the target the field result must come, in ohms (default 0.1)");
+        command.add_option("--section", words.sectionFile, "solve the cross-section in this JSON file instead of a structure");
+        command.add_flag("--print-section", words.printSection,
+                         "print the structure's cross-section as a JSON section file instead of solving it");
     } else {
         return {2, "", "kalvex-cli: unknown command '" + name + "'\n"};
     }

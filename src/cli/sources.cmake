@@ -1,6 +1,7 @@
 # Layer `cli`: kalvex-cli. Everything but main() goes into kalvex_cli_lib, which the tests link.
 set(KALVEX_CLI_SOURCES
   design_commands.cpp design_commands.hpp
+  section_file.cpp section_file.hpp
   script.cpp script.hpp
 )
 list(TRANSFORM KALVEX_CLI_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

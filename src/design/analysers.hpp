@@ -53,5 +53,8 @@ void Evaluate(const StructureInfo& structure, Units units, const Values& values,
 std::span<const StructureInfo> SingleEndedStructures();
 std::span<const StructureInfo> DifferentialStructures();
 std::span<const StructureInfo> CurrentStructures();
+// Structures on no page, solved by the field solver alone (after the pages' ones, so that a
+// page's structure keeps its place in the list).
+std::span<const StructureInfo> FieldOnlyStructures();
 
 }  // namespace design::detail

@@ -166,8 +166,38 @@ const std::array<StructureInfo, 6> kStructures = {{
      AnalyseUnshielded},
 }};
 
+// An edge-coupled surface pair between coplanar ground pours: no page has it and no formula,
+// the field solver gives its impedances; the analysis checks the inputs and gives the ratios.
+constexpr std::array kGroundedCoplanarInputs = {
+    kWidth, kSpacing, Length("gap", "Gap to the coplanar ground (G)", 5, 0.127),
+    Height("Conductor height above the plane (H)"), kBaseCopper, kPlating, kEr};
+constexpr std::array kGroundedCoplanarResults = {kWidthRatio, kSpacingRatio, ResultInfo{"g-over-h", "G/H", Q::Number}};
+
+void AnalyseGroundedCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out) {
+    enum : std::size_t { kG = 2, kHeight, kT, kPlating, kEr };
+    if (!(v[kEr] >= 1)) Reject(out, "er must be at least 1");
+    else if (!(v[kW] > 0)) Reject(out, "width must be greater than 0");
+    else if (!(v[kS] > 0)) Reject(out, "spacing must be greater than 0");
+    else if (!(v[kG] > 0)) Reject(out, "gap must be greater than 0");
+    else if (!(v[kHeight] > 0)) Reject(out, "height must be greater than 0");
+    else if (!(v[kT] >= 0)) Reject(out, "thickness must not be negative");
+    else if (!(v[kPlating] >= 0)) Reject(out, "plating must not be negative");
+    if (!out.valid()) return;
+    out.results[0] = Shown(v[kW] / v[kHeight]);
+    out.results[1] = Shown(v[kS] / v[kHeight]);
+    out.results[2] = Shown(v[kG] / v[kHeight]);
+}
+
+const std::array<StructureInfo, 1> kFieldOnlyStructures = {{
+    {"grounded-coplanar-pair", "Grounded coplanar differential pair (field solver)", Family::Differential,
+     "diffpair_edge_external", kGroundedCoplanarInputs, kGroundedCoplanarResults, {}, "w-over-h",
+     AnalyseGroundedCoplanar},
+}};
+
 }  // namespace
 
 std::span<const StructureInfo> DifferentialStructures() { return kStructures; }
+
+std::span<const StructureInfo> FieldOnlyStructures() { return kFieldOnlyStructures; }
 
 }  // namespace design::detail

@@ -1,7 +1,8 @@
 #pragma once
 
 // A structure's closed-form analysis beside its field solution, row by row, with the difference
-// in percent: how far the page's fitted formula sits from the field.
+// in percent: how far the page's fitted formula sits from the field. A structure with no formula
+// has its field rows alone.
 //
 //     const design::FieldCheck check = design::CheckWithField(inputs);
 //     for (const design::FieldRow& row : check.rows) show(row.label, row.closedForm, row.field);
@@ -18,7 +19,7 @@ namespace design {
 
 struct FieldRow {
     std::string_view id, label;
-    double closedForm, field;
+    double closedForm, field;  // closedForm NaN: no formula for this row
     double differencePercent;  // 100 (field - closed) / closed; NaN where the closed form is NaN
 };
 
@@ -31,7 +32,7 @@ struct FieldCheck {
     std::string error;  // set when the inputs have no cross-section or the solve failed
 };
 
-FieldCheck CheckWithField(const Inputs& inputs, const MaskInputs& mask = {},
+FieldCheck CheckWithField(const Inputs& inputs, const SectionOptions& section = {},
                           const fieldsolver::Options& options = {});
 
 }  // namespace design

@@ -39,7 +39,12 @@ constexpr std::array kOffsetInputs = {kWidth, Length("height", "Conductor height
                                       kBaseCopper, kEr};
 constexpr std::array kDualInputs = {kWidth, kHeight, Length("spacing", "Conductor spacing (C)", 8, 0.2032),
                                     kBaseCopper, kEr};
-constexpr std::array kCoplanarInputs = {kWidth, kHeight, Length("gap", "Conductor gap (G)", 8, 0.2032), kEr};
+// The formula has no copper thickness; the field solver's section has the page's fixed copper
+// (0.5 oz base, 1 oz plating) unless the designer is given another.
+constexpr std::array kCoplanarInputs = {
+    kWidth, kHeight, Length("gap", "Conductor gap (G)", 8, 0.2032),
+    InputInfo{"thickness", "Base copper thickness (T; field solver only)", Q::Length, 0.7, 0.018},
+    InputInfo{"plating", "Plating thickness (field solver only)", Q::Length, 1.4, 0.035}, kEr};
 
 enum : std::size_t { kW, kH, kThird };
 
@@ -183,8 +188,12 @@ void AnalyseDual(const StructureInfo&, Units units, const Values& v, Analysis& o
 }
 
 void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out) {
-    enum : std::size_t { kEr = 3 };
-    if (!Accepts(out, v, v[kEr], "gap must be greater than 0")) return;
+    enum : std::size_t { kT = 3, kPlating, kEr };
+    if (!Accepts(out, v, v[kEr], "gap must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
+    if (!(v[kPlating] >= 0)) {
+        Reject(out, "plating must not be negative");
+        return;
+    }
     const calc::CoplanarResult line = calc::GroundedCoplanarWaveguide(v[kW], v[kH], v[kThird], v[kEr]);
     const double ratio = v[kW] / v[kH];
     out.results[0] = ShownImpedance(out, "Zo", line.zo);

@@ -48,7 +48,7 @@ std::span<const StructureInfo> Structures() {
     static const std::vector<StructureInfo> all = [] {
         std::vector<StructureInfo> list;
         for (auto family : {detail::SingleEndedStructures(), detail::DifferentialStructures(),
-                            detail::CurrentStructures()})
+                            detail::CurrentStructures(), detail::FieldOnlyStructures()})
             list.insert(list.end(), family.begin(), family.end());
         return list;
     }();

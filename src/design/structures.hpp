@@ -130,7 +130,8 @@ struct StructureInfo {
     std::optional<std::size_t> result(std::string_view resultId) const;
 };
 
-// All structures: six single-ended, six differential, then the conductor current calculator.
+// All structures: six single-ended, six differential, the conductor current calculator, then the
+// designer's own grounded coplanar pair (on no page; field-solved).
 std::span<const StructureInfo> Structures();
 const StructureInfo* FindStructure(std::string_view id);
 

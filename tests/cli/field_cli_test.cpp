@@ -37,8 +37,10 @@ TEST_P(FieldCliStructure, GivesFiniteRows) {
     ASSERT_FALSE(json.contains("error")) << json.dump();
     const bool pair = structure.family == design::Family::Differential;
     ASSERT_FALSE(json["comparison"].empty());
+    const bool formula = !design::FieldOnly(structure);
     for (const Json& row : json["comparison"]) {
-        EXPECT_TRUE(Finite(row["closed_form"]) && Finite(row["field"]) && Finite(row["difference_percent"])) << row.dump();
+        EXPECT_EQ(Finite(row["closed_form"]) && Finite(row["difference_percent"]), formula) << row.dump();
+        EXPECT_TRUE(Finite(row["field"])) << row.dump();
         EXPECT_GT(row["field"].get<double>(), 0) << row.dump();
     }
     std::vector<std::string> ids;
@@ -113,6 +115,38 @@ TEST(FieldCli, TheSolversRefusalIsStatusOneWithTheReason) {
     }
 }
 
+// --target solves a length by the field solver; the document then shows the solved inputs'
+// field, whose value is the one achieved. A target out of reach is status 1 with the closest.
+TEST(FieldCli, SolvesALengthForAFieldTarget) {
+    const Json json = RunJson({"field", "edge-coupled-stripline", "--target", "zdiff=60", "--solve-for", "spacing",
+                               "--tolerance", "0.05", "--etch", "1:1", "--pour-gap", "8"});
+    const Json& synthesis = json["synthesis"];
+    EXPECT_EQ(synthesis["status"], "solved");
+    EXPECT_EQ(synthesis["solve_for"], "spacing");
+    EXPECT_EQ(synthesis["start"]["from"], "closed form");
+    EXPECT_EQ(synthesis["target"]["tolerance"], 0.05);
+    EXPECT_NEAR(synthesis["achieved"].get<double>(), 60, 0.05);
+    EXPECT_EQ(json["inputs"]["spacing"]["value"], synthesis["solution"]["value"]);
+    EXPECT_EQ(json["field"]["pair"]["zdiff"]["value"], synthesis["achieved"]);
+    EXPECT_EQ(json["section"]["etch"], "1:1");
+    EXPECT_EQ(json["section"]["pour_gap"]["value"], 8);
+
+    const Json out = RunJson({"field", "microstrip", "--target", "0.01", "--tolerance", "0.005"}, 1);
+    EXPECT_EQ(out["synthesis"]["status"], "unreachable");
+    EXPECT_TRUE(Finite(out["synthesis"]["achieved"]));
+    EXPECT_TRUE(out.contains("field"));
+}
+
+// A structure with no formula says so and gives the field alone.
+TEST(FieldCli, TheGroundedCoplanarPairHasTheFieldAlone) {
+    const Json json = RunJson({"field", "grounded-coplanar-pair", "gap=4"});
+    EXPECT_NE(json["closed_form"]["note"].get<std::string>().find("no closed form"), std::string::npos);
+    for (const Json& row : json["comparison"]) {
+        EXPECT_TRUE(row["closed_form"].is_null()) << row.dump();
+        EXPECT_TRUE(Finite(row["field"])) << row.dump();
+    }
+}
+
 struct Refusal {
     std::string name;
     std::vector<std::string> args;
@@ -144,7 +178,19 @@ INSTANTIATE_TEST_SUITE_P(Requests, FieldCliRefusal, ::testing::Values(
     Refusal{"refinement not a number", {"field", "microstrip", "--refinement", "fine"},
             "kalvex-cli field: --refinement 'fine' is not a number"},
     Refusal{"unknown input", {"field", "microstrip", "gap=3"}, "kalvex-cli field: microstrip has no input 'gap'"},
-    Refusal{"no structure", {"field"}, "kalvex-cli field: structure is required"}),
+    Refusal{"no structure", {"field"}, "kalvex-cli field: a structure or --section FILE is required"},
+    Refusal{"etch of no kind", {"field", "stripline", "--etch", "2:1"}, "kalvex-cli field: --etch '2:1' is neither none nor 1:1"},
+    Refusal{"two etches", {"field", "stripline", "--etch", "1:1", "--top-width", "4"},
+            "kalvex-cli field: --top-width and --etch 1:1 are two etches"},
+    Refusal{"pour on a broadside pair", {"field", "broadside-coupled-shielded", "--pour-gap", "5"},
+            "kalvex-cli field: broadside-coupled-shielded takes no --pour-gap (its lines are on two layers)"},
+    Refusal{"field target of no kind", {"field", "microstrip", "--target", "zdiff=100"},
+            "kalvex-cli field: microstrip has no field result 'zdiff' to aim at (it has zo)"},
+    Refusal{"solve for Er", {"field", "stripline", "--target", "50", "--solve-for", "er"},
+            "kalvex-cli field: stripline cannot solve for 'er' by the field solver"},
+    Refusal{"tolerance zero", {"field", "stripline", "--target", "50", "--tolerance", "0"},
+            "kalvex-cli field: --tolerance must be greater than 0 ohms"},
+    Refusal{"tolerance alone", {"field", "stripline", "--tolerance", "0.5"}, "kalvex-cli field: --tolerance goes with --target"}),
     testing_support::NameField{});
 
 }  // namespace

@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
         StructureCase{"stripline", {}, {{"zo", 2}}},                                             // +0.8
         StructureCase{"offset-stripline", {}, {{"zo", 2}}},                                      // +0.5
         StructureCase{"dual-stripline", {}, {{"zo", 5}}},                                        // -3.2
-        StructureCase{"coplanar-waveguide", {}, {{"zo", 1}, {"er-effective", 1}}},              // -0.4, -0.3
+        // The formula's copper is a sheet: so is the section's here.
+        StructureCase{"coplanar-waveguide", {{"thickness", 0}, {"plating", 0}}, {{"zo", 1}, {"er-effective", 1}}},  // -0.4, -0.3
         StructureCase{"edge-coupled-microstrip", {}, {{"zo", 1}, {"zdiff", 10}}},               // +0.1, -7.0
         StructureCase{"edge-coupled-stripline", {}, {{"zo", 12}, {"zdiff", 14}}},               // +9.0, +10.9
         StructureCase{"edge-coupled-offset-stripline", {}, {{"zo", 2}, {"zdiff", 6}}},          // -0.5, +4.2
@@ -129,13 +130,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(FieldGeometry, MetricAndImperialInputsGiveTheSameCrossSection) {
     for (const design::StructureInfo& structure : design::Structures()) {
         if (structure.family == design::Family::Current) continue;
+        SCOPED_TRACE(structure.id);
         const Inputs imperial(structure, Units::Imperial);
         Inputs metric(structure, Units::Metric);
         for (const design::InputInfo& input : structure.inputs) {
             const double value = *imperial.get(input.id);
             metric.set(input.id, input.quantity == design::Quantity::Length ? value * 0.0254 : value);
         }
-        const design::MaskInputs mask{0.5, 3.3}, metricMask{0.5 * 0.0254, 3.3};
+        design::SectionOptions mask, metricMask;
+        mask.mask = {0.5, 3.3, 0.3};
+        metricMask.mask = {0.5 * 0.0254, 3.3, 0.3 * 0.0254};
+        mask.etch = metricMask.etch = design::Etch::OneToOne;
+        if (design::TakesGroundPour(structure)) {
+            mask.pourGap = 4;
+            metricMask.pourGap = 4 * 0.0254;
+        }
         const auto a = design::BuildCrossSection(imperial, mask), b = design::BuildCrossSection(metric, metricMask);
         ASSERT_TRUE(a.section && b.section) << structure.id;
         ASSERT_EQ(a.section->conductors.size(), b.section->conductors.size());
@@ -144,10 +153,15 @@ TEST(FieldGeometry, MetricAndImperialInputsGiveTheSameCrossSection) {
             const auto& q = b.section->conductors[k].box;
             EXPECT_NEAR(p.left, q.left, 1e-15) << structure.id;
             EXPECT_NEAR(p.top, q.top, 1e-15) << structure.id;
+            ASSERT_EQ(a.section->conductors[k].topFace.has_value(), b.section->conductors[k].topFace.has_value());
+            if (a.section->conductors[k].topFace) {
+                EXPECT_NEAR(a.section->conductors[k].topFace->right, b.section->conductors[k].topFace->right, 1e-15);
+            }
         }
         EXPECT_EQ(a.section->mask.has_value(), design::HasSurfaceConductors(structure)) << structure.id;
         if (a.section->mask) {
             EXPECT_NEAR(a.section->mask->thickness, b.section->mask->thickness, 1e-15);
+            EXPECT_NEAR(*a.section->mask->onCopper, *b.section->mask->onCopper, 1e-15);
         }
     }
 }
@@ -165,8 +179,8 @@ TEST(FieldGeometry, RefusesWhatTheAnalysisRefusesAndWhatHasNoCrossSection) {
     EXPECT_FALSE(current.error.empty());
 
     const Inputs microstrip(*design::FindStructure("microstrip"), Units::Imperial);
-    EXPECT_FALSE(design::BuildCrossSection(microstrip, {-1, 3.5}).section);
-    EXPECT_FALSE(design::BuildCrossSection(microstrip, {1, 0.5}).section);
+    EXPECT_FALSE(design::BuildCrossSection(microstrip, {{-1, 3.5}}).section);
+    EXPECT_FALSE(design::BuildCrossSection(microstrip, {{1, 0.5}}).section);
     EXPECT_FALSE(design::BuildCrossSection(microstrip, {}).section->mask);  // no thickness, no mask
 
     const design::FieldCheck check = design::CheckWithField(zeroWidth);
@@ -179,10 +193,200 @@ TEST(FieldGeometry, RefusesWhatTheAnalysisRefusesAndWhatHasNoCrossSection) {
 TEST(FieldCheck, SolderMaskLowersTheFieldImpedance) {
     const Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), Units::Imperial);
     const design::FieldCheck bare = design::CheckWithField(inputs);
-    const design::FieldCheck masked = design::CheckWithField(inputs, {1, 3.5});
+    const design::FieldCheck masked = design::CheckWithField(inputs, {{1, 3.5}});
     ASSERT_TRUE(bare.error.empty() && masked.error.empty()) << masked.error;
     EXPECT_EQ(bare.rows[1].closedForm, masked.rows[1].closedForm);
     EXPECT_LT(masked.rows[1].field, bare.rows[1].field - 2);
+}
+
+// --- what only the field sees: etch, pours, the coplanar copper --------------------------------
+
+design::SectionOptions Etched(design::Etch etch, double topWidth = 0, double pourGap = 0) {
+    design::SectionOptions options;
+    options.etch = etch;
+    options.topWidth = topWidth;
+    options.pourGap = pourGap;
+    return options;
+}
+
+double Width(double left, double right) { return (right - left) / kMil; }
+
+struct EtchCase {
+    const char* name;
+    const char* structure;
+    design::SectionOptions options;
+    double foot, top;  // line 0's foot and narrow face, mils
+    bool footUp;       // line 0 etched from its top face
+};
+
+class EtchProfile : public ::testing::TestWithParam<EtchCase> {};
+
+// The page's W is the foot; the narrow face is W - 2 T at 1:1 (T the copper the page's formula
+// uses), or the given top width; every line of the structure alike.
+TEST_P(EtchProfile, NarrowsTheFaceAwayFromTheFoot) {
+    const EtchCase& c = GetParam();
+    const design::FieldGeometry geometry =
+        design::BuildCrossSection(Inputs(*design::FindStructure(c.structure), Units::Imperial), c.options);
+    ASSERT_TRUE(geometry.section) << geometry.error;
+    for (const fieldsolver::Conductor& line : geometry.section->conductors) {
+        if (line.signal < 0) continue;
+        ASSERT_TRUE(line.topFace);
+        const double bottom = Width(line.box.left, line.box.right), top = Width(line.topFace->left, line.topFace->right);
+        const bool footUp = line.signal == 0 && c.footUp;
+        EXPECT_NEAR(footUp ? top : bottom, c.foot, 1e-9) << line.signal;
+        EXPECT_NEAR(footUp ? bottom : top, c.top, 1e-9) << line.signal;
+        // Symmetric about the line's centre.
+        EXPECT_NEAR(line.box.left + line.box.right, line.topFace->left + line.topFace->right, 1e-15);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Structures, EtchProfile,
+    ::testing::Values(
+        EtchCase{"plated microstrip 1:1", "microstrip", Etched(design::Etch::OneToOne), 5, 0.8, false},  // T 0.7 + 1.4
+        EtchCase{"stripline 1:1", "stripline", Etched(design::Etch::OneToOne), 5, 3.6, false},
+        EtchCase{"coplanar copper 1:1", "coplanar-waveguide", Etched(design::Etch::OneToOne), 5, 0.8, false},
+        EtchCase{"stripline pair by top width", "edge-coupled-stripline", Etched(design::Etch::TopWidth, 8), 10, 8, false},
+        // Both broadside layers are etched on the laminate between them: the lower line foot up.
+        EtchCase{"broadside pair 1:1", "broadside-coupled-shielded", Etched(design::Etch::OneToOne), 10, 8.6, true}),
+    testing_support::NameField{});
+
+// A ground pour G from the outer lines' feet on both sides, on their layer, as thick and etched
+// alike on the edge it turns to them; reaching out to the sides.
+TEST(FieldGeometry, PoursAGroundBesideTheLines) {
+    const design::FieldGeometry geometry = design::BuildCrossSection(
+        Inputs(*design::FindStructure("edge-coupled-stripline"), Units::Imperial), Etched(design::Etch::OneToOne, 0, 6));
+    ASSERT_TRUE(geometry.section) << geometry.error;
+    const auto& conductors = geometry.section->conductors;
+    ASSERT_EQ(conductors.size(), 4U);
+    const fieldsolver::Conductor &left = conductors[2], &right = conductors[3];
+    EXPECT_EQ(left.signal, -1);
+    EXPECT_TRUE(left.reachesLeft && !left.reachesRight);
+    EXPECT_TRUE(right.reachesRight && !right.reachesLeft);
+    EXPECT_NEAR((conductors[0].box.left - left.box.right) / kMil, 6, 1e-9);
+    EXPECT_NEAR((right.box.left - conductors[1].box.right) / kMil, 6, 1e-9);
+    EXPECT_EQ(left.box.bottom, conductors[0].box.bottom);
+    EXPECT_EQ(left.box.top, conductors[0].box.top);
+    ASSERT_TRUE(left.topFace && right.topFace);
+    EXPECT_NEAR((left.box.right - left.topFace->right) / kMil, 0.7, 1e-9);
+    EXPECT_NEAR((right.topFace->left - right.box.left) / kMil, 0.7, 1e-9);
+}
+
+struct RefusedOptions {
+    const char* name;
+    const char* structure;
+    design::SectionOptions options;
+    const char* message;
+    double width = 0;  // mils; 0: the page's default
+};
+
+class RefusedSectionOptions : public ::testing::TestWithParam<RefusedOptions> {};
+
+TEST_P(RefusedSectionOptions, SayWhy) {
+    const RefusedOptions& c = GetParam();
+    Inputs inputs(*design::FindStructure(c.structure), Units::Imperial);
+    if (c.width > 0) inputs.set("width", c.width);
+    const design::FieldGeometry geometry = design::BuildCrossSection(inputs, c.options);
+    EXPECT_FALSE(geometry.section);
+    EXPECT_NE(geometry.error.find(c.message), std::string::npos) << geometry.error;
+    const design::FieldCheck check = design::CheckWithField(inputs, c.options);
+    EXPECT_EQ(check.error, geometry.error);
+    EXPECT_TRUE(check.rows.empty());
+}
+
+design::SectionOptions Masked(double thickness, double er, std::optional<double> onCopper = {}) {
+    design::SectionOptions options;
+    options.mask = {thickness, er, onCopper};
+    return options;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, RefusedSectionOptions,
+    ::testing::Values(
+        RefusedOptions{"top wider than the foot", "stripline", Etched(design::Etch::TopWidth, 6),
+                       "the top width 6 mils must not be wider than the width 5 mils"},
+        RefusedOptions{"no top width", "stripline", Etched(design::Etch::TopWidth, 0), "the top width must be a number greater than 0"},
+        RefusedOptions{"top width not a number", "stripline", Etched(design::Etch::TopWidth, NAN), "the top width must be"},
+        RefusedOptions{"etched away", "microstrip", Etched(design::Etch::OneToOne),
+                       "a 1:1 etch leaves no top face: the width 4 mils must be more than twice the copper thickness 2.1 mils",
+                       4},
+        RefusedOptions{"negative pour gap", "stripline", Etched(design::Etch::None, 0, -1), "the ground pour gap must be"},
+        RefusedOptions{"pour on the coplanar waveguide", "coplanar-waveguide", Etched(design::Etch::None, 0, 5),
+                       "coplanar-waveguide takes no ground pour (its coplanar grounds are its own)"},
+        RefusedOptions{"pour on a broadside pair", "broadside-coupled-shielded", Etched(design::Etch::None, 0, 5),
+                       "takes no ground pour (its lines are on two layers)"},
+        RefusedOptions{"negative mask", "microstrip", Masked(-1, 3.5), "solder mask thickness must not be negative"},
+        RefusedOptions{"negative mask on copper", "microstrip", Masked(1, 3.5, -0.5),
+                       "solder mask thickness over copper must not be negative"},
+        RefusedOptions{"mask Er below 1", "microstrip", Masked(1, 0.5), "solder mask er must be at least 1"}),
+    testing_support::NameField{});
+
+double FieldZo(const Inputs& inputs, const design::SectionOptions& options = {}) {
+    const design::FieldCheck check = design::CheckWithField(inputs, options);
+    EXPECT_TRUE(check.error.empty()) << check.error;
+    return check.field.solution ? check.field.solution->line.zo : NAN;
+}
+
+// Less copper, less capacitance: etching raises Zo, by more the thicker the copper; a top face as
+// wide as the foot is the rectangle itself.
+TEST(FieldCheck, EtchingRaisesTheImpedance) {
+    Inputs inputs(*design::FindStructure("stripline"), Units::Imperial);
+    inputs.set("width", 4);
+    inputs.set("thickness", 1.4);
+    const double rectangle = FieldZo(inputs);
+    EXPECT_NEAR(FieldZo(inputs, Etched(design::Etch::TopWidth, 4)), rectangle, 1e-9 * rectangle);
+    const double oneToOne = FieldZo(inputs, Etched(design::Etch::OneToOne));
+    EXPECT_GT(oneToOne, rectangle + 1);  // several ohms on a 4 mil trace in 1 oz copper
+    EXPECT_LT(FieldZo(inputs, Etched(design::Etch::TopWidth, 3)), oneToOne);
+}
+
+// A pour near the line takes field from the plane: Zo falls; far away it hardly matters.
+TEST(FieldCheck, AGroundPourLowersTheImpedanceAsItComesNear) {
+    const Inputs inputs(*design::FindStructure("microstrip"), Units::Imperial);
+    const double alone = FieldZo(inputs);
+    const double near = FieldZo(inputs, Etched(design::Etch::None, 0, 4));
+    const double far = FieldZo(inputs, Etched(design::Etch::None, 0, 200));
+    EXPECT_LT(near, alone - 3);
+    EXPECT_NEAR(far, alone, 0.005 * alone);
+}
+
+// The coplanar waveguide's copper counts now: 1.4 mil copper with a 5 mil gap lowers Zo by
+// several per cent from the sheet the formula assumes.
+TEST(FieldCheck, CoplanarCopperThicknessLowersTheImpedance) {
+    Inputs inputs(*design::FindStructure("coplanar-waveguide"), Units::Imperial);
+    inputs.set("gap", 5);
+    inputs.set("plating", 0);
+    inputs.set("thickness", 0);
+    const double sheet = FieldZo(inputs);
+    inputs.set("thickness", 1.4);
+    const double copper = FieldZo(inputs);
+    EXPECT_LT(copper, 0.96 * sheet) << "sheet " << sheet << ", copper " << copper;
+}
+
+// The grounded coplanar pair has no formula: its rows are the field's alone. With the pours far
+// away it is the edge-coupled surface pair; near, they lower both modes.
+TEST(FieldCheck, GroundedCoplanarPairIsTheSurfacePairBetweenPours) {
+    Inputs pair(*design::FindStructure("grounded-coplanar-pair"), Units::Imperial);
+    const design::FieldCheck near = design::CheckWithField(pair);
+    ASSERT_TRUE(near.error.empty()) << near.error;
+    ASSERT_EQ(near.rows.size(), 3U);
+    for (const design::FieldRow& row : near.rows) {
+        EXPECT_TRUE(std::isnan(row.closedForm) && std::isnan(row.differencePercent)) << row.id;
+        EXPECT_GT(row.field, 0) << row.id;
+    }
+    EXPECT_EQ(near.rows[0].id, "zdiff");
+
+    Inputs surface(*design::FindStructure("edge-coupled-microstrip"), Units::Imperial);
+    for (const char* id : {"width", "spacing", "height", "thickness", "plating", "er"})
+        surface.set(id, *pair.get(id));
+    const design::FieldCheck edge = design::CheckWithField(surface);
+    ASSERT_TRUE(edge.error.empty()) << edge.error;
+    pair.set("gap", 300);
+    const design::FieldCheck far = design::CheckWithField(pair);
+    ASSERT_TRUE(far.error.empty()) << far.error;
+    EXPECT_NEAR(far.field.solution->pair.zdiff, edge.field.solution->pair.zdiff, 0.01 * edge.field.solution->pair.zdiff);
+    EXPECT_LT(near.field.solution->pair.zdiff, far.field.solution->pair.zdiff - 2);
+    EXPECT_LT(near.field.solution->pair.zcommon, far.field.solution->pair.zcommon - 1);
 }
 
 }  // namespace

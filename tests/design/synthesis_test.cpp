@@ -35,7 +35,7 @@ TEST(DesignCatalogue, HasEveryStructureOnceWithAcceptedDefaults) {
                                             "dual-stripline", "coplanar-waveguide", "edge-coupled-microstrip",
                                             "edge-coupled-stripline", "edge-coupled-offset-stripline",
                                             "edge-coupled-embedded-microstrip", "broadside-coupled-shielded",
-                                            "broadside-coupled-unshielded", "conductor"));
+                                            "broadside-coupled-unshielded", "conductor", "grounded-coplanar-pair"));
     for (const design::StructureInfo& structure : design::Structures()) {
         ASSERT_LE(structure.inputs.size(), design::kMaxInputs) << structure.id;
         ASSERT_LE(structure.results.size(), design::kMaxResults) << structure.id;

@@ -43,6 +43,7 @@ double DegenerateSize(std::mt19937& random, double typical) {
 
 TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
     std::mt19937 random(2141);
+    std::mt19937 sectionRandom(2152);
     std::vector<const design::StructureInfo*> structures;
     for (const design::StructureInfo& structure : design::Structures())
         if (structure.family != design::Family::Current) structures.push_back(&structure);
@@ -59,11 +60,25 @@ TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
             inputs.set(input.id, value);
             described += " " + std::string(input.id) + "=" + std::to_string(value);
         }
-        design::MaskInputs mask;
+        design::SectionOptions mask;
+        const double mil = units == design::Units::Metric ? 0.0254 : 1;
         if (random() % 3 == 0) {
-            mask.thickness = DegenerateSize(random, units == design::Units::Metric ? 0.02 : 0.8);
-            mask.er = DegenerateSize(random, 3.5);
-            described += " mask=" + std::to_string(mask.thickness) + "/" + std::to_string(mask.er);
+            mask.mask.thickness = DegenerateSize(random, 0.8 * mil);
+            mask.mask.er = DegenerateSize(random, 3.5);
+            described += " mask=" + std::to_string(mask.mask.thickness) + "/" + std::to_string(mask.mask.er);
+        }
+        // The etch and pour draw from their own sequence: the shapes above stay the ones this
+        // slice has always tried.
+        if (sectionRandom() % 3 == 0) {
+            mask.etch = static_cast<design::Etch>(sectionRandom() % 3);
+            mask.topWidth = DegenerateSize(sectionRandom, 4 * mil);
+            if (sectionRandom() % 2) mask.mask.onCopper = DegenerateSize(sectionRandom, 0.5 * mil);
+            described += " etch=" + std::string(design::kEtchNames[static_cast<int>(mask.etch)]) + "/" +
+                         std::to_string(mask.topWidth);
+        }
+        if (design::TakesGroundPour(structure) && sectionRandom() % 3 == 0) {
+            mask.pourGap = DegenerateSize(sectionRandom, 5 * mil);
+            described += " pour=" + std::to_string(mask.pourGap);
         }
         fieldsolver::Options options;
         options.refinement = -2 + static_cast<int>(random() % 3);  // coarse meshes keep the slice quick

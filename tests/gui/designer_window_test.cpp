@@ -398,6 +398,18 @@ TEST_F(DesignerWindowTest, CopiesASolvedGeometryToTheMetricPage) {
     EXPECT_TRUE(boxes.Take().empty());
 }
 
+// A structure no page has is not copied, and the designer says so rather than "Copied".
+TEST_F(DesignerWindowTest, DoesNotCopyAStructureNoPageHas) {
+    gui::DesignerWindow& designer = Open();
+    const int page = desktop->form().currentPageNumber();
+    Pick(Child<QComboBox>(designer, "structure"), "grounded-coplanar-pair");
+    QTest::mouseClick(Child<QPushButton>(designer, "copyToPage"), Qt::LeftButton);
+    EXPECT_EQ(Child<QLabel>(designer, "solveStatus")->text(),
+              "Not copied: no page of the main window has this structure.");
+    EXPECT_EQ(desktop->form().currentPageNumber(), page);
+    EXPECT_TRUE(boxes.Take().empty());
+}
+
 // On a small screen the window opens inside the screen's free area, and the structure picture is
 // never drawn below its own size (its labels as large as on the pages).
 TEST_F(DesignerWindowTest, FitsTheScreenAndDrawsThePictureFullSize) {

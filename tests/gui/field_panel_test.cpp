@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include "gui/designer/designer_window.hpp"
 #include "gui/designer/field_panel.hpp"
 #include "gui/designer/field_picture.hpp"
+#include "support/case_names.hpp"
 
 namespace {
 
@@ -40,8 +43,8 @@ protected:
     QString Shown(const char* name) { return Child<QLabel>(name)->text(); }
 
     // What the panel should show for the window's present inputs.
-    design::FieldCheck Expected(const design::MaskInputs& mask = {}) {
-        return design::CheckWithField(window.inputs(), mask);
+    design::FieldCheck Expected(const design::SectionOptions& section = {}) {
+        return design::CheckWithField(window.inputs(), section);
     }
     static QString FieldText(const design::FieldRow& row, const char* unit) {
         return "field " + QString::number(row.field, 'g', 4) + unit;
@@ -70,7 +73,7 @@ TEST_F(FieldPanelTest, ShowsTheFieldBesideTheClosedFormOnceComputed) {
     TypeInto("maskThickness", "1");
     EXPECT_EQ(Shown("fieldStatus"), "Computing...");
     ASSERT_TRUE(Settled());
-    expected = Expected({1, design::MaskInputs{}.er});
+    expected = Expected({{1, design::MaskInputs{}.er}});
     ASSERT_TRUE(expected.error.empty()) << expected.error;
     EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
 
@@ -97,7 +100,7 @@ TEST_F(FieldPanelTest, TheMaskFollowsTheUnitSystem) {
     ASSERT_EQ(window.inputs().units(), design::Units::Metric);
     EXPECT_EQ(Child<QLineEdit>("maskThickness")->text(), "0.02032");
     ASSERT_TRUE(Settled());
-    const design::FieldCheck expected = Expected({0.02032, design::MaskInputs{}.er});
+    const design::FieldCheck expected = Expected({{0.02032, design::MaskInputs{}.er}});
     ASSERT_TRUE(expected.error.empty()) << expected.error;
     EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
 }
@@ -151,5 +154,88 @@ TEST_F(FieldPanelTest, HiddenAndIdleForTheConductorCalculator) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(panel.resultsShown(), before);
 }
+
+// The etch and the pour reach the solver; "Solve with field solver" puts its answer into the
+// designer's inputs, where the panel then shows the field at the target.
+TEST_F(FieldPanelTest, EtchPourAndFieldSynthesis) {
+    Pick("stripline");
+    ASSERT_TRUE(Settled());
+    QComboBox* etch = Child<QComboBox>("etch");
+    ASSERT_TRUE(Child<QLineEdit>("pourGap")->isVisibleTo(&window));
+    etch->setCurrentIndex(static_cast<int>(design::Etch::OneToOne));
+    TypeInto("pourGap", "6");
+    ASSERT_TRUE(Settled());
+    design::SectionOptions section;
+    section.etch = design::Etch::OneToOne;
+    section.pourGap = 6;
+    design::FieldCheck expected = Expected(section);
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+
+    ASSERT_EQ(Child<QComboBox>("fieldTarget")->currentData().toString(), "zo");
+    ASSERT_EQ(Child<QComboBox>("fieldSolveFor")->currentData().toString(), "width");
+    TypeInto("fieldTargetValue", "45");
+    QTest::mouseClick(Child<QPushButton>("fieldSolve"), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !panel.synthesising(); }, kPatienceMs));
+    EXPECT_TRUE(Shown("fieldSolveStatus").startsWith("Solved: width = ")) << Shown("fieldSolveStatus").toStdString();
+    ASSERT_TRUE(Settled());
+    expected = Expected(section);
+    ASSERT_TRUE(expected.error.empty()) << expected.error;
+    EXPECT_NEAR(expected.rows.front().field, 45, design::kDefaultFieldTolerance);
+    EXPECT_EQ(Shown("field:zo"), FieldText(expected.rows.front(), " ohms"));
+
+    // A structure with no formula says so.
+    Pick("grounded-coplanar-pair");
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Shown("fieldStatus").startsWith("No formula for this structure")) << Shown("fieldStatus").toStdString();
+    EXPECT_EQ(Shown("closedForm:zdiff"), "-");
+
+    // The broadside pairs take no pour; their targets are a pair's.
+    Pick("broadside-coupled-shielded");
+    EXPECT_FALSE(Child<QLineEdit>("pourGap")->isVisibleTo(&window));
+    EXPECT_EQ(Child<QComboBox>("fieldTarget")->currentData().toString(), "zdiff");
+    ASSERT_TRUE(Settled());
+}
+
+struct BadDesignerInput {
+    const char* name;
+    const char* structure;
+    const char* field;  // an input ("input:width") or a field panel field
+    const char* text;
+    int etch;             // the etch list's item
+    const char* message;  // a part of the status line
+};
+
+class FieldPanelBadInputs : public FieldPanelTest, public ::testing::WithParamInterface<BadDesignerInput> {};
+
+// What the designer cannot build into a section, or the solver refuses, reads as one line in red
+// and leaves no numbers or picture behind.
+TEST_P(FieldPanelBadInputs, ShowOneMessage) {
+    const BadDesignerInput& c = GetParam();
+    Pick(c.structure);
+    ASSERT_TRUE(Settled());
+    Child<QComboBox>("etch")->setCurrentIndex(c.etch);
+    TypeInto(c.field, c.text);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Shown("fieldStatus").contains(c.message)) << Shown("fieldStatus").toStdString();
+    EXPECT_EQ(window.findChild<QLabel*>("field:zo"), nullptr);
+    EXPECT_EQ(window.findChild<QLabel*>("field:zdiff"), nullptr);
+    EXPECT_TRUE(panel.picture().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sections, FieldPanelBadInputs,
+    ::testing::Values(
+        BadDesignerInput{"zero width", "stripline", "input:width", "0", 0, "width must be greater than 0"},
+        BadDesignerInput{"width not a number", "stripline", "input:width", "wide", 0, "width is not a number"},
+        BadDesignerInput{"etched away", "microstrip", "input:width", "4", 1, "a 1:1 etch leaves no top face"},
+        BadDesignerInput{"top wider than the foot", "stripline", "topWidth", "7", 2, "must not be wider than the width"},
+        BadDesignerInput{"top width not a number", "stripline", "topWidth", "x", 2, "The top width is not a number."},
+        BadDesignerInput{"negative pour gap", "edge-coupled-stripline", "pourGap", "-2", 0, "the ground pour gap must be"},
+        BadDesignerInput{"negative mask", "microstrip", "maskThickness", "-1", 0, "solder mask thickness must not be negative"},
+        BadDesignerInput{"sizes a million apart", "stripline", "input:width", "1e6", 0, "differ"},
+        BadDesignerInput{"spacing inside the other line", "broadside-coupled-shielded", "input:spacing", "0", 0,
+                         "spacing must be greater than 0"}),
+    [](const ::testing::TestParamInfo<BadDesignerInput>& param) { return testing_support::CaseName(param.param.name); });
 
 }  // namespace

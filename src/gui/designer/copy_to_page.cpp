@@ -10,6 +10,7 @@
 
 #include "app/copper_thickness.hpp"
 #include "app/main_window.hpp"
+#include "design/field_geometry.hpp"
 #include "design/page_fields.hpp"
 #include "form/decimal.hpp"
 #include "form/errors.hpp"
@@ -93,6 +94,7 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
     const design::StructureInfo& structure = inputs.structure();
     const bool metric = inputs.units() == design::Units::Metric;
     if (form.metric() != metric) return {false, "the main window uses the other unit system"};
+    if (design::FieldOnly(structure)) return {false, "no page of the main window has this structure"};
 
     // First what would change, so the question comes before anything does.
     std::vector<std::function<void()>> pageInputs;

@@ -309,10 +309,14 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     plotView_->setParent(plotPane);
     plotLayout->addWidget(plotView_, 1);
     field_ = new FieldPanel(plotAndField);
+    field_->setApplyInput([this](std::string_view id, double value) {
+        if (const std::optional<std::size_t> index = inputs_->structure().input(id))
+            static_cast<QLineEdit*>(inputEditors_[*index])->setText(NumberText(value));  // refreshes
+    });
     plotAndField->addWidget(plotPane);
     plotAndField->addWidget(field_);
-    plotAndField->setStretchFactor(0, 1);
-    plotAndField->setStretchFactor(1, 1);
+    plotAndField->setStretchFactor(0, 3);
+    plotAndField->setStretchFactor(1, 2);
     plotAndField->setChildrenCollapsible(false);
     rightLayout->addWidget(plotAndField, 1);
 

@@ -29,6 +29,7 @@ constexpr int kLegendWidth = 58;
 constexpr int kMargin = 6;
 const QColor kCopper(184, 115, 51);
 const QColor kCopperEdge(92, 52, 18);
+const QColor kGroundCopper(140, 88, 40);  // pours: the same metal, a shade darker than the lines
 
 // Where one crossing of `level` lies between two samples, as a fraction from the first.
 double Crossing(float from, float to, float level) { return (level - from) / (to - from); }
@@ -161,17 +162,36 @@ void FieldPicture::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(QColor(255, 255, 255, 120), 1));
     for (const QLineF& segment : contours_) painter.drawLine(fromGrid(segment.p1()), fromGrid(segment.p2()));
 
+    // Layers: every interface dashed, each layer's Er at its left end where it has the height.
     painter.setPen(QPen(QColor(255, 255, 255, 200), 1, Qt::DashLine));
-    for (const double edge : data_.layerEdges)
-        if (edge > extent.y() && edge < top)
-            painter.drawLine(map({view_.left(), edge}), map({view_.right(), edge}));
+    std::vector<double> edges;
+    for (const PictureLayer& layer : data_.layers)
+        for (const double edge : {layer.bottom, layer.top})
+            if (std::find(edges.begin(), edges.end(), edge) == edges.end()) edges.push_back(edge);
+    for (const double edge : edges)
+        if (edge > view_.y() && edge < top) painter.drawLine(map({view_.left(), edge}), map({view_.right(), edge}));
+    const QFontMetrics metrics = fontMetrics();
+    painter.setPen(QColor(255, 255, 255, 220));
+    for (const PictureLayer& layer : data_.layers) {
+        const double low = std::max(layer.bottom, view_.y()), high = std::min(layer.top, top);
+        const double pixels = (high - low) * scale;
+        if (pixels < metrics.height()) continue;
+        const QPointF at = map({view_.left(), (low + high) / 2});
+        painter.drawText(QPointF(at.x() + 4, at.y() + metrics.ascent() / 2.0), "Er " + QString::number(layer.er, 'g', 3));
+    }
 
+    const auto outline = [&](const QPolygonF& section) {
+        QPolygonF shown;
+        for (const QPointF& point : section) shown << map(point);
+        return shown;
+    };
     if (!data_.coating.empty()) {
         QPainterPath mask;
-        for (const QRectF& box : data_.coating) {
-            QPainterPath part;
-            part.addRect(QRectF(map({box.left(), box.y() + box.height()}), map({box.right(), box.y()})).normalized());
-            mask = mask.united(part);
+        for (const QPolygonF& part : data_.coating) {
+            QPainterPath path;
+            path.addPolygon(outline(part));
+            path.closeSubpath();
+            mask = mask.united(path);
         }
         // Light over dark and dark under light: the outline reads on either end of the scale.
         mask = mask.simplified();
@@ -197,12 +217,13 @@ void FieldPicture::paintEvent(QPaintEvent*) {
         painter.drawRect(QRectF(QPointF(target.left() - 1, target.top() - 1),
                                 QPointF(target.right() + 1, std::max(face, target.top() + kPlanePixels))));
     }
-    for (const QRectF& conductor : data_.conductors) {
-        const QRectF shown = QRectF(map({conductor.left(), conductor.y() + conductor.height()}),
-                                    map({conductor.right(), conductor.y()}))
-                                 .normalized();
-        // A conductor thinner than a pixel still shows.
-        painter.drawRect(shown.adjusted(0, 0, 0, std::max(0.0, 1.5 - shown.height())));
+    for (const PictureConductor& conductor : data_.conductors) {
+        QPolygonF shown = outline(conductor.outline);
+        // A conductor thinner than a pixel (a sheet) still shows.
+        const QRectF bounds = shown.boundingRect();
+        if (bounds.height() < 1.5) shown = QPolygonF(bounds.adjusted(0, -0.75, 0, 0.75));
+        painter.setBrush(conductor.ground ? kGroundCopper : kCopper);
+        painter.drawPolygon(shown);
     }
     painter.restore();
     painter.setPen(palette().color(QPalette::Mid));
@@ -217,7 +238,6 @@ void FieldPicture::paintEvent(QPaintEvent*) {
     painter.fillRect(bar, gradient);
     painter.drawRect(bar);
     painter.setPen(palette().color(QPalette::Text));
-    const QFontMetrics metrics = fontMetrics();
     const double textX = bar.right() + 4;
     painter.drawText(QPointF(textX, bar.top() + metrics.ascent()), QString::number(data_.high, 'g', 3) + " V");
     painter.drawText(QPointF(textX, bar.bottom()), QString::number(data_.low, 'g', 3) + " V");

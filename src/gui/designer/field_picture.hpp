@@ -1,7 +1,8 @@
 #pragma once
 
 // A picture of the electrostatic potential over a cross-section: a colour map with equipotential
-// lines, the conductors and planes on top, the dielectric layer edges and a small legend. Scaled to
+// lines, the conductors (etched trapezoids, ground pours) and planes on top, every dielectric
+// layer's edges and Er, the solder mask, and a small legend. Scaled to
 // fit the widget with the section's aspect kept.
 
 #include <optional>
@@ -9,10 +10,22 @@
 
 #include <QImage>
 #include <QLineF>
+#include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
 
 namespace gui {
+
+// A conductor's outline (a trapezoid, or a rectangle) in section coordinates.
+struct PictureConductor {
+    QPolygonF outline;
+    bool ground = false;  // a coplanar ground pour, drawn darker than the driven lines
+};
+
+// One dielectric layer: a slab across the whole section.
+struct PictureLayer {
+    double bottom = 0, top = 0, er = 1;
+};
 
 // What the picture shows, in section coordinates (metres, y upwards).
 struct FieldPictureData {
@@ -20,13 +33,13 @@ struct FieldPictureData {
     int columns = 0;
     int rows = 0;
     std::vector<float> potential;   // row-major, bottom row first; NaN inside conductors is fine
-    std::vector<QRectF> conductors;  // signal strips and coplanar grounds (y up)
-    std::vector<double> layerEdges;  // heights of the dielectric interfaces
+    std::vector<PictureConductor> conductors;  // driven lines and ground pours
+    std::vector<PictureLayer> layers;          // every dielectric layer, its edges and its Er
     std::optional<double> planeBelow;  // the face of a ground plane under everything
     std::optional<double> planeAbove;  // the face of a ground plane over everything
-    std::vector<QRectF> coating;     // solder mask: the union of these boxes
-    QRectF focus;                    // the driven lines: a wide section is cropped around them
-    float low = 0;                   // the colour scale's ends: ground and the driven potentials
+    std::vector<QPolygonF> coating;    // solder mask: the union of these outlines
+    QRectF focus;                      // the driven lines: a wide section is cropped around them
+    float low = 0;                     // the colour scale's ends: ground and the driven potentials
     float high = 1;
 };
 
