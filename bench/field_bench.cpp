@@ -84,7 +84,8 @@ void FieldPair(benchmark::State& state) { SolveSeries(state, DefaultPair(), Pair
 BENCHMARK(FieldPair)->DenseRange(-2, 2)->Unit(benchmark::kMillisecond);
 
 void FieldFourLines(benchmark::State& state) { SolveSeries(state, FourLines(), PairZdiff, false); }
-BENCHMARK(FieldFourLines)->DenseRange(-2, 2)->Unit(benchmark::kMillisecond);
+// Refinement 2 would cut more panels than the solver allows for four lines under a mask.
+BENCHMARK(FieldFourLines)->DenseRange(-2, 1)->Unit(benchmark::kMillisecond);
 
 // With the potential picture the designer shows.
 void FieldSingleLineWithPicture(benchmark::State& state) { SolveSeries(state, ReferenceMicrostrip(), LineZo, true); }
