@@ -1,0 +1,1 @@
+#include "loss/closed_form_loss.hpp"

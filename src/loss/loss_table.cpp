@@ -1,0 +1,1 @@
+#include "loss/loss_table.hpp"

@@ -1,0 +1,1 @@
+#include "loss/s_parameters.hpp"
