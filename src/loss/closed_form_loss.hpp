@@ -16,14 +16,16 @@ struct StriplineGeometry {
     double w, b, t, er, zo;
 };
 
-// Conductor loss of a smooth microstrip by Wheeler's incremental-inductance rule in the
-// Hammerstad-Jensen / Pucel form; `surfaceResistance` = sqrt(pi f mu0 / sigma), ohms.
+// Conductor loss of a smooth microstrip: Wheeler's incremental-inductance rule applied to
+// Hammerstad and Jensen's air impedance with its thickness correction; `surfaceResistance` =
+// sqrt(pi f mu0 / sigma), ohms.
 double MicrostripConductorLoss(const MicrostripGeometry& g, double surfaceResistance);
 
 // Dielectric loss of a microstrip from its filling factor: k0 er (ereff - 1) tan / (2 sqrt(ereff) (er - 1)).
 double MicrostripDielectricLoss(const MicrostripGeometry& g, double frequency, double lossTangent);
 
-// Conductor loss of a stripline by Wheeler's incremental-inductance rule.
+// Conductor loss of a stripline by Wheeler's incremental-inductance rule in its textbook closed
+// form (Pozar, Microwave Engineering, the stripline section).
 double StriplineConductorLoss(const StriplineGeometry& g, double surfaceResistance);
 
 // Dielectric loss of a homogeneous stripline: pi f sqrt(er) tan / c.
