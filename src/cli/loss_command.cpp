@@ -371,6 +371,9 @@ ScriptOutcome Run(const Words& w) {
     const std::vector<loss::FrequencyPoint> points = model.Sweep(frequencies);
 
     if (!w.touchstone.empty()) {
+        if (!model.hasReturn())
+            throw Refusal("with nothing grounded the lines have no single-ended ports (only the differential mode has a "
+                          "return): no Touchstone file");
         loss::SParameters s = loss::LineSParameters(model, frequencies, setup.length, reference);
         if (!(reference > 0)) throw Refusal("the reference impedance must be above 0 ohms");
         if (w.mixedMode) {

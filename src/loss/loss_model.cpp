@@ -176,6 +176,7 @@ Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setu
 
     const int n = basis.lineCount;
     model.lines_ = n;
+    model.hasReturn_ = basis.grounded;
     model.setup_ = setup;
     model.conductivity_ = conductivity;
     model.capacitance_ = basis.capacitance;
@@ -275,7 +276,8 @@ FrequencyPoint LossModel::At(double frequency) const {
     const Rlgc& x = m.rlgc;
     for (int k = 0; k < n; ++k) {
         const std::size_t d = Index(n, k, k);
-        p.lines.push_back(Mode(x.r[d], m.rSmooth[d], x.l[d], x.g[d], x.c[d], omega, setup_.length));
+        p.lines.push_back(hasReturn_ ? Mode(x.r[d], m.rSmooth[d], x.l[d], x.g[d], x.c[d], omega, setup_.length)
+                                     : Nothing());
     }
     if (n >= 2) {
         // Lines 0 and 1: differential V0 - V1 with currents +I, -I; common both at V, each I/2.
@@ -284,8 +286,9 @@ FrequencyPoint LossModel::At(double frequency) const {
         };
         p.differential = Mode(series(x.r, -1), series(m.rSmooth, -1), series(x.l, -1), series(x.g, -1) / 4,
                               series(x.c, -1) / 4, omega, setup_.length);
-        p.common = Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4, series(x.g, 1),
-                        series(x.c, 1), omega, setup_.length);
+        p.common = hasReturn_ ? Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4,
+                                     series(x.g, 1), series(x.c, 1), omega, setup_.length)
+                              : Nothing();
     }
     return p;
 }
@@ -313,6 +316,8 @@ double DbPerMetre(const LossModel& model, ModeChoice mode, double frequency) {
 }
 
 std::string CheckMode(const LossModel& model, ModeChoice mode) {
+    if (!model.hasReturn() && mode.kind != ModeChoice::Kind::Differential)
+        return "with nothing grounded only the differential mode has a return";
     if (mode.kind == ModeChoice::Kind::Line)
         return mode.line >= 0 && mode.line < model.lineCount() ? "" : "there is no such line";
     return model.lineCount() >= 2 ? "" : "a single line has no differential or common mode";
