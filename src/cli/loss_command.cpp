@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -374,7 +375,11 @@ ScriptOutcome Run(const Words& w) {
         if (!model.hasReturn())
             throw Refusal("with nothing grounded the lines have no single-ended ports (only the differential mode has a "
                           "return): no Touchstone file");
-        loss::SParameters s = loss::LineSParameters(model, frequencies, setup.length, reference);
+        // A Touchstone file's frequencies ascend: the list sorted, each once.
+        std::vector<double> ascending = frequencies;
+        std::sort(ascending.begin(), ascending.end());
+        ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+        loss::SParameters s = loss::LineSParameters(model, ascending, setup.length, reference);
         if (!(reference > 0)) throw Refusal("the reference impedance must be above 0 ohms");
         if (w.mixedMode) {
             if (model.lineCount() != 2) throw Refusal("mixed-mode S-parameters need a pair (two lines)");
