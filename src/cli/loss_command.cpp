@@ -399,7 +399,18 @@ ScriptOutcome Run(const Words& w) {
     out["lines"] = model.lineCount();
     out["length"] = {{"value", setup.length}, {"unit", "m"}};
     out["copper"] = {{"conductivity", setup.copper.Conductivity()}, {"unit", "S/m"}, {"temperature", setup.copper.temperature}};
-    out["roughness"] = {{"model", w.roughness.empty() ? "none" : w.roughness}};
+    Json roughness = Json::object();
+    const std::pair<const char*, const loss::Roughness*> surfaces[] = {
+        {"top", &setup.roughness.top},               {"foot", &setup.roughness.foot},
+        {"sides", &setup.roughness.sides},           {"plane_below", &setup.roughness.planeBelow},
+        {"plane_above", &setup.roughness.planeAbove}};
+    for (const auto& [name, r] : surfaces) {
+        Json entry = {{"model", loss::RoughnessModelName(r->model)}};
+        if (r->model == loss::RoughnessModel::Huray) entry["rz_um"] = r->rz / 1e-6;
+        else if (r->model != loss::RoughnessModel::None) entry["rq_um"] = r->rq / 1e-6;
+        roughness[name] = std::move(entry);
+    }
+    out["roughness"] = std::move(roughness);
     out["materials_anchor_hz"] = setup.anchorFrequency;
     const int n = model.lineCount();
     out["static"] = {{"capacitance", MatrixJson(model.staticCapacitance(), n)},

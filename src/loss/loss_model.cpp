@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include <Eigen/Dense>
+
 #include "fieldsolver/boundary_elements.hpp"
 #include "fieldsolver/line_constants.hpp"
 #include "fieldsolver/loss_basis.hpp"
@@ -31,33 +33,11 @@ bool SameMaterial(const Dielectric& a, const Dielectric& b) {
            a.highFrequency == b.highFrequency;
 }
 
-// The inverse of a small symmetric positive matrix (Gauss-Jordan; N <= 8).
-std::vector<double> Inverse(std::vector<double> a, int n) {
-    std::vector<double> inv(a.size(), 0.0);
-    for (int i = 0; i < n; ++i) inv[Index(n, i, i)] = 1;
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < n; ++r)
-            if (std::abs(a[Index(n, r, col)]) > std::abs(a[Index(n, pivot, col)])) pivot = r;
-        for (int k = 0; k < n; ++k) {
-            std::swap(a[Index(n, col, k)], a[Index(n, pivot, k)]);
-            std::swap(inv[Index(n, col, k)], inv[Index(n, pivot, k)]);
-        }
-        const double d = a[Index(n, col, col)];
-        for (int k = 0; k < n; ++k) {
-            a[Index(n, col, k)] /= d;
-            inv[Index(n, col, k)] /= d;
-        }
-        for (int r = 0; r < n; ++r) {
-            if (r == col) continue;
-            const double f = a[Index(n, r, col)];
-            for (int k = 0; k < n; ++k) {
-                a[Index(n, r, k)] -= f * a[Index(n, col, k)];
-                inv[Index(n, r, k)] -= f * inv[Index(n, col, k)];
-            }
-        }
-    }
-    return inv;
+// The inverse of a small matrix (N x N row-major).
+std::vector<double> Inverse(const std::vector<double>& a, int n) {
+    const Eigen::MatrixXd m = Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(a.data(), n, n);
+    const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> inverse = m.inverse();
+    return {inverse.data(), inverse.data() + inverse.size()};
 }
 
 std::string ThicknessCheck(const fieldsolver::CrossSection& section, const SurfaceRoughness& roughness) {
