@@ -306,9 +306,9 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
     const double perUnit = MetresPerUnit(unit).value_or(1e-3);
     const std::string unitName = MetresPerUnit(unit) ? std::string(unit) : "mm";
     const auto length = [&](double metres) { return InUnit(metres, perUnit); };
-    Json layers = Json::array();
+    nlohmann::ordered_json layers = nlohmann::ordered_json::array();
     for (const Layer& layer : stackup.layers) {
-        Json l = Json::object();
+        nlohmann::ordered_json l = Json::object();
         if (layer.kind == LayerKind::Copper) {
             l = {{"kind", "copper"}, {"name", layer.name}, {"thickness", length(layer.thickness)},
                  {"role", NameOf(kRoles, layer.role)}};
@@ -322,20 +322,20 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
         }
         layers.push_back(std::move(l));
     }
-    const auto copperName = [&](int index) -> Json {
+    const auto copperName = [&](int index) -> nlohmann::ordered_json {
         if (index < 0 || index >= static_cast<int>(stackup.layers.size())) return nullptr;
         return stackup.layers[static_cast<std::size_t>(index)].name;
     };
-    Json rules = Json::array();
+    nlohmann::ordered_json rules = nlohmann::ordered_json::array();
     for (const Rule& rule : stackup.rules) {
-        Json entries = Json::array();
+        nlohmann::ordered_json entries = nlohmann::ordered_json::array();
         for (const RuleLayer& e : rule.layers) {
-            Json entry = {{"layer", copperName(e.layer)}, {"width", length(e.width)}};
+            nlohmann::ordered_json entry = {{"layer", copperName(e.layer)}, {"width", length(e.width)}};
             if (IsDifferential(rule.kind)) entry["spacing"] = length(e.spacing);
             if (IsCoplanar(rule.kind)) entry["pour_gap"] = length(e.pourGap);
             if (e.references)
-                entry["references"] = {{"above", e.references->above ? copperName(*e.references->above) : Json(nullptr)},
-                                       {"below", e.references->below ? copperName(*e.references->below) : Json(nullptr)}};
+                entry["references"] = {{"above", e.references->above ? copperName(*e.references->above) : nlohmann::ordered_json(nullptr)},
+                                       {"below", e.references->below ? copperName(*e.references->below) : nlohmann::ordered_json(nullptr)}};
             entries.push_back(std::move(entry));
         }
         rules.push_back({{"name", rule.name},
@@ -344,7 +344,7 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
                          {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
                          {"layers", std::move(entries)}});
     }
-    Json document = {{"format", kFormat}, {"version", kFileVersion}, {"units", unitName}, {"name", stackup.name},
+    nlohmann::ordered_json document = {{"format", kFormat}, {"version", kFileVersion}, {"units", unitName}, {"name", stackup.name},
                      {"typical", stackup.typical}, {"etch_factor", stackup.etchFactor}, {"layers", std::move(layers)},
                      {"rules", std::move(rules)}};
     return document.dump(2) + "\n";
