@@ -308,7 +308,7 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
     const auto length = [&](double metres) { return InUnit(metres, perUnit); };
     nlohmann::ordered_json layers = nlohmann::ordered_json::array();
     for (const Layer& layer : stackup.layers) {
-        nlohmann::ordered_json l = Json::object();
+        nlohmann::ordered_json l = nlohmann::ordered_json::object();
         if (layer.kind == LayerKind::Copper) {
             l = {{"kind", "copper"}, {"name", layer.name}, {"thickness", length(layer.thickness)},
                  {"role", NameOf(kRoles, layer.role)}};
