@@ -257,11 +257,14 @@ Stackup ReadDocument(const Json& json) {
     return stackup;
 }
 
-// A length in the document's unit, to 12 significant digits (no 0.035000000000000003).
+// A length in the document's unit: 12 significant digits when they read back as the same length
+// in metres, to a few units in the last place (0.035, not 0.034999999999999996), else every digit.
 double InUnit(double metres, double perUnit) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.12g", metres / perUnit);
-    return std::strtod(text, nullptr);
+    const double value = metres / perUnit;
+    char text[40];
+    std::snprintf(text, sizeof text, "%.12g", value);
+    const double tidy = std::strtod(text, nullptr);
+    return std::abs(tidy * perUnit - metres) <= 1e-15 * std::abs(metres) ? tidy : value;
 }
 
 }  // namespace
