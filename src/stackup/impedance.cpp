@@ -215,18 +215,22 @@ struct Probe {
 
 class LengthSearch {
 public:
+    // The search runs two refinements coarser than `options` (a quarter of the panels' cost; within
+    // about 0.2 % of the answer), the grid values around its answer at `options` itself.
     LengthSearch(const Stackup& stackup, int rule, int entry, SolveFor what, const fieldsolver::Options& options)
-        : stackup_(stackup), rule_(rule), entry_(entry), what_(what), options_(options) {}
+        : stackup_(stackup), rule_(rule), entry_(entry), what_(what), options_(options), coarse_(options) {
+        coarse_.refinement = std::max(fieldsolver::kLowestRefinement, options.refinement - 2);
+    }
 
     double& LengthOf(Stackup& s) const {
         RuleLayer& e = s.rules[static_cast<std::size_t>(rule_)].layers[static_cast<std::size_t>(entry_)];
         return what_ == SolveFor::Width ? e.width : e.spacing;
     }
 
-    LayerResult At(double length) {
+    LayerResult At(double length, bool coarse = false) {
         LengthOf(stackup_) = length;
         ++solves_;
-        return Evaluate(stackup_, rule_, entry_, options_);
+        return Evaluate(stackup_, rule_, entry_, coarse ? coarse_ : options_);
     }
 
     int solves() const { return solves_; }
@@ -235,7 +239,7 @@ private:
     Stackup stackup_;
     int rule_, entry_;
     SolveFor what_;
-    fieldsolver::Options options_;
+    fieldsolver::Options options_, coarse_;
     int solves_ = 0;
 };
 
@@ -274,7 +278,7 @@ WidthSolution SolveWidth(const Stackup& stackup, int rule, int entry, SolveFor w
     if (!(start >= lowest && start <= highest)) start = std::clamp(0.15e-3, lowest, highest);
 
     const auto probe = [&](double logLength, LayerResult& result) -> std::optional<Probe> {
-        result = search.At(std::exp(logLength));
+        result = search.At(std::exp(logLength), true);
         if (!result.solved) return std::nullopt;
         return Probe{logLength, result.value - target};
     };
@@ -330,15 +334,35 @@ WidthSolution SolveWidth(const Stackup& stackup, int rule, int entry, SolveFor w
         }
     }
     const double exact = std::exp(std::abs(hi.miss) <= std::abs(lo.miss) ? hi.logLength : lo.logLength);
-    // Of the grid values either side of the answer, the one whose result is nearer the target.
-    const double below = std::max(std::floor(exact / grid + 1e-9) * grid, grid);
-    const double above = below + grid;
+    // Of the grid values either side of the answer, the one whose result is nearer the target; the
+    // pair moves along the grid while both lie on one side of the target (the coarse answer was off).
+    const auto miss = [&](const LayerResult& res) {
+        return res.solved ? res.value - target : std::numeric_limits<double>::quiet_NaN();
+    };
+    double below = std::max(std::floor(exact / grid + 1e-9) * grid, grid);
+    double above = below + grid;
     LayerResult atBelow = search.At(below);
     LayerResult atAbove = search.At(above);
-    const auto miss = [&](const LayerResult& res) {
+    for (int shift = 0; shift < 8 && atBelow.solved && atAbove.solved; ++shift) {
+        const double missBelow = miss(atBelow), missAbove = miss(atAbove);
+        if ((missBelow > 0) != (missAbove > 0) || missBelow == 0 || missAbove == 0) break;
+        if (std::abs(missAbove) < std::abs(missBelow)) {
+            below = above;
+            atBelow = atAbove;
+            above += grid;
+            atAbove = search.At(above);
+        } else {
+            if (below - grid < grid * 0.5) break;
+            above = below;
+            atAbove = atBelow;
+            below -= grid;
+            atBelow = search.At(below);
+        }
+    }
+    const auto distance = [&](const LayerResult& res) {
         return res.solved ? std::abs(res.value - target) : std::numeric_limits<double>::infinity();
     };
-    const bool takeBelow = miss(atBelow) <= miss(atAbove);
+    const bool takeBelow = distance(atBelow) <= distance(atAbove);
     const LayerResult& chosen = takeBelow ? atBelow : atAbove;
     solution.solves = search.solves();
     if (!chosen.solved) {
