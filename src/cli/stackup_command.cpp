@@ -35,6 +35,7 @@ struct Request {
     std::string printSection;
     std::string save;
     std::string report;
+    std::string lossFrequency;
     int refinement = 0;
 };
 
@@ -58,6 +59,17 @@ double LengthOf(const std::string& text, const std::string& units, const char* w
     if (error != std::errc() || !metres || !std::isfinite(value) || !(value > 0))
         throw UsageError(std::string(what) + " '" + text + "' is not a positive length (e.g. 0.1mil or 0.005mm)");
     return value * *metres;
+}
+
+// A frequency such as "10GHz", "500MHz" or "1e9" (hertz), in hertz.
+double FrequencyOf(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::string unit(end, text.data() + text.size());
+    const double scale = unit.empty() || unit == "Hz" ? 1 : unit == "kHz" ? 1e3 : unit == "MHz" ? 1e6 : unit == "GHz" ? 1e9 : 0;
+    if (error != std::errc() || scale == 0 || !std::isfinite(value) || !(value > 0))
+        throw UsageError("--loss-frequency '" + text + "' is not a positive frequency (e.g. 5GHz or 1e9)");
+    return value * scale;
 }
 
 std::string Format(const char* format, double value) {
@@ -152,6 +164,8 @@ Json ResultJson(const stackup::Rule& rule, const stackup::LayerResult& result) {
     out["er_effective"] = result.erEffective;
     out["delay_ps_per_inch"] = result.delayPerInch * 1e12;
     out["within_tolerance"] = result.withinTolerance;
+    if (result.lossDbPerInch) out["loss_db_per_inch"] = *result.lossDbPerInch;
+    else if (!result.lossError.empty()) out["loss_error"] = result.lossError;
     return out;
 }
 
@@ -215,6 +229,7 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
                 {"symmetric", symmetry.empty()}};
     if (!symmetry.empty()) out["symmetry"] = symmetry;
     if (solutions) out["grid"] = length(grid);
+    if (s.lossFrequency > 0) out["loss_frequency_hz"] = s.lossFrequency;
     out["layers"] = std::move(layers);
     out["rules"] = std::move(rules);
     if (!loaded.notes.empty()) out["notes"] = loaded.notes;
@@ -228,6 +243,7 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
     text += "total thickness " + Format("%.4g", stackup::TotalThickness(s) / perUnit) + " " + unit;
     const std::string symmetry = stackup::SymmetryProblem(s);
     text += symmetry.empty() ? ", symmetric\n" : ", not symmetric: " + symmetry + "\n";
+    if (s.lossFrequency > 0) text += "loss at " + Format("%.6g", s.lossFrequency / 1e9) + " GHz\n";
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
         text += Format("%3.0f  ", static_cast<double>(i + 1)) + LayerKindName(layer) + "  ";
@@ -256,7 +272,10 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
             text += (pair ? "Zdiff " : "Zo ") + Format("%.2f", result.value) + " ohms";
             if (pair) text += "  Zcommon " + Format("%.2f", result.zcommon);
             text += "  Er eff " + Format("%.3f", result.erEffective) + "  " + Format("%.1f", result.delayPerInch * 1e12) +
-                    " ps/in" + (result.withinTolerance ? "\n" : "  OUTSIDE TOLERANCE\n");
+                    " ps/in";
+            if (result.lossDbPerInch) text += "  " + Format("%.3f", *result.lossDbPerInch) + " dB/in";
+            else if (!result.lossError.empty()) text += "  no loss: " + result.lossError;
+            text += result.withinTolerance ? "\n" : "  OUTSIDE TOLERANCE\n";
         }
     }
     for (const std::string& note : loaded.notes) text += "note: " + note + "\n";
@@ -294,6 +313,7 @@ ScriptOutcome Run(const Request& request) {
         return {0, PrintSection(*build.section, "mm"), ""};
     }
 
+    if (!request.lossFrequency.empty()) loaded->stackup.lossFrequency = FrequencyOf(request.lossFrequency);
     std::optional<stackup::SolvedStackup> solved;
     if (request.solveWidths) {
         solved = stackup::SolveAllWidths(loaded->stackup,
@@ -348,6 +368,8 @@ ScriptOutcome RunStackupCommand(const std::vector<std::string>& args) {
                        "print the cross-section of RULE:LAYER (rule name or number, copper layer name) as a section file "
                        "for kalvex-cli field --section");
     command.add_option("--save", request.save, "save the stackup (with solved widths) as a .kxstack file");
+    command.add_option("--loss-frequency", request.lossFrequency,
+                       "add each result's loss per inch at this frequency, e.g. 5GHz (copper roughness from the file)");
     command.add_option("--refinement", request.refinement, "field solver mesh steps from the default 0 (-2 to 2)");
     command.add_option("--report", request.report, "write the fabricator report (PDF) to this file");
     try {

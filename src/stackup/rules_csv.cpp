@@ -44,7 +44,7 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
     const std::string u = known ? std::string(unit) : "mm";
     std::string csv = "rule,kind,layer,width (" + u + "),spacing (" + u + "),pour gap (" + u +
                       "),plane above,plane below,target (ohms),tolerance,result,value (ohms),Zcommon (ohms),"
-                      "Er effective,delay (ps/in),within tolerance,problem\n";
+                      "Er effective,delay (ps/in),loss (dB/in),within tolerance,problem\n";
     for (std::size_t r = 0; r < stackup.rules.size(); ++r) {
         const Rule& rule = stackup.rules[r];
         const bool pair = IsDifferential(rule.kind);
@@ -70,10 +70,11 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
                 row.push_back(pair ? Number(result->zcommon, "%.2f") : "");
                 row.push_back(Number(result->erEffective, "%.3f"));
                 row.push_back(Number(result->delayPerInch * 1e12, "%.1f"));
+                row.push_back(result->lossDbPerInch ? Number(*result->lossDbPerInch, "%.4f") : "");
                 row.push_back(result->withinTolerance ? "yes" : "no");
-                row.push_back("");
+                row.push_back(result->lossError);
             } else {
-                row.insert(row.end(), {"", "", "", "", "", result ? result->error : "not computed"});
+                row.insert(row.end(), {"", "", "", "", "", "", result ? result->error : "not computed"});
             }
             for (std::size_t i = 0; i < row.size(); ++i) csv += (i ? "," : "") + Field(row[i]);
             csv += "\n";

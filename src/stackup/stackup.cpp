@@ -25,6 +25,8 @@ std::string CheckLayer(const Layer& layer) {
     if (!PositiveLength(layer.thickness)) return "thickness must be a positive length";
     if (layer.kind == LayerKind::Copper) {
         if (layer.name.empty()) return "a copper layer needs a name";
+        if (!std::isfinite(layer.roughness) || layer.roughness < 0 || layer.roughness >= layer.thickness / 2)
+            return "the roughness must be 0 (smooth) or a length below half the copper's thickness";
         return {};
     }
     if (!std::isfinite(layer.er) || layer.er < 1) return "Er must be a number of at least 1";
@@ -56,6 +58,8 @@ std::string CheckLayers(const Stackup& stackup) {
     if (!anyCopper) return "the stack has no copper layer";
     if (!std::isfinite(stackup.etchFactor) || stackup.etchFactor < 0)
         return "the etch factor must be 0 (no etch) or a positive number";
+    if (!std::isfinite(stackup.lossFrequency) || stackup.lossFrequency < 0)
+        return "the loss frequency must be 0 (no loss column) or a positive number of hertz";
     return {};
 }
 

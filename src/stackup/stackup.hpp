@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "loss/roughness.hpp"
+
 namespace stackup {
 
 enum class LayerKind { Mask, Copper, Dielectric };
@@ -25,8 +27,8 @@ inline constexpr double kDefaultFrequency = 1e9;
 
 // One layer of the stack. Which members mean something depends on the kind:
 // - Mask: thickness, er, lossTangent, frequency; `material` a free text.
-// - Copper: name ("L1", "F.Cu"), thickness, role. A plane is a reference for the traces of
-//   other layers; signal and mixed layers carry traces.
+// - Copper: name ("L1", "F.Cu"), thickness, role, roughness. A plane is a reference for the
+//   traces of other layers; signal and mixed layers carry traces.
 // - Dielectric: dielectric (core or prepreg), `material` a free text, thickness, er,
 //   lossTangent, frequency. A prepreg next to a copper layer flows into the gaps between its
 //   traces.
@@ -40,6 +42,7 @@ struct Layer {
     double frequency = kDefaultFrequency;  // Hz: where er and lossTangent hold
     CopperRole role = CopperRole::Signal;
     DielectricKind dielectric = DielectricKind::Core;
+    double roughness = 0;  // copper: RMS height Rq of its surfaces (m); 0 is smooth
 };
 
 // Copper foil weight to thickness: 1 oz/ft^2 is 35 um (0.5 oz 18 um, 2 oz 70 um, ...).
@@ -90,6 +93,10 @@ struct Stackup {
     // Trapezoidal etch: each side of a trace is undercut by thickness / etchFactor at the top;
     // 0 leaves traces rectangular.
     double etchFactor = 0;
+    // The loss column: each rule layer's loss per inch at this frequency (Hz), copper roughness
+    // by this model from each copper layer's Rq; 0: no loss column.
+    double lossFrequency = 0;
+    loss::RoughnessModel roughnessModel = loss::RoughnessModel::HammerstadJensen;
     std::vector<Layer> layers;  // top to bottom
     std::vector<Rule> rules;
 };

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/design_commands.hpp"
+#include "cli/loss_command.hpp"
 #include "cli/stackup_command.hpp"
 #include "stackup/stackup_file.hpp"
 #include "stackup/templates.hpp"
@@ -100,6 +101,33 @@ TEST_F(StackupCli, EveryResultIsWhatTheFieldCommandGivesForItsSection) {
     EXPECT_EQ(compared, 16);
 }
 
+TEST_F(StackupCli, TheLossColumnIsWhatTheLossCommandGivesForTheSection) {
+    Stackup s = Template(8);
+    s.rules.push_back({"50R", RuleKind::SingleEnded, 50, {10, true}, {{1, 0.15e-3}, {5, 0.12e-3}}});
+    s.rules.push_back({"100R", RuleKind::Differential, 100, {10, true}, {{5, 0.1e-3, 0.2e-3}}});
+    const std::string file = Path("loss.kxstack");
+    ASSERT_EQ(SaveStackupFile(file, s, "mm"), "");
+    const cli::ScriptOutcome table = RunStackup({file, "--json", "--loss-frequency", "8GHz"});
+    ASSERT_EQ(table.exitCode, 0) << table.err;
+    const Json document = Json::parse(table.out);
+    EXPECT_EQ(document.at("loss_frequency_hz"), 8e9);
+    int compared = 0;
+    for (const Json& rule : document.at("rules"))
+        for (const Json& entry : rule.at("layers")) {
+            const std::string which = rule.at("name").get<std::string>() + ":" + entry.at("layer").get<std::string>();
+            SCOPED_TRACE(which);
+            Write(Path("section.json"), RunStackup({file, "--print-section", which}).out);
+            // The template's materials hold at 1 GHz, the loss command's default anchor.
+            const cli::ScriptOutcome loss = cli::RunLossCommand({"loss", "--section", Path("section.json"), "--frequency", "8e9"});
+            ASSERT_EQ(loss.exitCode, 0) << loss.out << loss.err;
+            const Json point = Json::parse(loss.out).at("points").at(0);
+            const Json& mode = rule.at("result") == "zdiff" ? point.at("differential") : point.at("lines").at(0);
+            EXPECT_NEAR(entry.at("result").at("loss_db_per_inch").get<double>(), mode.at("loss_db_per_in").get<double>(), 1e-9);
+            ++compared;
+        }
+    EXPECT_EQ(compared, 3);
+}
+
 TEST_F(StackupCli, SolvedWidthsAreSavedAndReadBack) {
     const std::string file = EightLayerFile();
     const std::string saved = Path("solved.kxstack");
@@ -115,10 +143,10 @@ TEST_F(StackupCli, SolvedWidthsAreSavedAndReadBack) {
         std::vector<std::string> cells;
         std::istringstream split(row);
         for (std::string cell; std::getline(split, cell, ',');) cells.push_back(cell);
-        ASSERT_GE(cells.size(), 16u) << row;
+        ASSERT_GE(cells.size(), 17u) << row;
         const double tenths = std::stod(cells[3]) * 10;
         EXPECT_NEAR(tenths, std::round(tenths), 1e-6) << row;  // on the 0.1 mil grid
-        EXPECT_EQ(cells[15], "yes") << row;                    // within tolerance
+        EXPECT_EQ(cells[16], "yes") << row;                    // within tolerance
         ++count;
     }
     EXPECT_EQ(count, 16);
