@@ -1,6 +1,7 @@
 // An 8-layer board (the typical template) with four rules on its four routing layers: 50 ohm
 // single-ended, 100 ohm and 90 ohm differential, a 50 ohm coplanar line (16 rule layers, 28 lines
-// solved). Recomputing every result, and solving every width on a 0.1 mil grid.
+// solved). Recomputing every result (without and with the loss column), and solving every width
+// on a 0.1 mil grid.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -37,6 +38,20 @@ void StackupRecompute(benchmark::State& state) {
     }
 }
 BENCHMARK(StackupRecompute)->Unit(benchmark::kMillisecond);
+
+// The same with the loss column at 5 GHz (each rule layer's loss model prepared afresh).
+void StackupRecomputeWithLoss(benchmark::State& state) {
+    stackup::Stackup s = EightLayersFourRules();
+    s.lossFrequency = 5e9;
+    for (auto _ : state) {
+        const auto results = stackup::EvaluateAll(s);
+        for (const auto& row : results)
+            for (const auto& r : row)
+                if (!r.lossDbPerInch) state.SkipWithError((r.error + r.lossError).c_str());
+        benchmark::DoNotOptimize(results);
+    }
+}
+BENCHMARK(StackupRecomputeWithLoss)->Unit(benchmark::kMillisecond);
 
 void StackupSolveAllWidths(benchmark::State& state) {
     const stackup::Stackup s = EightLayersFourRules();
