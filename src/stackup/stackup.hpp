@@ -43,6 +43,7 @@ struct Layer {
     CopperRole role = CopperRole::Signal;
     DielectricKind dielectric = DielectricKind::Core;
     double roughness = 0;  // copper: RMS height Rq of its surfaces (m); 0 is smooth
+    bool operator==(const Layer&) const = default;
 };
 
 // Copper foil weight to thickness: 1 oz/ft^2 is 35 um (0.5 oz 18 um, 2 oz 70 um, ...).
@@ -58,6 +59,7 @@ bool IsCoplanar(RuleKind kind);
 struct Tolerance {
     double value = 10;
     bool percent = true;
+    bool operator==(const Tolerance&) const = default;
 };
 
 // The reference planes of a trace: indices of copper layers in Stackup::layers, above and
@@ -76,6 +78,7 @@ struct RuleLayer {
     double spacing = 0;  // differential kinds
     double pourGap = 0;  // coplanar kinds
     std::optional<References> references{};  // empty: the nearest planes (ReferencePlanes)
+    bool operator==(const RuleLayer&) const = default;
 };
 
 struct Rule {
@@ -84,6 +87,7 @@ struct Rule {
     double target = 50;  // ohms: Zo, or Zdiff for the differential kinds
     Tolerance tolerance{};
     std::vector<RuleLayer> layers;
+    bool operator==(const Rule&) const = default;
 };
 
 struct Stackup {
@@ -99,6 +103,9 @@ struct Stackup {
     loss::RoughnessModel roughnessModel = loss::RoughnessModel::HammerstadJensen;
     std::vector<Layer> layers;  // top to bottom
     std::vector<Rule> rules;
+    // Equal stacks give equal answers: a window can compare the stack an answer was computed
+    // for with the one it now shows and drop a stale answer.
+    bool operator==(const Stackup&) const = default;
 };
 
 // ---- derived from the layers ----
