@@ -168,3 +168,14 @@ TEST(KicadImport, ReadsEveryDemoBoardThatHasAStackup) {
     EXPECT_GE(withStackup, 10);
     EXPECT_GE(without, 1);
 }
+
+TEST(KicadImport, EveryTruncationIsRefusedWhole) {
+    // Cut anywhere, the board is damaged: refused with a reason, never half-imported.
+    const std::string board = Board(kStack);
+    const std::size_t end = board.rfind(')');
+    for (std::size_t length = 0; length < end; length += 7) {
+        const KicadImport import = ImportKicadText(board.substr(0, length), kProject);
+        EXPECT_FALSE(import.stackup) << length;
+        EXPECT_FALSE(import.error.empty()) << length;
+    }
+}

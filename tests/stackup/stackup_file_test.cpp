@@ -176,3 +176,13 @@ TEST(StackupFile, SavingReplacesTheFileWhole) {
     EXPECT_NE(ReadStackupFile((folder / "missing.kxstack").string()).error.find("cannot read"), std::string::npos);
     std::filesystem::remove_all(folder);
 }
+
+TEST(StackupFile, EveryTruncationIsRefusedWhole) {
+    const std::string text = StackupText(WithRules(), "mm");
+    const std::size_t end = text.rfind('}');
+    for (std::size_t length = 0; length < end; length += 5) {
+        const FileReading r = ReadStackupText(text.substr(0, length));
+        EXPECT_FALSE(r.stackup) << length;
+        EXPECT_EQ(r.error.rfind("the file is not valid JSON (byte ", 0), 0u) << r.error;
+    }
+}
