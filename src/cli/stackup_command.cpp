@@ -81,26 +81,6 @@ std::string Format(const char* format, double value) {
 // Rounds to 9 significant digits in the output unit, so 0.1524 mm does not print as 0.15240000000000001.
 double InUnit(double metres, double perUnit) { return std::stod(Format("%.9g", metres / perUnit)); }
 
-std::string KindName(stackup::RuleKind kind) {
-    switch (kind) {
-        case stackup::RuleKind::SingleEnded: return "single-ended";
-        case stackup::RuleKind::Differential: return "differential";
-        case stackup::RuleKind::CoplanarSingle: return "coplanar-single";
-        case stackup::RuleKind::CoplanarDifferential: return "coplanar-differential";
-    }
-    return {};
-}
-
-std::string LayerKindName(const stackup::Layer& layer) {
-    if (layer.kind == stackup::LayerKind::Mask) return "mask";
-    if (layer.kind == stackup::LayerKind::Copper) return "copper";
-    return layer.dielectric == stackup::DielectricKind::Core ? "core" : "prepreg";
-}
-
-std::string RoleName(stackup::CopperRole role) {
-    return role == stackup::CopperRole::Plane ? "plane" : role == stackup::CopperRole::Mixed ? "mixed" : "signal";
-}
-
 Json LayerName(const stackup::Stackup& s, std::optional<int> index) {
     if (!index) return nullptr;
     return s.layers[static_cast<std::size_t>(*index)].name;
@@ -177,10 +157,10 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
     Json layers = Json::array();
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
-        Json l = {{"index", i + 1}, {"kind", LayerKindName(layer)}};
+        Json l = {{"index", i + 1}, {"kind", std::string(stackup::LayerKindWord(layer))}};
         if (layer.kind == stackup::LayerKind::Copper) {
             l["name"] = layer.name;
-            l["role"] = RoleName(layer.role);
+            l["role"] = std::string(stackup::CopperRoleWord(layer.role));
             l["thickness"] = length(layer.thickness);
             const stackup::References planes = stackup::ReferencePlanes(s, static_cast<int>(i));
             l["plane_above"] = LayerName(s, planes.above);
@@ -214,7 +194,7 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
             entries.push_back(std::move(j));
         }
         rules.push_back({{"name", rule.name},
-                         {"kind", KindName(rule.kind)},
+                         {"kind", std::string(stackup::RuleKindWord(rule.kind))},
                          {"target", rule.target},
                          {"result", stackup::IsDifferential(rule.kind) ? "zdiff" : "zo"},
                          {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
@@ -246,15 +226,15 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
     if (s.lossFrequency > 0) text += "loss at " + Format("%.6g", s.lossFrequency / 1e9) + " GHz\n";
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
-        text += Format("%3.0f  ", static_cast<double>(i + 1)) + LayerKindName(layer) + "  ";
-        if (layer.kind == stackup::LayerKind::Copper) text += layer.name + " (" + RoleName(layer.role) + ")  ";
+        text += Format("%3.0f  ", static_cast<double>(i + 1)) + std::string(stackup::LayerKindWord(layer)) + "  ";
+        if (layer.kind == stackup::LayerKind::Copper) text += layer.name + " (" + std::string(stackup::CopperRoleWord(layer.role)) + ")  ";
         else text += (layer.material.empty() ? "" : layer.material + "  ") + "Er " + Format("%.3g", layer.er) + "  ";
         text += Format("%.4g", layer.thickness / perUnit) + " " + unit + "\n";
     }
     for (std::size_t r = 0; r < s.rules.size(); ++r) {
         const stackup::Rule& rule = s.rules[r];
         const bool pair = stackup::IsDifferential(rule.kind);
-        text += "\nrule \"" + rule.name + "\" (" + KindName(rule.kind) + "), target " + (pair ? "Zdiff " : "Zo ") +
+        text += "\nrule \"" + rule.name + "\" (" + std::string(stackup::RuleKindWord(rule.kind)) + "), target " + (pair ? "Zdiff " : "Zo ") +
                 Format("%.4g", rule.target) + " ohms +/- " + Format("%.4g", rule.tolerance.value) +
                 (rule.tolerance.percent ? " %\n" : " ohms\n");
         for (std::size_t e = 0; e < rule.layers.size(); ++e) {

@@ -21,16 +21,6 @@ std::string Number(double value, const char* format = "%.6g") {
     return text;
 }
 
-std::string KindName(RuleKind kind) {
-    switch (kind) {
-        case RuleKind::SingleEnded: return "single-ended";
-        case RuleKind::Differential: return "differential";
-        case RuleKind::CoplanarSingle: return "coplanar single";
-        case RuleKind::CoplanarDifferential: return "coplanar differential";
-    }
-    return {};
-}
-
 std::string LayerName(const Stackup& stackup, std::optional<int> index) {
     if (!index || *index < 0 || *index >= static_cast<int>(stackup.layers.size())) return "none";
     return stackup.layers[static_cast<std::size_t>(*index)].name;
@@ -54,7 +44,7 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
             const LayerResult* result = r < results.size() && e < results[r].size() ? &results[r][e] : nullptr;
             std::vector<std::string> row = {
                 rule.name,
-                KindName(rule.kind),
+                std::string(RuleKindWord(rule.kind)),
                 LayerName(stackup, entry.layer),
                 Number(entry.width / perUnit),
                 pair ? Number(entry.spacing / perUnit) : "",

@@ -121,6 +121,31 @@ std::string CheckRules(const Stackup& stackup) {
 
 double CopperThicknessOfWeight(double ounces) { return ounces * 35e-6; }
 
+std::string_view RuleKindWord(RuleKind kind) {
+    switch (kind) {
+        case RuleKind::SingleEnded: return "single-ended";
+        case RuleKind::Differential: return "differential";
+        case RuleKind::CoplanarSingle: return "coplanar-single";
+        case RuleKind::CoplanarDifferential: return "coplanar-differential";
+    }
+    return {};
+}
+
+std::string_view CopperRoleWord(CopperRole role) {
+    switch (role) {
+        case CopperRole::Signal: return "signal";
+        case CopperRole::Plane: return "plane";
+        case CopperRole::Mixed: return "mixed";
+    }
+    return {};
+}
+
+std::string_view LayerKindWord(const Layer& layer) {
+    if (layer.kind == LayerKind::Mask) return "mask";
+    if (layer.kind == LayerKind::Copper) return "copper";
+    return layer.dielectric == DielectricKind::Core ? "core" : "prepreg";
+}
+
 bool IsDifferential(RuleKind kind) { return kind == RuleKind::Differential || kind == RuleKind::CoplanarDifferential; }
 bool IsCoplanar(RuleKind kind) { return kind == RuleKind::CoplanarSingle || kind == RuleKind::CoplanarDifferential; }
 

@@ -12,6 +12,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "loss/roughness.hpp"
@@ -50,6 +51,13 @@ struct Layer {
 double CopperThicknessOfWeight(double ounces);
 
 enum class RuleKind { SingleEnded, Differential, CoplanarSingle, CoplanarDifferential };
+
+// The words files and the command line use: "single-ended", "differential", "coplanar-single",
+// "coplanar-differential"; "signal", "plane", "mixed"; a layer's kind "mask", "copper", "core",
+// "prepreg".
+std::string_view RuleKindWord(RuleKind kind);
+std::string_view CopperRoleWord(CopperRole role);
+std::string_view LayerKindWord(const Layer& layer);
 
 // Single-ended kinds aim at Zo, differential kinds at Zdiff.
 bool IsDifferential(RuleKind kind);

@@ -93,18 +93,13 @@ struct Name {
     std::string_view name;
 };
 
-constexpr Name<CopperRole> kRoles[] = {{CopperRole::Signal, "signal"}, {CopperRole::Plane, "plane"}, {CopperRole::Mixed, "mixed"}};
-constexpr Name<RuleKind> kKinds[] = {{RuleKind::SingleEnded, "single-ended"},
-                                     {RuleKind::Differential, "differential"},
-                                     {RuleKind::CoplanarSingle, "coplanar-single"},
-                                     {RuleKind::CoplanarDifferential, "coplanar-differential"}};
-
-template <typename Enum, std::size_t N>
-std::string_view NameOf(const Name<Enum> (&names)[N], Enum value) {
-    for (const auto& n : names)
-        if (n.value == value) return n.name;
-    return names[0].name;
-}
+const Name<CopperRole> kRoles[] = {{CopperRole::Signal, CopperRoleWord(CopperRole::Signal)},
+                                   {CopperRole::Plane, CopperRoleWord(CopperRole::Plane)},
+                                   {CopperRole::Mixed, CopperRoleWord(CopperRole::Mixed)}};
+const Name<RuleKind> kKinds[] = {{RuleKind::SingleEnded, RuleKindWord(RuleKind::SingleEnded)},
+                                 {RuleKind::Differential, RuleKindWord(RuleKind::Differential)},
+                                 {RuleKind::CoplanarSingle, RuleKindWord(RuleKind::CoplanarSingle)},
+                                 {RuleKind::CoplanarDifferential, RuleKindWord(RuleKind::CoplanarDifferential)}};
 
 template <typename Enum, std::size_t N>
 Enum ValueOf(const Name<Enum> (&names)[N], const Object& object, const char* key) {
@@ -324,9 +319,9 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
         nlohmann::ordered_json l = nlohmann::ordered_json::object();
         if (layer.kind == LayerKind::Copper) {
             l = {{"kind", "copper"}, {"name", layer.name}, {"thickness", length(layer.thickness)},
-                 {"role", NameOf(kRoles, layer.role)}, {"roughness_rq", length(layer.roughness)}};
+                 {"role", CopperRoleWord(layer.role)}, {"roughness_rq", length(layer.roughness)}};
         } else {
-            l["kind"] = layer.kind == LayerKind::Mask ? "mask" : layer.dielectric == DielectricKind::Prepreg ? "prepreg" : "core";
+            l["kind"] = LayerKindWord(layer);
             l["material"] = layer.material;
             l["thickness"] = length(layer.thickness);
             l["er"] = layer.er;
@@ -352,7 +347,7 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
             entries.push_back(std::move(entry));
         }
         rules.push_back({{"name", rule.name},
-                         {"kind", NameOf(kKinds, rule.kind)},
+                         {"kind", RuleKindWord(rule.kind)},
                          {"target", rule.target},
                          {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
                          {"layers", std::move(entries)}});
