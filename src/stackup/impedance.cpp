@@ -72,7 +72,7 @@ bool ValidIndices(const Stackup& stackup, int rule, int entry) {
 }
 
 // A trace or pour of copper thickness `t` from x = left to right with its foot at y = 0, its top
-// face undercut by `undercut` on the sides in `etched` (left, right).
+// face undercut by `undercut` on the sides etchLeft and etchRight name.
 fieldsolver::Conductor Copper(double left, double right, double t, double undercut, bool etchLeft, bool etchRight,
                               int signal) {
     fieldsolver::Conductor c{{left, 0, right, t}, signal};
