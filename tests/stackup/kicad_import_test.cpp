@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "stackup/impedance.hpp"
@@ -178,4 +181,19 @@ TEST(KicadImport, EveryTruncationIsRefusedWhole) {
         EXPECT_FALSE(import.stackup) << length;
         EXPECT_FALSE(import.error.empty()) << length;
     }
+}
+
+TEST(KicadImport, HugeFilesAreRefusedUnread) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvex-kicad-huge-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path board = folder / "huge.kicad_pcb", project = folder / "huge.kicad_pro";
+    { std::ofstream(board) << Board(kStack); }
+    { std::ofstream(project) << "{}"; }
+    std::filesystem::resize_file(project, 64u << 20);  // sparse: nothing is written
+    EXPECT_EQ(ImportKicadFiles(board.string(), project.string()).error,
+              "\"" + project.string() + "\" is too large (67108864 bytes)");
+    std::filesystem::resize_file(board, 1u << 30);
+    EXPECT_EQ(ImportKicadFiles(board.string()).error, "\"" + board.string() + "\" is too large (1073741824 bytes)");
+    std::filesystem::remove_all(folder);
 }
