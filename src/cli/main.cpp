@@ -8,6 +8,7 @@
 #include "cli/design_commands.hpp"
 #include "cli/loss_command.hpp"
 #include "cli/script.hpp"
+#include "cli/stackup_command.hpp"
 
 namespace {
 constexpr const char* kUsage =
@@ -21,6 +22,8 @@ constexpr const char* kUsage =
     "       kalvex-cli field STRUCTURE [--mask-thickness T] [--mask-er ER] [--refinement N] [NAME=VALUE...]\n"
     "       kalvex-cli loss STRUCTURE|--section FILE --frequency F[,F...] | --from A --to B [--points N] [--log]\n"
     "                       [--length L] [--roughness MODEL --rq UM] [--touchstone FILE] [--csv] [NAME=VALUE...]\n"
+    "       kalvex-cli stackup FILE.kxstack|BOARD.kicad_pcb [--pro PROJECT.kicad_pro] [--solve-widths] [--grid G]\n"
+    "                          [--json|--csv] [--print-section RULE:LAYER] [--save OUT.kxstack] [--report OUT.pdf]\n"
     "       kalvex-cli COMMAND --help  (the structures, their inputs and examples)\n";
 }
 
@@ -29,6 +32,12 @@ int main(int argc, char** argv) {
         const std::vector<std::string> args(argv + 1, argv + argc);
         const cli::ScriptOutcome outcome =
             args.front() == "loss" ? cli::RunLossCommand(args) : cli::RunDesignCommand(args);
+        std::cout << outcome.out;
+        std::cerr << outcome.err;
+        return outcome.exitCode;
+    }
+    if (argc > 1 && std::string(argv[1]) == "stackup") {
+        const cli::ScriptOutcome outcome = cli::RunStackupCommand(std::vector<std::string>(argv + 1, argv + argc));
         std::cout << outcome.out;
         std::cerr << outcome.err;
         return outcome.exitCode;
