@@ -1,0 +1,338 @@
+// The designer's loss tab through the real window: the loss stacked by cause, what the inputs do to
+// it (checked against physics the panel does not compute itself), pair modes, the budget, exports
+// read back by an outside reader, refused inputs, and the static solve done once per geometry.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include <QApplication>
+#include <QAreaSeries>
+#include <QComboBox>
+#include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QProcess>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "design/field_check.hpp"
+#include "gui/designer/designer_window.hpp"
+#include "gui/designer/loss_panel.hpp"
+#include "gui/designer/loss_plot.hpp"
+#include "support/case_names.hpp"
+
+namespace {
+
+constexpr int kPatienceMs = 60000;  // a solve takes well under a second; the machine may be busy
+
+class LossPanelTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
+
+    LossPanelTest() : window({[this] { return units; }, {}}, nullptr), panel(*window.lossPanel()) {
+        window.show();
+        window.findChild<QTabWidget*>("rightTabs")->setCurrentWidget(&panel);
+    }
+
+    template <typename T>
+    T* Child(const QString& name) {
+        T* child = window.findChild<T*>(name);
+        EXPECT_NE(child, nullptr) << name.toStdString();
+        return child;
+    }
+    void TypeInto(const QString& name, const QString& text) {
+        QLineEdit* field = Child<QLineEdit>(name);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
+    void Show(const QString& list, int index) { Child<QComboBox>(list)->setCurrentIndex(index); }
+    bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
+    QString Status() { return Child<QLabel>("lossStatus")->text(); }
+
+    // The tops of the three stacked bands at point i, bottom band first.
+    std::array<double, 3> Tops(int i) const {
+        std::array<double, 3> tops{};
+        for (int b = 0; b < 3; ++b) tops[b] = panel.plot().bands()[b]->upperSeries()->at(i).y();
+        return tops;
+    }
+    std::array<double, 3> Parts(int i) const {
+        const std::array<double, 3> tops = Tops(i);
+        return {tops[0], tops[1] - tops[0], tops[2] - tops[1]};
+    }
+    int Points() const { return static_cast<int>(panel.plot().bands()[0]->upperSeries()->count()); }
+    // The last point: the highest frequency, where every effect is largest.
+    int Last() const { return Points() - 1; }
+
+    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
+    gui::DesignerWindow window;
+    gui::LossPanel& panel;
+};
+
+// Bands stacked in order, each band's foot the top of the one below; their sum the attenuation
+// over the whole R, L, G, C to first order; dB over the length the per-inch figure times it.
+TEST_F(LossPanelTest, PlotsLossStackedByCause) {
+    window.selectStructure("stripline");
+    TypeInto("lossDfFrequency", "20");  // the laminate's Er holds at the sweep's last frequency
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Points(), 200) << Status().toStdString();
+    const QList<QAreaSeries*> bands = panel.plot().bands();
+    ASSERT_EQ(bands.size(), 3);
+    EXPECT_EQ(bands[0]->name(), "conductor");
+    EXPECT_EQ(bands[1]->name(), "roughness");
+    EXPECT_EQ(bands[2]->name(), "dielectric");
+    for (int i : {0, 100, Last()}) {
+        EXPECT_EQ(bands[0]->lowerSeries()->at(i).y(), 0);
+        EXPECT_EQ(bands[1]->lowerSeries()->at(i).y(), bands[0]->upperSeries()->at(i).y());
+        EXPECT_EQ(bands[2]->lowerSeries()->at(i).y(), bands[1]->upperSeries()->at(i).y());
+        for (double part : Parts(i)) EXPECT_GT(part, 0);
+        const loss::ModeValues& line = panel.points()[static_cast<std::size_t>(i)].lines.front();
+        EXPECT_NEAR(Tops(i)[2], line.dbPerInch, 0.02 * line.dbPerInch);
+    }
+    // Conductor loss grows like the root of f, dielectric loss like f: the dielectric's share grows.
+    EXPECT_GT(Parts(Last())[2] / Tops(Last())[2], Parts(0)[2] / Tops(0)[2]);
+    EXPECT_TRUE(std::isnan(panel.plot().frequencyAt(QPoint(-10, -10))));  // outside the plot area
+
+    const double perInch = Tops(Last())[2];
+    TypeInto("lossLength", "7");
+    Show("lossShow", 1);  // dB over the length
+    EXPECT_NEAR(Tops(Last())[2], 7 * perInch, 1e-9 * perInch);
+    EXPECT_TRUE(panel.plot().bands()[0]->isVisible());
+
+    Show("lossShow", 2);  // Zo and Er effective: a homogeneous stripline's Er effective is its Er there
+    EXPECT_FALSE(panel.plot().bands()[0]->isVisible());
+    ASSERT_EQ(panel.plot().erSeries()->count(), 200);
+    EXPECT_NEAR(panel.plot().erSeries()->at(Last()).y(), *window.inputs().get("er"), 0.05);
+    const design::FieldCheck field = design::CheckWithField(window.inputs());
+    ASSERT_TRUE(field.field.solution);
+    // At high frequency the internal inductance fades and |Zo| tends to the static field value.
+    EXPECT_NEAR(panel.plot().zoSeries()->at(Last()).y(), field.field.solution->line.zo, 0.01 * field.field.solution->line.zo);
+}
+
+// The causes answer their own inputs: a smooth foil has no roughness loss, a foil much rougher
+// than the skin depth doubles the conductor loss (Hammerstad-Jensen's limit), a loss tangent of
+// zero has no dielectric loss and a doubled one doubles it.
+TEST_F(LossPanelTest, EachCauseFollowsItsInputs) {
+    window.selectStructure("microstrip");
+    ASSERT_TRUE(Settled());
+    ASSERT_GT(Points(), 0) << Status().toStdString();
+
+    Show("lossRoughness", 0);  // smooth
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Parts(Last())[1], 0);
+    const double smooth = Parts(Last())[0];
+
+    Show("lossRoughness", 1);  // Hammerstad-Jensen, every surface 10 skin depths rough at 20 GHz
+    for (const char* side : {"lossTreated", "lossDrum", "lossPlanes"}) TypeInto(side, "0.2");
+    ASSERT_TRUE(Settled());
+    EXPECT_NEAR(Parts(Last())[0], smooth, 1e-9 * smooth);  // the smooth part stays
+    EXPECT_NEAR(Parts(Last())[1], smooth, 0.03 * smooth);
+
+    // At the frequency the Df is given for, the dielectric loss is in proportion to it.
+    TypeInto("lossTo", "1");
+    const double atAnchor = Parts(Last())[2];
+    TypeInto("lossDf", "0.04");
+    ASSERT_TRUE(Settled());
+    EXPECT_NEAR(Parts(Last())[2], 2 * atAnchor, 1e-6 * atAnchor);
+    TypeInto("lossDf", "0");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Parts(Last())[2], 0);
+}
+
+// The static solve runs once per geometry and materials; a new sweep, length, view or budget only
+// evaluates it again; two quick edits of the geometry show the latest only.
+TEST_F(LossPanelTest, SolvesOncePerGeometry) {
+    window.selectStructure("stripline");
+    TypeInto("lossDfFrequency", "30");
+    ASSERT_TRUE(Settled());
+    const int solves = panel.preparations();
+    TypeInto("lossTo", "30");
+    TypeInto("lossLength", "3");
+    TypeInto("lossBudget", "4");
+    Show("lossShow", 1);
+    Child<QSpinBox>("lossPoints")->setValue(50);
+    EXPECT_FALSE(panel.computing());
+    EXPECT_EQ(panel.preparations(), solves);
+    EXPECT_EQ(Points(), 50);
+    EXPECT_EQ(panel.points().back().frequency, 30e9);
+
+    TypeInto("lossTemperature", "85");
+    ASSERT_TRUE(panel.computing());
+    ASSERT_TRUE(Settled());
+    EXPECT_GT(panel.preparations(), solves);
+
+    window.findChild<QLineEdit*>("input:width")->setText("7");
+    window.findChild<QLineEdit*>("input:width")->setText("12");
+    ASSERT_TRUE(Settled());
+    const design::FieldCheck latest = design::CheckWithField(window.inputs());
+    ASSERT_TRUE(latest.field.solution);
+    const double zo = std::abs(panel.points().back().lines.front().zo);
+    EXPECT_NEAR(zo, latest.field.solution->line.zo, 0.01 * zo);
+}
+
+// The budget answered both ways: a budget equal to the 10-inch line's loss at 14 GHz is reached
+// after 10 inches at 14 GHz, and at 14 GHz by the 10-inch line.
+TEST_F(LossPanelTest, AnswersTheBudget) {
+    window.selectStructure("microstrip");
+    ASSERT_TRUE(Settled());
+    TypeInto("lossFrom", "14");
+    TypeInto("lossTo", "14");
+    Child<QSpinBox>("lossPoints")->setValue(2);
+    ASSERT_FALSE(panel.points().empty()) << Status().toStdString();
+    const double db = panel.points().front().lines.front().alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch;
+    TypeInto("lossBudget", QString::number(db, 'g', 17));
+    const QString answer = Child<QLabel>("lossBudgetAnswer")->text();
+    EXPECT_TRUE(answer.contains("reached after 10 in.")) << answer.toStdString();
+    EXPECT_TRUE(answer.contains("reaches") && answer.contains("at 14 GHz.")) << answer.toStdString();
+}
+
+// A pair shows its differential and common modes, each with the field solver's impedance at high
+// frequency; the pair's Touchstone file has four ports.
+TEST_F(LossPanelTest, PairModes) {
+    window.selectStructure("edge-coupled-stripline");
+    TypeInto("lossDfFrequency", "20");
+    ASSERT_TRUE(Settled());
+    ASSERT_TRUE(Child<QComboBox>("lossMode")->isVisibleTo(&window));
+    const design::FieldCheck field = design::CheckWithField(window.inputs());
+    ASSERT_TRUE(field.field.solution);
+    const fieldsolver::PairValues& pair = field.field.solution->pair;
+    Show("lossShow", 2);
+    for (auto [mode, expected] : {std::pair{0, pair.zdiff}, std::pair{1, pair.zcommon}}) {
+        Show("lossMode", mode);
+        ASSERT_EQ(panel.plot().zoSeries()->count(), 200) << Status().toStdString();
+        EXPECT_NEAR(panel.plot().zoSeries()->at(199).y(), expected, 0.01 * expected) << mode;
+    }
+    // Common-mode current returns through the planes only: a different loss from the differential.
+    Show("lossShow", 0);
+    const double common = Tops(Last())[2];
+    Show("lossMode", 0);
+    EXPECT_NE(Tops(Last())[2], common);
+
+    window.selectStructure("stripline");
+    EXPECT_FALSE(Child<QComboBox>("lossMode")->isVisibleTo(&window));
+}
+
+// The exports read back by scikit-rf (an outside Touchstone reader): port count and frequencies;
+// with the reference at the line's own impedance the line is matched and |S21| is its loss.
+TEST_F(LossPanelTest, ExportsReadBack) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (auto [structure, ports] : {std::pair{"microstrip", 2}, std::pair{"edge-coupled-microstrip", 4}}) {
+        window.selectStructure(structure);
+        ASSERT_TRUE(Settled());
+        Child<QSpinBox>("lossPoints")->setValue(21);
+        const loss::ModeValues& line = panel.points().back().lines.front();
+        TypeInto("lossReference", QString::number(line.zo.real(), 'g', 17));
+        const QString csv = dir.filePath(QString(structure) + ".csv");
+        const QString touchstone = dir.filePath(QString(structure) + (ports == 2 ? ".s2p" : ".s4p"));
+        ASSERT_TRUE(panel.exportCsv(csv));
+        ASSERT_TRUE(panel.exportTouchstone(touchstone));
+
+        QFile table(csv);
+        ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+        EXPECT_EQ(table.readAll().count('\n'), 22) << structure;  // a header and a row per frequency
+
+        QProcess python;
+        python.start("python3", {"-c",
+                                 "import sys, skrf\n"
+                                 "n = skrf.Network(sys.argv[1])\n"
+                                 "print(n.nports, len(n.f), n.f[-1], abs(n.s[-1, 1 if n.nports == 2 else 2, 0]))\n",
+                                 touchstone});
+        ASSERT_TRUE(python.waitForFinished(kPatienceMs));
+        const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
+        ASSERT_EQ(answer.size(), 4) << python.readAllStandardError().toStdString();
+        EXPECT_EQ(answer[0].toInt(), ports);
+        EXPECT_EQ(answer[1].toInt(), 21);
+        EXPECT_DOUBLE_EQ(answer[2].toDouble(), 20e9);
+        if (ports == 2) {
+            const double db = -20 * std::log10(answer[3].trimmed().toDouble());
+            EXPECT_NEAR(db, line.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db) << structure;
+        }
+    }
+}
+
+struct BadLossInput {
+    const char* name;
+    const char* field;
+    const char* text;
+    const char* message;  // the status starts with it
+};
+using testing_support::PrintTo;
+
+class RefusedLossInputs : public LossPanelTest, public ::testing::WithParamInterface<BadLossInput> {};
+
+// A refused input says why and leaves no plot; mending it brings the plot back.
+TEST_P(RefusedLossInputs, SayWhyAndPlotNothing) {
+    const BadLossInput& bad = GetParam();
+    window.selectStructure("microstrip");
+    ASSERT_TRUE(Settled());
+    const QString good = Child<QLineEdit>(bad.field)->text();
+    TypeInto(bad.field, bad.text);
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Status().startsWith(bad.message)) << Status().toStdString();
+    EXPECT_EQ(Points(), 0);
+    EXPECT_TRUE(panel.points().empty());
+    for (const QString& text : {Status(), Child<QLabel>("lossBudgetAnswer")->text()})
+        EXPECT_FALSE(text.contains("nan") || text.contains("inf")) << text.toStdString();
+    TypeInto(bad.field, good);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(Points(), 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, RefusedLossInputs,
+    ::testing::Values(BadLossInput{"DfNotANumber", "lossDf", "x", "The Df is not a number."},
+                      BadLossInput{"DfOfOne", "lossDf", "1", "The Df must be at least 0 and less than 1."},
+                      BadLossInput{"NoConductivity", "lossConductivity", "0", "The copper conductivity must be greater than 0."},
+                      BadLossInput{"NegativeRoughness", "lossTreated", "-1", "A roughness cannot be negative."},
+                      BadLossInput{"RougherThanTheCopper", "lossDrum", "5", "Cannot compute the loss: "},
+                      BadLossInput{"ZeroFrequency", "lossFrom", "0", "Frequencies: "},
+                      BadLossInput{"FrequenciesBackwards", "lossTo", "0.01", "Frequencies: "},
+                      BadLossInput{"ZeroLength", "lossLength", "0", "The length must be greater than 0."},
+                      BadLossInput{"LengthNotANumber", "lossLength", "1e999", "The length is not a number."}),
+    testing_support::NameField{});
+
+// The conductor calculator has no line to lose anything: a message, no plot, nothing solved.
+TEST_F(LossPanelTest, NothingForTheConductorCalculator) {
+    window.selectStructure("microstrip");
+    ASSERT_TRUE(Settled());
+    const int solves = panel.preparations();
+    window.selectStructure("conductor");
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(Status().contains("no loss to show")) << Status().toStdString();
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(panel.preparations(), solves);
+}
+
+// A unit switch keeps every length: 10 in is 254 mm, 0.04 mil is 1.016 um, and the loss per
+// centimetre is the loss per inch over 2.54.
+TEST_F(LossPanelTest, FollowsTheUnitSystem) {
+    window.selectStructure("stripline");
+    ASSERT_TRUE(Settled());
+    const double perInch = Tops(Last())[2];
+    units = design::Units::Metric;
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&window, &activate);
+    ASSERT_EQ(window.inputs().units(), design::Units::Metric);
+    EXPECT_EQ(Child<QLineEdit>("lossLength")->text(), "254");
+    EXPECT_EQ(Child<QLineEdit>("lossTreated")->text(), "1.016");
+    EXPECT_EQ(Child<QComboBox>("lossShow")->itemText(0), "dB/cm");
+    ASSERT_TRUE(Settled());
+    ASSERT_EQ(Points(), 200) << Status().toStdString();
+    EXPECT_NEAR(Tops(Last())[2], perInch / 2.54, 1e-3 * perInch);
+}
+
+// The designer with its loss tab still fits an 800 x 800 area.
+TEST_F(LossPanelTest, FitsASmallScreen) {
+    window.selectStructure("edge-coupled-microstrip");
+    ASSERT_TRUE(Settled());
+    const QSize least = window.minimumSizeHint();
+    EXPECT_LE(least.width(), 800);
+    EXPECT_LE(least.height(), 800);
+}
+
+}  // namespace
