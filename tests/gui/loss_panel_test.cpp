@@ -106,11 +106,11 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
     Show("lossShow", 2);  // Zo and Er effective: a homogeneous stripline's Er effective is its Er there
     EXPECT_FALSE(panel.plot().bands()[0]->isVisible());
     ASSERT_EQ(panel.plot().erSeries()->count(), 200);
-    EXPECT_NEAR(panel.plot().erSeries()->at(Last()).y(), *window.inputs().get("er"), 0.05);
+    EXPECT_NEAR(panel.plot().erSeries()->at(199).y(), *window.inputs().get("er"), 0.05);
     const design::FieldCheck field = design::CheckWithField(window.inputs());
     ASSERT_TRUE(field.field.solution);
     // At high frequency the internal inductance fades and |Zo| tends to the static field value.
-    EXPECT_NEAR(panel.plot().zoSeries()->at(Last()).y(), field.field.solution->line.zo, 0.01 * field.field.solution->line.zo);
+    EXPECT_NEAR(panel.plot().zoSeries()->at(199).y(), field.field.solution->line.zo, 0.01 * field.field.solution->line.zo);
 }
 
 // The causes answer their own inputs: a smooth foil has no roughness loss, a foil much rougher
@@ -129,7 +129,8 @@ TEST_F(LossPanelTest, EachCauseFollowsItsInputs) {
     Show("lossRoughness", 1);  // Hammerstad-Jensen, every surface 10 skin depths rough at 20 GHz
     for (const char* side : {"lossTreated", "lossDrum", "lossPlanes"}) TypeInto(side, "0.2");
     ASSERT_TRUE(Settled());
-    EXPECT_NEAR(Parts(Last())[0], smooth, 1e-9 * smooth);  // the smooth part stays
+    // The smooth part stays, but for Zo's share of the internal inductance that goes with R.
+    EXPECT_NEAR(Parts(Last())[0], smooth, 0.01 * smooth);
     EXPECT_NEAR(Parts(Last())[1], smooth, 0.03 * smooth);
 
     // At the frequency the Df is given for, the dielectric loss is in proportion to it.
@@ -216,41 +217,54 @@ TEST_F(LossPanelTest, PairModes) {
     EXPECT_FALSE(Child<QComboBox>("lossMode")->isVisibleTo(&window));
 }
 
-// The exports read back by scikit-rf (an outside Touchstone reader): port count and frequencies;
-// with the reference at the line's own impedance the line is matched and |S21| is its loss.
+// The exports read back by scikit-rf (an outside Touchstone reader): ports and frequencies. With
+// the reference at the line's own impedance the line is matched and |S21| is its loss; a pair's
+// mixed-mode file refers its differential ports to twice the reference, so at half of Zdiff its
+// |SDD21| is the differential loss.
 TEST_F(LossPanelTest, ExportsReadBack) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
-    for (auto [structure, ports] : {std::pair{"microstrip", 2}, std::pair{"edge-coupled-microstrip", 4}}) {
-        window.selectStructure(structure);
+    struct Export {
+        const char* structure;
+        bool mixedMode;
+        int ports;
+    };
+    for (const Export& e : {Export{"microstrip", false, 2}, Export{"edge-coupled-microstrip", true, 4},
+                            Export{"edge-coupled-microstrip", false, 4}}) {
+        window.selectStructure(e.structure);
         ASSERT_TRUE(Settled());
         Child<QSpinBox>("lossPoints")->setValue(21);
-        const loss::ModeValues& line = panel.points().back().lines.front();
-        TypeInto("lossReference", QString::number(line.zo.real(), 'g', 17));
-        const QString csv = dir.filePath(QString(structure) + ".csv");
-        const QString touchstone = dir.filePath(QString(structure) + (ports == 2 ? ".s2p" : ".s4p"));
-        ASSERT_TRUE(panel.exportCsv(csv));
-        ASSERT_TRUE(panel.exportTouchstone(touchstone));
+        ASSERT_EQ(panel.points().size(), 21u) << Status().toStdString();
+        const loss::FrequencyPoint last = panel.points().back();  // a copy: typing the reference evaluates again
+        const loss::ModeValues through = e.ports == 2 ? last.lines.front() : *last.differential;
+        const double reference = e.ports == 2 ? through.zo.real() : through.zo.real() / 2;
+        TypeInto("lossReference", QString::number(reference, 'g', 17));
+        const QString name = dir.filePath(QString("%1-%2").arg(e.structure).arg(e.mixedMode));
+        ASSERT_TRUE(panel.exportCsv(name + ".csv"));
+        const QString touchstone = name + (e.ports == 2 ? ".s2p" : ".s4p");
+        ASSERT_TRUE(panel.exportTouchstone(touchstone, e.mixedMode));
 
-        QFile table(csv);
+        QFile table(name + ".csv");
         ASSERT_TRUE(table.open(QIODevice::ReadOnly));
-        EXPECT_EQ(table.readAll().count('\n'), 22) << structure;  // a header and a row per frequency
+        EXPECT_EQ(table.readAll().count('\n'), 22) << e.structure;  // a header and a row per frequency
 
         QProcess python;
-        python.start("python3", {"-c",
-                                 "import sys, skrf\n"
-                                 "n = skrf.Network(sys.argv[1])\n"
-                                 "print(n.nports, len(n.f), n.f[-1], abs(n.s[-1, 1 if n.nports == 2 else 2, 0]))\n",
-                                 touchstone});
+        // The Debian package's reader, for the system's interpreter.
+        python.start("/usr/bin/python3", {"-c",
+                                          "import sys, skrf\n"
+                                          "n = skrf.Network(sys.argv[1])\n"
+                                          "print(n.nports, len(n.f), n.f[-1], abs(n.s[-1, 1, 0]))\n",
+                                          touchstone});
         ASSERT_TRUE(python.waitForFinished(kPatienceMs));
-        const QStringList answer = QString::fromUtf8(python.readAllStandardOutput()).split(' ');
-        ASSERT_EQ(answer.size(), 4) << python.readAllStandardError().toStdString();
-        EXPECT_EQ(answer[0].toInt(), ports);
+        const QString output = QString::fromUtf8(python.readAllStandardOutput());
+        const QStringList answer = output.trimmed().split(QChar(10)).last().split(QChar(32));  // skrf may chat first
+        ASSERT_EQ(answer.size(), 4) << output.toStdString() << python.readAllStandardError().toStdString();
+        EXPECT_EQ(answer[0].toInt(), e.ports);
         EXPECT_EQ(answer[1].toInt(), 21);
         EXPECT_DOUBLE_EQ(answer[2].toDouble(), 20e9);
-        if (ports == 2) {
-            const double db = -20 * std::log10(answer[3].trimmed().toDouble());
-            EXPECT_NEAR(db, line.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db) << structure;
+        if (e.ports == 2 || e.mixedMode) {
+            const double db = -20 * std::log10(answer[3].toDouble());
+            EXPECT_NEAR(db, through.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db) << e.structure;
         }
     }
 }
@@ -293,7 +307,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLossInput{"ZeroFrequency", "lossFrom", "0", "Frequencies: "},
                       BadLossInput{"FrequenciesBackwards", "lossTo", "0.01", "Frequencies: "},
                       BadLossInput{"ZeroLength", "lossLength", "0", "The length must be greater than 0."},
-                      BadLossInput{"LengthNotANumber", "lossLength", "1e999", "The length is not a number."}),
+                      BadLossInput{"LengthNotANumber", "lossLength", "1e999", "The length is not a number."},
+                      BadLossInput{"NoReference", "lossReference", "-50", "The reference impedance must be greater than 0."}),
     testing_support::NameField{});
 
 // The conductor calculator has no line to lose anything: a message, no plot, nothing solved.

@@ -48,7 +48,7 @@ QLineEdit* ShortField(const QString& text, const char* name, const QString& tip,
     auto* field = new QLineEdit(text, parent);
     field->setObjectName(name);
     field->setToolTip(tip);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance('0') * 9);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance('0') * 7);
     return field;
 }
 
@@ -249,22 +249,22 @@ QWidget* LossPanel::BuildExportRow() {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     referenceImpedance_ = ShortField("50", "lossReference", "The Touchstone file's reference impedance at every port", row);
-    mixedMode_ = new QCheckBox("mi&xed-mode", row);
-    mixedMode_->setObjectName("lossMixedMode");
-    mixedMode_->setToolTip("A pair's file in differential and common ports (D1, D2, C1, C2)");
     auto* csv = new QPushButton("Export CS&V...", row);
+    csv->setToolTip("The table of every frequency: RLGC, Zo, Er effective, delay and the loss by cause");
     csv->setObjectName("lossExportCsv");
     auto* touchstone = new QPushButton("Export &Touchstone...", row);
+    touchstone->setToolTip("The line's S-parameters over its length: .s2p for a line, .s4p for a pair "
+                           "(single-ended or mixed-mode, as the file type chosen)");
     touchstone->setObjectName("lossExportTouchstone");
     auto* referenceLabel = new QLabel("R&ef", row);
     referenceLabel->setBuddy(referenceImpedance_);
     line->addWidget(referenceLabel);
     line->addWidget(referenceImpedance_);
     line->addWidget(new QLabel("ohms", row));
-    line->addWidget(mixedMode_);
     line->addStretch(1);
     line->addWidget(csv);
     line->addWidget(touchstone);
+    connect(referenceImpedance_, &QLineEdit::textChanged, this, [this] { Evaluate(); });
     connect(csv, &QPushButton::clicked, this, [this] { ExportWithDialog(false); });
     connect(touchstone, &QPushButton::clicked, this, [this] { ExportWithDialog(true); });
     return row;
@@ -273,7 +273,6 @@ QWidget* LossPanel::BuildExportRow() {
 void LossPanel::setInputs(const design::Inputs& inputs) {
     const bool pair = inputs.structure().family == design::Family::Differential;
     mode_->setVisible(pair);
-    mixedMode_->setVisible(pair);
     FollowUnits(inputs.units());
     inputs_.emplace(inputs);
     sectionChanged();
@@ -307,7 +306,7 @@ void LossPanel::FollowUnits(design::Units units) {
         const QSignalBlocker quiet(show_);
         const int index = std::max(0, show_->currentIndex());
         show_->clear();
-        show_->addItems({metric ? "dB/cm" : "dB/in", "dB over the length", "Zo and Er effective"});
+        show_->addItems({metric ? "dB/cm" : "dB/in", "dB for the length", "Zo, Er effective"});
         show_->setCurrentIndex(index);
     }
     if (!units_) {
@@ -642,13 +641,13 @@ bool LossPanel::exportCsv(const QString& path) {
     return Write(path, loss::WriteLossCsv(points_));
 }
 
-bool LossPanel::exportTouchstone(const QString& path) {
+bool LossPanel::exportTouchstone(const QString& path, bool mixedMode) {
     if (points_.empty() || !model_) {
         status_->setText("Nothing to export: the loss has no values.");
         return false;
     }
     loss::SParameters s = loss::LineSParameters(*model_, shown_.frequencies, shown_.length, shown_.referenceImpedance);
-    if (mixedMode_->isVisibleTo(this) && mixedMode_->isChecked() && s.ports == 4) s = loss::MixedMode(s);
+    if (mixedMode && s.ports == 4) s = loss::MixedMode(s);
     loss::TouchstoneOptions options;
     options.comments.push_back("Kalvex designer: " + std::string(inputs_->structure().label) + ", " +
                                Shown(shown_.length / LengthUnit()).toStdString() + " " + lengthUnit_->text().toStdString() +
@@ -658,16 +657,21 @@ bool LossPanel::exportTouchstone(const QString& path) {
 
 void LossPanel::ExportWithDialog(bool touchstone) {
     QString extension = ".csv";
-    QString filter = "CSV files (*.csv)";
+    QStringList filters = {"CSV files (*.csv)"};
+    const bool pair = model_ && model_->lineCount() == 2;
     if (touchstone) {
-        const int lines = model_ ? model_->lineCount() : 1;
-        extension = QString::fromStdString(loss::TouchstoneExtension(2 * lines));
-        filter = QString("Touchstone files (*%1)").arg(extension);
+        extension = QString::fromStdString(loss::TouchstoneExtension(2 * (model_ ? model_->lineCount() : 1)));
+        filters = {QString("Touchstone files (*%1)").arg(extension)};
+        // A pair's ports either as its lines' ends or as its modes.
+        if (pair) filters = {QString("Touchstone, single-ended ports (*%1)").arg(extension),
+                             QString("Touchstone, mixed-mode ports D1 D2 C1 C2 (*%1)").arg(extension)};
     }
-    QString path = QFileDialog::getSaveFileName(this, "Export", QString(), filter);
+    QString chosen;
+    QString path = QFileDialog::getSaveFileName(this, "Export", QString(), filters.join(";;"), &chosen);
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += extension;  // a name typed without one gets the file type's
-    const bool written = touchstone ? exportTouchstone(path) : exportCsv(path);
+    const bool mixed = pair && chosen.contains("mixed-mode");
+    const bool written = touchstone ? exportTouchstone(path, mixed) : exportCsv(path);
     if (written) {
         status_->setStyleSheet(QString());
         status_->setText("Exported " + QDir::toNativeSeparators(path));

@@ -56,7 +56,9 @@ public:
     // Exports; false (and the reason on the panel) when there is nothing to write or the file
     // cannot be written.
     bool exportCsv(const QString& path);
-    bool exportTouchstone(const QString& path);
+    // A pair's file has its lines' near and far ends as ports, or with `mixedMode` its
+    // differential and common modes (D1, D2, C1, C2).
+    bool exportTouchstone(const QString& path, bool mixedMode = false);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -142,7 +144,6 @@ private:
     QLabel* budgetAnswer_ = nullptr;
 
     QLineEdit* referenceImpedance_ = nullptr;
-    QCheckBox* mixedMode_ = nullptr;
     QLabel* status_ = nullptr;
     QLabel* readout_ = nullptr;
     LossPlot* plot_ = nullptr;
