@@ -133,7 +133,7 @@ QWidget* LossPanel::BuildMaterialRows() {
     line0->addWidget(dfFrequency_);
     line0->addWidget(new QLabel("GHz", box));
     line0->addSpacing(12);
-    line0->addWidget(label("Copper &σ", conductivity_));
+    line0->addWidget(label("Co&pper σ", conductivity_));
     line0->addWidget(conductivity_);
     line0->addWidget(new QLabel("MS/m at", box));
     line0->addWidget(temperature_);

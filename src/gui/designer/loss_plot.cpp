@@ -37,6 +37,24 @@ bool Span(const std::vector<double>& values, double& low, double& high) {
     return low <= high;
 }
 
+// Ticks at whole multiples of the least 1, 2, 2.5 or 5 times a power of ten that cuts [low, high]
+// into at most `most` parts, the axis still exactly over the sweep.
+void SetRoundTicks(QValueAxis* axis, double low, double high, int most) {
+    axis->setRange(low, high);
+    const double raw = (high - low) / most;
+    if (!(raw > 0) || !std::isfinite(raw)) return;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    double step = 10 * power;
+    for (double factor : {5.0, 2.5, 2.0, 1.0})
+        if (factor * power >= raw * (1 - 1e-12)) step = factor * power;
+    axis->setTickType(QValueAxis::TicksDynamic);
+    axis->setTickAnchor(std::ceil(low / step) * step);
+    axis->setTickInterval(step);
+    const int exponent = static_cast<int>(std::floor(std::log10(step) + 1e-9));
+    const bool half = std::abs(step / std::pow(10.0, exponent) - 2.5) < 1e-9;  // 2.5, 0.25, ...
+    axis->setLabelFormat(QString("%.%1f").arg(std::clamp(-exponent + (half ? 1 : 0), 0, 12)));
+}
+
 void SetNiceRange(QValueAxis* axis, double low, double high) {
     if (!(high > low)) {
         const double pad = std::max(std::abs(high) * 0.05, 1e-6);
@@ -149,7 +167,7 @@ void LossPlot::Show() {
     const double fLow = c.frequencyGHz.front();
     const double fHigh = c.frequencyGHz.back();
     if (c.logarithmic) xLog_->setRange(fLow, fHigh > fLow ? fHigh : fLow * 10);
-    else xLinear_->setRange(fLow, fHigh > fLow ? fHigh : fLow + 1);
+    else SetRoundTicks(xLinear_, fLow, fHigh > fLow ? fHigh : fLow + 1, 6);
 
     if (loss) {
         yLoss_->setTitleText(c.lossTitle);
