@@ -15,6 +15,13 @@ void Number(std::string& out, double v) {
     out.append(buffer, result.ptr);
 }
 
+// Frequencies in plain decimals ("1000000000"), as simulators print them.
+void Frequency(std::string& out, double hz) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, hz, std::chars_format::fixed);
+    out.append(buffer, result.ptr);
+}
+
 void Pair(std::string& out, std::complex<double> s, TouchstoneFormat format) {
     double first = s.real(), second = s.imag();
     if (format != TouchstoneFormat::RealImaginary) {
@@ -61,7 +68,7 @@ std::string WriteTouchstone(const SParameters& s, const TouchstoneOptions& optio
     out += "\n";
     const int n = s.ports;
     for (std::size_t f = 0; f < s.frequencies.size(); ++f) {
-        Number(out, s.frequencies[f]);
+        Frequency(out, s.frequencies[f]);
         const std::vector<std::complex<double>>& m = s.s[f];
         auto at = [&](int i, int j) { return m[static_cast<std::size_t>(i * n + j)]; };
         if (n == 1) {
