@@ -10,15 +10,18 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QProcess>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "design/field_check.hpp"
 #include "gui/designer/designer_window.hpp"
@@ -267,6 +270,40 @@ TEST_F(LossPanelTest, ExportsReadBack) {
             EXPECT_NEAR(db, through.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db) << e.structure;
         }
     }
+}
+
+// Through the save dialog: a name typed without an extension gets the file type's (.csv, .s4p for a
+// pair), and a pair's mixed-mode file type writes its modes as the ports.
+TEST_F(LossPanelTest, ExportDialogNamesAndModes) {
+    window.selectStructure("edge-coupled-stripline");
+    ASSERT_TRUE(Settled());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QString filter;  // the file type to pick; empty: the first
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        for (const QString& offered : dialog->nameFilters())
+            if (!filter.isEmpty() && offered.contains(filter)) dialog->selectNameFilter(offered);
+        dialog->selectFile(dir.filePath(filter.isEmpty() ? "pair" : "pair-modes"));
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    answer.start();
+    QTest::mouseClick(Child<QPushButton>("lossExportCsv"), Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>("lossExportTouchstone"), Qt::LeftButton);
+    filter = "mixed-mode";
+    QTest::mouseClick(Child<QPushButton>("lossExportTouchstone"), Qt::LeftButton);
+    answer.stop();
+    EXPECT_TRUE(Status().startsWith("Exported ")) << Status().toStdString();
+    EXPECT_TRUE(QFile::exists(dir.filePath("pair.csv")));
+    QFile single(dir.filePath("pair.s4p"));
+    QFile modes(dir.filePath("pair-modes.s4p"));
+    ASSERT_TRUE(single.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(modes.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(single.readAll().contains("D1"));
+    EXPECT_TRUE(modes.readAll().contains("D1"));
 }
 
 struct BadLossInput {
