@@ -38,6 +38,8 @@ constexpr double kMetresPerMicron = 1e-6;
 constexpr double kHzPerGHz = 1e9;
 constexpr double kSiemensPerMega = 1e6;
 constexpr int kMostPoints = 10000;
+// Where the frequency that uses up a budget is looked for: as far as board materials are modelled.
+constexpr double kBudgetSearch[] = {1e6, 100e9};
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -347,7 +349,7 @@ std::optional<double> ReadNumber(const QLineEdit* field, const char* what, QStri
 
 }  // namespace
 
-std::optional<LossPanel::Materials> LossPanel::ReadMaterials() {
+std::optional<loss::LossSetup> LossPanel::ReadMaterials() {
     QString error;
     const std::optional<double> df = ReadNumber(df_, "Df", error);
     const std::optional<double> dfGHz = ReadNumber(dfFrequency_, "frequency of the Df", error);
@@ -365,8 +367,7 @@ std::optional<LossPanel::Materials> LossPanel::ReadMaterials() {
     else if (!(*dfGHz > 0)) error = "The frequency of the Df must be greater than 0.";
     else if (!(*sigma > 0)) error = "The copper conductivity must be greater than 0.";
     else if (!(*treated >= 0 && *drum >= 0 && *planes >= 0)) error = "A roughness cannot be negative.";
-    Materials m;
-    loss::LossSetup& setup = m.setup;
+    loss::LossSetup setup;
     setup.copper.conductivity = *sigma * kSiemensPerMega;
     setup.copper.temperature = *temperature;
     if (error.isEmpty() && !(setup.copper.Conductivity() > 0)) error = "The copper temperature is too low for its resistivity model.";
@@ -395,7 +396,7 @@ std::optional<LossPanel::Materials> LossPanel::ReadMaterials() {
     setup.roughness.sides = surface(*drum);
     setup.roughness.planeBelow = surface(*planes);
     setup.roughness.planeAbove = surface(*planes);
-    return m;
+    return setup;
 }
 
 std::optional<LossPanel::View> LossPanel::ReadView() {
@@ -462,14 +463,14 @@ void LossPanel::Start() {
         ShowError(geometryError_);
         return;
     }
-    const std::optional<Materials> materials = ReadMaterials();
+    const std::optional<loss::LossSetup> materials = ReadMaterials();
     if (!materials) return;
     points_.clear();
     status_->setStyleSheet(QString());
     status_->setText("Computing...");
     running_ = true;
     ++preparations_;
-    watcher_.setFuture(QtConcurrent::run([section = *crossSection_, setup = materials->setup, generation = generation_] {
+    watcher_.setFuture(QtConcurrent::run([section = *crossSection_, setup = *materials, generation = generation_] {
         QElapsedTimer clock;
         clock.start();
         Job job;
@@ -578,9 +579,10 @@ void LossPanel::ShowBudget(const View& view) {
     text += std::isfinite(longest) ? QString("reached after %1 %2.").arg(Shown(longest / LengthUnit()), unit)
                                    : "no length: " + Text(error) + ".";
     error.clear();
-    const double at = loss::FrequencyForBudget(*model_, mode, view.budgetDb, view.length, 1e6, 1e12, &error);
+    const double at = loss::FrequencyForBudget(*model_, mode, view.budgetDb, view.length, kBudgetSearch[0], kBudgetSearch[1], &error);
     text += QString(" The %1 %2 line reaches %3 dB ").arg(Shown(view.length / LengthUnit()), unit, Shown(view.budgetDb));
-    text += std::isfinite(at) ? QString("at %1 GHz.").arg(Shown(at / kHzPerGHz)) : "at no frequency: " + Text(error) + ".";
+    text += std::isfinite(at) ? QString("at %1 GHz.").arg(Shown(at / kHzPerGHz))
+                              : QString("at no frequency from 1 MHz to 100 GHz: %1.").arg(Text(error));
     budgetAnswer_->setText(text);
 }
 

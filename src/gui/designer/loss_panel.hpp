@@ -65,10 +65,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The materials' inputs, as the static part takes them.
-    struct Materials {
-        loss::LossSetup setup;
-    };
     // The inputs read each time the prepared model is evaluated.
     struct View {
         std::vector<double> frequencies;  // Hz
@@ -87,7 +83,8 @@ private:
     QWidget* BuildSweepRows();
     QWidget* BuildExportRow();
     void FollowUnits(design::Units units);
-    std::optional<Materials> ReadMaterials();
+    // The materials' inputs, as the static part takes them.
+    std::optional<loss::LossSetup> ReadMaterials();
     std::optional<View> ReadView();
     void MaterialsChanged();
     void Request();
