@@ -169,6 +169,16 @@ TEST_F(LossPanelTest, SolvesOncePerGeometry) {
     ASSERT_TRUE(Settled());
     EXPECT_GT(panel.preparations(), solves);
 
+    // The microstrip formula's frequency is no part of the cross-section.
+    window.selectStructure("microstrip");
+    ASSERT_TRUE(Settled());
+    const int microstrip = panel.preparations();
+    TypeInto("input:frequency", "1000");
+    EXPECT_FALSE(panel.computing());
+    EXPECT_EQ(panel.preparations(), microstrip);
+
+    window.selectStructure("stripline");
+    ASSERT_TRUE(Settled());
     window.findChild<QLineEdit*>("input:width")->setText("7");
     window.findChild<QLineEdit*>("input:width")->setText("12");
     ASSERT_TRUE(Settled());

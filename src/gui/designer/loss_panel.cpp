@@ -280,23 +280,62 @@ void LossPanel::setInputs(const design::Inputs& inputs) {
     sectionChanged();
 }
 
+namespace {
+
+// Optional values equal: both empty, or both set and `same`.
+template <typename T, typename Same>
+bool BothOr(const std::optional<T>& a, const std::optional<T>& b, Same same) {
+    return a.has_value() == b.has_value() && (!a || same(*a, *b));
+}
+
+bool SameConductor(const fieldsolver::Conductor& a, const fieldsolver::Conductor& b) {
+    const auto sameFace = [](const fieldsolver::TopFace& x, const fieldsolver::TopFace& y) {
+        return x.left == y.left && x.right == y.right;
+    };
+    return a.box.left == b.box.left && a.box.bottom == b.box.bottom && a.box.right == b.box.right &&
+           a.box.top == b.box.top && a.signal == b.signal && BothOr(a.topFace, b.topFace, sameFace) &&
+           a.reachesLeft == b.reachesLeft && a.reachesRight == b.reachesRight;
+}
+
+bool SameLayer(const fieldsolver::Layer& a, const fieldsolver::Layer& b) {
+    return a.bottom == b.bottom && a.top == b.top && a.er == b.er && a.lossTangent == b.lossTangent;
+}
+
+bool SameMask(const fieldsolver::Coating& a, const fieldsolver::Coating& b) {
+    return a.thickness == b.thickness && a.er == b.er && a.lossTangent == b.lossTangent && a.onCopper == b.onCopper;
+}
+
+// The same geometry and dielectrics: the static part's answer would be the same.
+bool SameSection(const fieldsolver::CrossSection& a, const fieldsolver::CrossSection& b) {
+    return std::equal(a.layers.begin(), a.layers.end(), b.layers.begin(), b.layers.end(), SameLayer) &&
+           std::equal(a.conductors.begin(), a.conductors.end(), b.conductors.begin(), b.conductors.end(), SameConductor) &&
+           a.groundBelow == b.groundBelow && a.groundAbove == b.groundAbove && BothOr(a.mask, b.mask, SameMask);
+}
+
+}  // namespace
+
 void LossPanel::sectionChanged() {
     if (!inputs_) return;
-    crossSection_.reset();
-    geometryError_.clear();
+    std::optional<fieldsolver::CrossSection> section;
+    QString error;
     if (inputs_->structure().family == design::Family::Current) {
-        geometryError_ = "The conductor current calculator has no transmission line: there is no loss to show.";
+        error = "The conductor current calculator has no transmission line: there is no loss to show.";
     } else {
         const std::optional<design::SectionOptions> options = section_ ? section_() : design::SectionOptions{};
         if (!options) {
-            geometryError_ = "The field solver's section inputs are not readable (see the Sweep tab).";
+            error = "The field solver's section inputs are not readable (see the Sweep tab).";
         } else {
             design::FieldGeometry geometry = design::BuildCrossSection(*inputs_, *options);
-            if (geometry.section) crossSection_ = std::move(geometry.section);
-            else geometryError_ = Text(geometry.error);
+            if (geometry.section) section = std::move(geometry.section);
+            else error = Text(geometry.error);
         }
     }
-    MaterialsChanged();
+    // Inputs that leave the cross-section as it was (the designer's own frequency, a unit switch)
+    // keep the prepared model.
+    const bool same = section && crossSection_ && SameSection(*section, *crossSection_);
+    crossSection_ = std::move(section);
+    geometryError_ = error;
+    if (!same) MaterialsChanged();
 }
 
 // Lengths keep their length when the unit system changes, as the designer's inputs do.
