@@ -587,8 +587,7 @@ void LossPanel::Evaluate() {
         curves.zo.push_back(std::abs(m->zo));
         curves.erEffective.push_back(m->erEffective);
     }
-    plot_->setView(what == static_cast<int>(Plotted::Impedance) ? LossPlot::View::Impedance : LossPlot::View::Loss);
-    plot_->setCurves(curves);
+    plot_->setCurves(curves, what == static_cast<int>(Plotted::Impedance) ? LossPlot::View::Impedance : LossPlot::View::Loss);
     if (curves.frequencyGHz.empty()) {
         ShowError("No frequency of the sweep has a value.");
         return;
@@ -654,13 +653,14 @@ QString LossPanel::ReadoutAt(QPoint viewportPoint) const {
     const loss::ModeValues& m = *ModeOf(*nearest);
     const double scale = loss::kDbPerNeper * PerLengthUnit();
     const double imaginary = m.zo.imag();
+    const QString perLength = show_->itemText(0);
     return QString("%1 GHz: conductor %2 + roughness %3 + dielectric %4, total %5 %6 (%7 dB over the length); "
-                   "Zo %8 %9 j%10 ohms, Er effective %11")
+                   "Zo %8 %9 j%10 ohms, Er effective %11, delay %12 ps/%13")
         .arg(Shown(nearest->frequency / kHzPerGHz), Shown(m.alphaConductor * scale), Shown(m.alphaRoughness * scale),
-             Shown(m.alphaDielectric * scale), Shown(m.alphaTotal * scale), show_->itemText(0),
+             Shown(m.alphaDielectric * scale), Shown(m.alphaTotal * scale), perLength,
              Shown(m.alphaTotal * loss::kDbPerNeper * shown_.length), Shown(m.zo.real()),
              imaginary < 0 ? QString("-") : QString("+"))
-        .arg(Shown(std::abs(imaginary)), Shown(m.erEffective));
+        .arg(Shown(std::abs(imaginary)), Shown(m.erEffective), Shown(m.delay * PerLengthUnit() * 1e12), perLength.mid(3));
 }
 
 namespace {

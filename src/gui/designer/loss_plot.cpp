@@ -99,7 +99,7 @@ LossPlot::LossPlot(QWidget* parent) : QChartView(new QChart, parent) {
         auto* area = new QAreaSeries(upper, lower);
         area->setName(band.name);
         area->setColor(band.colour);
-        area->setBorderColor(band.colour.darker(130));
+        area->setPen(Qt::NoPen);  // the colours part the bands; stroking three 1000-point outlines costs more than the fill
         chart->addSeries(area);
         area->attachAxis(xLinear_);
         area->attachAxis(yLoss_);
@@ -120,12 +120,14 @@ LossPlot::LossPlot(QWidget* parent) : QChartView(new QChart, parent) {
     Show();
 }
 
-void LossPlot::setCurves(const LossCurves& curves) {
+void LossPlot::setCurves(const LossCurves& curves, View view) {
     curves_ = curves;
+    view_ = view;
     Show();
 }
 
 void LossPlot::setView(View view) {
+    if (view == view_) return;
     view_ = view;
     Show();
 }

@@ -31,7 +31,7 @@ public:
 
     explicit LossPlot(QWidget* parent = nullptr);
 
-    void setCurves(const LossCurves& curves);
+    void setCurves(const LossCurves& curves, View view);
     void setView(View view);
     void clear();
     View view() const { return view_; }
