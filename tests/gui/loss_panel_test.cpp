@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include <QApplication>
 #include <QAreaSeries>
@@ -114,6 +115,30 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
     ASSERT_TRUE(field.field.solution);
     // At high frequency the internal inductance fades and |Zo| tends to the static field value.
     EXPECT_NEAR(panel.plot().zoSeries()->at(199).y(), field.field.solution->line.zo, 0.01 * field.field.solution->line.zo);
+}
+
+// Every structure with a cross-section has its loss, every cause present; a pair in both modes.
+// The unshielded broadside pair has nothing grounded: the engine refuses it (its common mode has
+// no return), and the tab says so.
+TEST_F(LossPanelTest, EveryStructureHasItsLoss) {
+    for (const design::StructureInfo& structure : design::Structures()) {
+        if (structure.family == design::Family::Current) continue;
+        window.selectStructure(structure.id);
+        if (structure.id == "broadside-coupled-unshielded") {
+            ASSERT_TRUE(Settled());
+            EXPECT_TRUE(Status().startsWith("Cannot compute the loss: ")) << Status().toStdString();
+            EXPECT_EQ(Points(), 0);
+            continue;
+        }
+        const bool pair = structure.family == design::Family::Differential;
+        for (int mode : pair ? std::vector<int>{0, 1} : std::vector<int>{0}) {
+            if (pair) Show("lossMode", mode);
+            ASSERT_TRUE(Settled());
+            ASSERT_EQ(Points(), 200) << structure.id << ": " << Status().toStdString();
+            for (double part : Parts(Last())) EXPECT_GT(part, 0) << structure.id << " mode " << mode;
+            EXPECT_FALSE(Status().contains("no value")) << structure.id << ": " << Status().toStdString();
+        }
+    }
 }
 
 // The causes answer their own inputs: a smooth foil has no roughness loss, a foil much rougher
