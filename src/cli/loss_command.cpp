@@ -216,6 +216,12 @@ fieldsolver::CrossSection StructureSection(const Words& w) {
     return *reading.section;
 }
 
+std::string Shortest(double v) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
+
 Json NumberJson(double v) { return std::isfinite(v) ? Json(v) : Json(nullptr); }
 
 Json MatrixJson(const std::vector<double>& m, int n) {
@@ -372,7 +378,7 @@ ScriptOutcome Run(const Words& w) {
             s = loss::MixedMode(s);
         }
         touchstone.comments = {"Made by kalvex-cli loss" + (w.sectionFile.empty() ? " " + w.structure : " --section " + w.sectionFile),
-                               "Length " + std::to_string(setup.length) + " m, reference " + std::to_string(reference) + " ohms"};
+                               "Length " + Shortest(setup.length) + " m, reference " + Shortest(reference) + " ohms"};
         std::ofstream file(w.touchstone, std::ios::binary);
         file << loss::WriteTouchstone(s, touchstone);
         if (!file.flush()) throw Refusal("cannot write the Touchstone file '" + w.touchstone + "'");

@@ -1,6 +1,7 @@
 #include "loss/loss_model.hpp"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -15,6 +16,13 @@ namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 using Complex = std::complex<double>;
+
+// A number as briefly as it reads back ("4.6", not "4.600000").
+std::string Shortest(double v) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+    return std::string(buffer, result.ptr);
+}
 
 std::size_t Index(int n, int i, int j) { return static_cast<std::size_t>(i * n + j); }
 
@@ -150,7 +158,7 @@ Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setu
     for (std::size_t g = 0; g < materials.size(); ++g) {
         std::string error;
         const std::optional<WidebandDebye> fitted = WidebandDebye::Fit(materials[g], &error);
-        if (!fitted) return refuse("a dielectric of Er " + std::to_string(materials[g].er) + ": " + error);
+        if (!fitted) return refuse("a dielectric of Er " + Shortest(materials[g].er) + ": " + error);
         model.materials_[g].model = *fitted;
         model.materials_[g].anchorEr = fitted->Er(setup.anchorFrequency);
     }

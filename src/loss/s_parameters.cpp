@@ -1,5 +1,6 @@
 #include "loss/s_parameters.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,11 @@ namespace {
 
 using Complex = std::complex<double>;
 using CMatrix = Eigen::MatrixXcd;
+
+// Beyond this loss over the length (Np, 17 dB) in every mode the chain matrix's cosh and sinh,
+// growing as exp(gamma l), cost the small S21 its digits (about exp(2 gamma l) times the rounding):
+// the admittance form takes over, whose 1 - exp(-2 gamma l) is then far from 0.
+constexpr double kChainLimit = 2;
 
 CMatrix FromRlgc(const std::vector<double>& real, const std::vector<double>& imaginary, double omega, int n) {
     CMatrix m(n, n);
@@ -41,6 +47,25 @@ CMatrix LineS(const CMatrix& z, const CMatrix& y, double length, double referenc
     }
     const CMatrix w = y.partialPivLu().solve(t * gamma.asDiagonal());
     const CMatrix wInverse = w.inverse(), tInverse = t.inverse();
+    const CMatrix identity = CMatrix::Identity(n, n);
+    double least = INFINITY;  // the least attenuated mode's loss over the length, Np
+    for (Eigen::Index k = 0; k < n; ++k) least = std::min(least, gamma(k).real() * length);
+    if (least > kChainLimit) {
+        // Long and lossy: coth and csch of gamma l are near 1 and 0, never singular, where cosh
+        // and sinh overflow. The port admittance matrix (currents into both ends), then S.
+        Eigen::VectorXcd coth(n), csch(n);
+        for (Eigen::Index k = 0; k < n; ++k) {
+            const Complex e = std::exp(-gamma(k) * length), e2 = e * e;
+            coth(k) = (1.0 + e2) / (1.0 - e2);
+            csch(k) = 2.0 * e / (1.0 - e2);
+        }
+        const CMatrix self = t * coth.asDiagonal() * wInverse, through = -t * csch.asDiagonal() * wInverse;
+        CMatrix ports(2 * n, 2 * n);
+        ports << self, through, through, self;
+        const CMatrix scaled = reference * ports;
+        const CMatrix unit = CMatrix::Identity(2 * n, 2 * n);
+        return (unit + scaled).transpose().partialPivLu().solve((unit - scaled).transpose()).transpose();
+    }
     Eigen::VectorXcd ch(n), sh(n);
     for (Eigen::Index k = 0; k < n; ++k) {
         ch(k) = std::cosh(gamma(k) * length);
@@ -51,7 +76,6 @@ CMatrix LineS(const CMatrix& z, const CMatrix& y, double length, double referenc
     const CMatrix b = -w * sh.asDiagonal() * tInverse;
     const CMatrix c = -t * sh.asDiagonal() * wInverse;
     const CMatrix d = t * ch.asDiagonal() * tInverse;
-    const CMatrix identity = CMatrix::Identity(n, n);
     CMatrix left(2 * n, 2 * n), right(2 * n, 2 * n);
     // (a2 + b2) = A (a1 + b1) + (B / z)(a1 - b1);  (a2 - b2) = -z C (a1 + b1) - D (a1 - b1)
     left << -(a - b / reference), identity, -(reference * c - d), identity;

@@ -107,6 +107,25 @@ TEST(LossModel, StriplineAgreesWithThePublishedExample) {
     EXPECT_NEAR(m.alphaConductor, 0.122, 0.03 * 0.122);  // the field: 0.1187, 2.7 % below
 }
 
+// A 50-ohm microstrip published with another 2-D solver's RLGC (si-list, 1999:
+// http://www.qsl.net/wb6tpu/si-list2/pre99/1437.html): W 6 mils, 1/2 oz (0.7 mil) copper, FR-4
+// Er 4.7, tan 0.018, H 3.415 mils, at 3 GHz, per inch: R 2.1234 ohms (signal and plane), L
+// 7.8405 nH, C 3.136 pF, G 911.52 uS, 0.3827 dB. Its static solution puts Zo 2.5 % above ours
+// (ours agrees with exact solutions to 0.01 %), which moves L, C and G by as much; R, where the
+// skin-effect method is compared, agrees to 1.2 %.
+TEST(LossModel, MicrostripAgreesWithAPublishedSolution) {
+    fieldsolver::CrossSection s = loss_test::Microstrip(6 * kMil, 3.415 * kMil, 0.7 * kMil, 4.7, 0.018);
+    loss::LossSetup setup;
+    setup.anchorFrequency = 3e9;
+    const loss::ModeValues m = Model(s, setup).At(3e9).lines[0];
+    const double inch = loss::kMetresPerInch;
+    EXPECT_NEAR(m.r * inch, 2.1234, 0.02 * 2.1234);
+    EXPECT_NEAR(m.l * inch, 7.8405e-9, 0.04 * 7.8405e-9);
+    EXPECT_NEAR(m.c * inch, 3.136e-12, 0.04 * 3.136e-12);
+    EXPECT_NEAR(m.g * inch, 911.52e-6, 0.06 * 911.52e-6);
+    EXPECT_NEAR(m.dbPerInch, 0.3827, 0.04 * 0.3827);
+}
+
 // A 50-ohm microstrip and stripline on FR-4 against the closed forms (Hammerstad-Jensen with
 // Wheeler's rule; the textbook stripline rule), fed the field's Zo and Er effective.
 TEST(LossModel, FiftyOhmLinesAgreeWithTheClosedForms) {

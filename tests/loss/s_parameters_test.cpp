@@ -83,3 +83,33 @@ TEST(LineSParameters, LossyPairIsPassiveAndItsModesStayApart) {
 }
 
 }  // namespace
+
+namespace {
+
+// Thousands of dB along the line: finite S and no wave through. Short or long (each side of the
+// 2 Np where the solution changes form), one line's S-parameters are the textbook 2-port's:
+// S21 = 2 Zc Zr / D, S11 = (Zc^2 - Zr^2) sinh(gl) / D, D = 2 Zc Zr cosh(gl) + (Zc^2 + Zr^2) sinh(gl).
+TEST(LineSParameters, LossyLinesMatchTheTwoPortFormulaAtAnyLength) {
+    const loss::Prepared pair = loss::Prepare(loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.02), {});
+    ASSERT_TRUE(pair.model) << pair.error;
+    const loss::SParameters far = loss::LineSParameters(*pair.model, {1e11}, 1000, 50);
+    for (const Complex& v : far.s[0]) EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()));
+    EXPECT_LT(std::abs(far.s[0][2]), 1e-100);
+
+    const loss::Prepared line = loss::Prepare(loss_test::Stripline(5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.02), {});
+    ASSERT_TRUE(line.model) << line.error;
+    const double f = 1e10, zr = 50;
+    const loss::ModeValues m = line.model->At(f).lines[0];
+    const Complex zc = m.zo, gamma(m.alphaTotal, 2 * std::numbers::pi * f * m.delay);
+    for (double nepers : {0.5, 1.99, 2.01, 10.0, 40.0}) {
+        const double length = nepers / m.alphaTotal;
+        const Complex ch = std::cosh(gamma * length), sh = std::sinh(gamma * length);
+        const Complex d = 2.0 * zc * zr * ch + (zc * zc + zr * zr) * sh;
+        const Complex s11 = (zc * zc - zr * zr) * sh / d, s21 = 2.0 * zc * zr / d;
+        const loss::SParameters s = loss::LineSParameters(*line.model, {f}, length, zr);
+        EXPECT_LT(std::abs(s.s[0][0] - s11), 1e-9 * std::abs(s11)) << nepers;
+        EXPECT_LT(std::abs(s.s[0][2] - s21), 1e-9 * std::abs(s21)) << nepers;
+    }
+}
+
+}  // namespace
