@@ -343,7 +343,7 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     loss_ = new LossPanel(rightTabs);
     loss_->setSectionSource([this] { return field_->sectionOptions(); });
     field_->setSectionEdited([this] { loss_->sectionChanged(); });
-    rightTabs->addTab(right, "&Sweep");
+    rightTabs->addTab(right, "S&weep");  // Alt+S is the Solve button's
     rightTabs->addTab(loss_, "L&oss");
     left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 46);
     leftScroll->setMinimumWidth(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width());
