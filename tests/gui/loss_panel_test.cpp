@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
+#include <QMouseEvent>
+#include <QChart>
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
@@ -100,6 +102,22 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
     // Conductor loss grows like the root of f, dielectric loss like f: the dielectric's share grows.
     EXPECT_GT(Parts(Last())[2] / Tops(Last())[2], Parts(0)[2] / Tops(0)[2]);
     EXPECT_TRUE(std::isnan(panel.plot().frequencyAt(QPoint(-10, -10))));  // outside the plot area
+
+    // The mouse over 10 GHz reads out every value there, Zo complex.
+    QApplication::processEvents();  // the chart laid out
+    QChart* chart = const_cast<gui::LossPlot&>(panel.plot()).chart();
+    const QPointF atTen = chart->mapToPosition({10, 0.1}, bands[0]);
+    const QPoint viewport = panel.plot().mapFromScene(chart->mapToScene(atTen));
+    QWidget* plotViewport = const_cast<gui::LossPlot&>(panel.plot()).viewport();
+    QMouseEvent move(QEvent::MouseMove, viewport, plotViewport->mapToGlobal(viewport), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(plotViewport, &move);
+    const QString readout = Child<QLabel>("lossReadout")->text();
+    EXPECT_TRUE(readout.startsWith("10 GHz: conductor ")) << readout.toStdString();  // a point of the sweep
+    for (const char* part : {" + roughness ", " + dielectric ", "dB/in", "Zo ", " ohms, Er effective ",
+                             "delay ", "ps/in"})
+        EXPECT_TRUE(readout.contains(part)) << part << " in " << readout.toStdString();
+    EXPECT_FALSE(readout.contains("nan") || readout.contains("inf")) << readout.toStdString();
 
     const double perInch = Tops(Last())[2];
     TypeInto("lossLength", "7");
