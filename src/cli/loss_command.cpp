@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -371,7 +372,14 @@ ScriptOutcome Run(const Words& w) {
     const std::vector<loss::FrequencyPoint> points = model.Sweep(frequencies);
 
     if (!w.touchstone.empty()) {
-        loss::SParameters s = loss::LineSParameters(model, frequencies, setup.length, reference);
+        if (!model.hasReturn())
+            throw Refusal("with nothing grounded the lines have no single-ended ports (only the differential mode has a "
+                          "return): no Touchstone file");
+        // A Touchstone file's frequencies ascend: the list sorted, each once.
+        std::vector<double> ascending = frequencies;
+        std::sort(ascending.begin(), ascending.end());
+        ascending.erase(std::unique(ascending.begin(), ascending.end()), ascending.end());
+        loss::SParameters s = loss::LineSParameters(model, ascending, setup.length, reference);
         if (!(reference > 0)) throw Refusal("the reference impedance must be above 0 ohms");
         if (w.mixedMode) {
             if (model.lineCount() != 2) throw Refusal("mixed-mode S-parameters need a pair (two lines)");
@@ -391,7 +399,18 @@ ScriptOutcome Run(const Words& w) {
     out["lines"] = model.lineCount();
     out["length"] = {{"value", setup.length}, {"unit", "m"}};
     out["copper"] = {{"conductivity", setup.copper.Conductivity()}, {"unit", "S/m"}, {"temperature", setup.copper.temperature}};
-    out["roughness"] = {{"model", w.roughness.empty() ? "none" : w.roughness}};
+    Json roughness = Json::object();
+    const std::pair<const char*, const loss::Roughness*> surfaces[] = {
+        {"top", &setup.roughness.top},               {"foot", &setup.roughness.foot},
+        {"sides", &setup.roughness.sides},           {"plane_below", &setup.roughness.planeBelow},
+        {"plane_above", &setup.roughness.planeAbove}};
+    for (const auto& [name, r] : surfaces) {
+        Json entry = {{"model", loss::RoughnessModelName(r->model)}};
+        if (r->model == loss::RoughnessModel::Huray) entry["rz_um"] = r->rz / 1e-6;
+        else if (r->model != loss::RoughnessModel::None) entry["rq_um"] = r->rq / 1e-6;
+        roughness[name] = std::move(entry);
+    }
+    out["roughness"] = std::move(roughness);
     out["materials_anchor_hz"] = setup.anchorFrequency;
     const int n = model.lineCount();
     out["static"] = {{"capacitance", MatrixJson(model.staticCapacitance(), n)},

@@ -169,8 +169,10 @@ LossBasis SolveLossBasis(const CrossSection& section, const Options& options, co
                           " has no thickness: the loss needs copper thickness (a sheet's edge current is unbounded)");
         grounded = grounded || c.signal < 0;
     }
-    if (!grounded) return Refuse("nothing carries the return current: the loss needs a plane or a ground conductor");
     const int n = SignalCount(section);
+    // With nothing grounded only a pair's differential current has a return (the other line).
+    if (!grounded && n < 2)
+        return Refuse("nothing carries the return current: the loss needs a plane or a ground conductor");
     Options quiet = options;
     quiet.picture = false;
     const Capacitances base = SolveSection(section, quiet, n);
@@ -178,6 +180,7 @@ LossBasis SolveLossBasis(const CrossSection& section, const Options& options, co
 
     LossBasis out;
     out.lineCount = n;
+    out.grounded = grounded;
     out.capacitance = base.with;
     out.vacuumCapacitance = base.without;
     // The current density is singular at the copper's corners (as r^-1/3 at a right angle), so

@@ -37,6 +37,9 @@ struct LossBasis {
     std::vector<std::vector<double>> share;
     // Per surface kind: the integral of Js_i Js_j over those surfaces, N x N, 1/m.
     std::array<std::vector<double>, kSurfaceKinds> currentIntegral;
+    // False when nothing is grounded (no plane, no ground conductor): then only currents that sum
+    // to zero over the lines (a pair's differential mode) are meaningful.
+    bool grounded = true;
     // Per line: the copper area of its cross-section, m^2 (all its conductors).
     std::vector<double> copperArea;
     std::string error;  // set when there is no basis

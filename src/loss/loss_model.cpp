@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include <Eigen/Dense>
+
 #include "fieldsolver/boundary_elements.hpp"
 #include "fieldsolver/line_constants.hpp"
 #include "fieldsolver/loss_basis.hpp"
@@ -31,33 +33,11 @@ bool SameMaterial(const Dielectric& a, const Dielectric& b) {
            a.highFrequency == b.highFrequency;
 }
 
-// The inverse of a small symmetric positive matrix (Gauss-Jordan; N <= 8).
-std::vector<double> Inverse(std::vector<double> a, int n) {
-    std::vector<double> inv(a.size(), 0.0);
-    for (int i = 0; i < n; ++i) inv[Index(n, i, i)] = 1;
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < n; ++r)
-            if (std::abs(a[Index(n, r, col)]) > std::abs(a[Index(n, pivot, col)])) pivot = r;
-        for (int k = 0; k < n; ++k) {
-            std::swap(a[Index(n, col, k)], a[Index(n, pivot, k)]);
-            std::swap(inv[Index(n, col, k)], inv[Index(n, pivot, k)]);
-        }
-        const double d = a[Index(n, col, col)];
-        for (int k = 0; k < n; ++k) {
-            a[Index(n, col, k)] /= d;
-            inv[Index(n, col, k)] /= d;
-        }
-        for (int r = 0; r < n; ++r) {
-            if (r == col) continue;
-            const double f = a[Index(n, r, col)];
-            for (int k = 0; k < n; ++k) {
-                a[Index(n, r, k)] -= f * a[Index(n, col, k)];
-                inv[Index(n, r, k)] -= f * inv[Index(n, col, k)];
-            }
-        }
-    }
-    return inv;
+// The inverse of a small matrix (N x N row-major).
+std::vector<double> Inverse(const std::vector<double>& a, int n) {
+    const Eigen::MatrixXd m = Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(a.data(), n, n);
+    const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> inverse = m.inverse();
+    return {inverse.data(), inverse.data() + inverse.size()};
 }
 
 std::string ThicknessCheck(const fieldsolver::CrossSection& section, const SurfaceRoughness& roughness) {
@@ -176,6 +156,7 @@ Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setu
 
     const int n = basis.lineCount;
     model.lines_ = n;
+    model.hasReturn_ = basis.grounded;
     model.setup_ = setup;
     model.conductivity_ = conductivity;
     model.capacitance_ = basis.capacitance;
@@ -275,7 +256,8 @@ FrequencyPoint LossModel::At(double frequency) const {
     const Rlgc& x = m.rlgc;
     for (int k = 0; k < n; ++k) {
         const std::size_t d = Index(n, k, k);
-        p.lines.push_back(Mode(x.r[d], m.rSmooth[d], x.l[d], x.g[d], x.c[d], omega, setup_.length));
+        p.lines.push_back(hasReturn_ ? Mode(x.r[d], m.rSmooth[d], x.l[d], x.g[d], x.c[d], omega, setup_.length)
+                                     : Nothing());
     }
     if (n >= 2) {
         // Lines 0 and 1: differential V0 - V1 with currents +I, -I; common both at V, each I/2.
@@ -284,8 +266,9 @@ FrequencyPoint LossModel::At(double frequency) const {
         };
         p.differential = Mode(series(x.r, -1), series(m.rSmooth, -1), series(x.l, -1), series(x.g, -1) / 4,
                               series(x.c, -1) / 4, omega, setup_.length);
-        p.common = Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4, series(x.g, 1),
-                        series(x.c, 1), omega, setup_.length);
+        p.common = hasReturn_ ? Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4,
+                                     series(x.g, 1), series(x.c, 1), omega, setup_.length)
+                              : Nothing();
     }
     return p;
 }
@@ -313,6 +296,8 @@ double DbPerMetre(const LossModel& model, ModeChoice mode, double frequency) {
 }
 
 std::string CheckMode(const LossModel& model, ModeChoice mode) {
+    if (!model.hasReturn() && mode.kind != ModeChoice::Kind::Differential)
+        return "with nothing grounded only the differential mode has a return";
     if (mode.kind == ModeChoice::Kind::Line)
         return mode.line >= 0 && mode.line < model.lineCount() ? "" : "there is no such line";
     return model.lineCount() >= 2 ? "" : "a single line has no differential or common mode";

@@ -88,6 +88,10 @@ struct Prepared;
 class LossModel {
 public:
     int lineCount() const { return lines_; }
+    // False for lines with nothing grounded (a pair without planes or ground conductors): only
+    // the differential mode has a return; each line's and the common mode's values are then NaN,
+    // and there are no single-ended S-parameters.
+    bool hasReturn() const { return hasReturn_; }
     const LossSetup& setup() const { return setup_; }
 
     // Everything at `frequency` (Hz, > 0; at or below 0 every value is NaN).
@@ -118,6 +122,7 @@ private:
     LossModel() = default;
 
     int lines_ = 0;
+    bool hasReturn_ = true;
     LossSetup setup_;
     double conductivity_ = 0;
     std::vector<double> dcResistance_, capacitance_, inductance_;
@@ -132,7 +137,8 @@ struct Prepared {
 
 // The static part: solves the section once (and once more per distinct dielectric for its share
 // of the capacitance). Refuses a section without copper thickness (the skin-effect resistance of
-// a sheet's edge is unbounded), roughness taller than the copper, Df >= 1, a length <= 0.
+// a sheet's edge is unbounded), a single line with nothing grounded, roughness taller than the
+// copper, Df >= 1, a length <= 0.
 Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setup);
 
 // The longest line of this cross-section whose loss at `frequency` stays within `budgetDb`

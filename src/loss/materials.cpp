@@ -27,7 +27,8 @@ std::optional<WidebandDebye> WidebandDebye::Fit(const Dielectric& d, std::string
     if (!Finite(d.df) || d.df < 0 || d.df >= 1) return refuse("Df must be at least 0 and below 1");
     if (!Finite(d.lowFrequency) || !Finite(d.highFrequency) || d.lowFrequency <= 0 || d.highFrequency <= d.lowFrequency)
         return refuse("the material's frequency range must run upwards from above 0 Hz");
-    if (!Finite(d.frequency) || d.frequency <= 0) return refuse("a material's Er and Df must be stated at a frequency above 0 Hz");
+    if (!Finite(d.frequency) || d.frequency <= d.lowFrequency || d.frequency >= d.highFrequency)
+        return refuse("Er and Df must be given at a frequency inside the model's range (1 kHz to 1 THz by default)");
     WidebandDebye m;
     m.omegaLow_ = 2 * std::numbers::pi * d.lowFrequency;
     m.omegaHigh_ = 2 * std::numbers::pi * d.highFrequency;

@@ -99,7 +99,8 @@ SParameters LineSParameters(const LossModel& model, const std::vector<double>& f
     const std::size_t size = static_cast<std::size_t>(out.ports * out.ports);
     for (double f : frequencies) {
         std::vector<Complex> entries(size, Complex(std::nan(""), std::nan("")));
-        if (std::isfinite(f) && f > 0 && std::isfinite(length) && length > 0 && referenceImpedance > 0) {
+        if (model.hasReturn() && std::isfinite(f) && f > 0 && std::isfinite(length) && length > 0 &&
+            referenceImpedance > 0) {
             const Rlgc m = model.RlgcAt(f);
             const double omega = 2 * std::numbers::pi * f;
             const CMatrix s = LineS(FromRlgc(m.r, m.l, omega, n), FromRlgc(m.g, m.c, omega, n), length, referenceImpedance);

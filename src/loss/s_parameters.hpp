@@ -23,6 +23,8 @@ struct SParameters {
 };
 
 // The line's S-parameters over `length` (m) referred to `referenceImpedance` at every port.
+// Lines with nothing grounded (LossModel::hasReturn false) have no single-ended ports: every
+// entry is NaN.
 SParameters LineSParameters(const LossModel& model, const std::vector<double>& frequencies, double length,
                             double referenceImpedance = 50);
 

@@ -1,5 +1,6 @@
 #include "loss/touchstone.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <numbers>
@@ -26,7 +27,8 @@ void Pair(std::string& out, std::complex<double> s, TouchstoneFormat format) {
     double first = s.real(), second = s.imag();
     if (format != TouchstoneFormat::RealImaginary) {
         const double magnitude = std::abs(s);
-        first = format == TouchstoneFormat::DecibelAngle ? 20 * std::log10(magnitude) : magnitude;
+        // A vanishing entry (a line losing thousands of dB) as -6000 dB rather than -inf.
+        first = format == TouchstoneFormat::DecibelAngle ? 20 * std::log10(std::max(magnitude, 1e-300)) : magnitude;
         second = std::arg(s) * 180 / std::numbers::pi;
     }
     out += ' ';

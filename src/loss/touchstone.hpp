@@ -19,7 +19,9 @@ struct TouchstoneOptions {
     std::vector<std::string> comments;  // extra header lines (without the leading '!')
 };
 
-// The whole file as text. Numbers are written in the shortest form that reads back exactly.
+// The whole file as text. Numbers are written in the shortest form that reads back exactly. The
+// frequencies must ascend and the entries be finite (LineSParameters of lines without a return
+// gives NaN: check LossModel::hasReturn first).
 std::string WriteTouchstone(const SParameters& s, const TouchstoneOptions& options = {});
 
 // The file's usual extension: ".s2p", ".s4p", ...

@@ -28,14 +28,16 @@ Json RunJson(std::vector<std::string> args, int expectedStatus = 0) {
 
 bool PositiveFinite(const Json& v) { return v.is_number() && std::isfinite(v.get<double>()) && v.get<double>() > 0; }
 
-// Every impedance structure with a return conductor: finite, positive loss that grows with
-// frequency; a pair also its differential and common modes. The unshielded broadside pair has
-// nothing grounded and is refused; the conductor calculator has no cross-section.
+// Every impedance structure: finite, positive loss that grows with frequency; a pair's
+// differential mode too. The unshielded broadside pair has nothing grounded: its differential
+// mode alone has a return, its lines and common mode have no value (null) and no Touchstone file;
+// the conductor calculator has no cross-section.
 TEST(LossCli, EveryStructureGivesItsLoss) {
     const std::vector<std::string> structures = {
         "microstrip", "embedded-microstrip", "stripline", "offset-stripline", "dual-stripline", "coplanar-waveguide",
         "edge-coupled-microstrip", "edge-coupled-stripline", "edge-coupled-offset-stripline",
-        "edge-coupled-embedded-microstrip", "broadside-coupled-shielded", "grounded-coplanar-pair"};
+        "edge-coupled-embedded-microstrip", "broadside-coupled-shielded", "broadside-coupled-unshielded",
+        "grounded-coplanar-pair"};
     for (const std::string& structure : structures) {
         const Json json = RunJson({structure, "--frequency", "1e8,1e9,1e10"});
         ASSERT_EQ(json["points"].size(), 3u) << structure;
@@ -49,7 +51,10 @@ TEST(LossCli, EveryStructureGivesItsLoss) {
                 EXPECT_TRUE(PositiveFinite(mode["attenuation_db_per_m"][part])) << structure << part;
         }
     }
-    EXPECT_TRUE(RunJson({"broadside-coupled-unshielded", "--frequency", "1e9"}, 1).contains("error"));
+    const Json floating = RunJson({"broadside-coupled-unshielded", "--frequency", "1e9"});
+    EXPECT_TRUE(floating["points"][0]["lines"][0]["loss_db_per_in"].is_null());
+    EXPECT_TRUE(floating["points"][0]["common"]["zo"]["real"].is_null());
+    EXPECT_TRUE(RunJson({"broadside-coupled-unshielded", "--frequency", "1e9", "--touchstone", "/dev/null"}, 1).contains("error"));
     EXPECT_EQ(cli::RunLossCommand({"loss", "conductor", "--frequency", "1e9"}).exitCode, 2);
 }
 

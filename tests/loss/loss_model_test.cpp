@@ -188,10 +188,30 @@ TEST(LossModel, SymmetricPairHasConsistentModes) {
     EXPECT_NEAR(p.differential->alphaDielectric / exact, 1, 0.01);  // the internal inductance's share
 }
 
+// With nothing grounded a pair's differential current returns on the other line: its loss is the
+// same as with planes far away (which the differential field hardly reaches), while the single
+// lines and the common mode have no return and no value.
+TEST(LossModel, UngroundedPairHasOnlyItsDifferentialMode) {
+    fieldsolver::CrossSection floating = loss_test::StriplinePair(5 * kMil, 5 * kMil, 400 * kMil, 1.4 * kMil, 4, 0.02);
+    const loss::FrequencyPoint shielded = Model(floating).At(5e9);
+    floating.groundBelow.reset();
+    floating.groundAbove.reset();
+    floating.layers = {{-1000 * kMil, 1000 * kMil, 4, 0.02}};
+    const loss::LossModel model = Model(floating);
+    EXPECT_FALSE(model.hasReturn());
+    const loss::FrequencyPoint open = model.At(5e9);
+    EXPECT_NEAR(open.differential->alphaConductor, shielded.differential->alphaConductor, 0.01 * shielded.differential->alphaConductor);
+    EXPECT_NEAR(open.differential->zo.real(), shielded.differential->zo.real(), 0.01 * shielded.differential->zo.real());
+    EXPECT_TRUE(std::isnan(open.lines[0].alphaTotal));
+    EXPECT_TRUE(std::isnan(open.common->alphaTotal));
+    EXPECT_TRUE(std::isnan(loss::LengthForBudget(model, {}, 10, 1e9)));
+    EXPECT_GT(loss::LengthForBudget(model, {loss::ModeChoice::Kind::Differential}, 10, 1e9), 0);
+}
+
 TEST(LossModel, RefusesWhatItCannotModel) {
     fieldsolver::CrossSection sheet = loss_test::Stripline(6 * kMil, 20 * kMil, 0, 4, 0.02);
     fieldsolver::CrossSection noReturn = loss_test::Microstrip(6 * kMil, 5 * kMil, 1.4 * kMil, 4, 0.02);
-    noReturn.groundBelow.reset();
+    noReturn.groundBelow.reset();  // a single line: nothing to return through
     fieldsolver::CrossSection lossy = loss_test::Stripline(6 * kMil, 20 * kMil, 1.4 * kMil, 4, 1.0);
     const fieldsolver::CrossSection good = loss_test::Stripline(6 * kMil, 20 * kMil, 1.4 * kMil, 4, 0.02);
     loss::LossSetup tall, negative, cold, misfit;

@@ -55,6 +55,12 @@ TEST(Touchstone, LaysOutTwoAndFourPortsAsVersionOneOne) {
     EXPECT_EQ(four[4], " 0.35 -0.25 0.35 -0.5 0.35 -0.75 0.35 -1");
     EXPECT_EQ(four.size(), 3u + 2 * 4);
     EXPECT_EQ(loss::TouchstoneExtension(4), ".s4p");
+    // A vanishing entry in dB is a very large loss, not -inf.
+    loss::SParameters zero = Numbered(2);
+    zero.s[0][1] = 0;
+    const std::string db = loss::WriteTouchstone(zero, {loss::TouchstoneFormat::DecibelAngle, {}});
+    EXPECT_EQ(db.find("inf"), std::string::npos);
+    EXPECT_NE(db.find(" -6000 0"), std::string::npos);
 }
 
 // Our file, read by scikit-rf, gives back our S-parameters: 2-port and 4-port, in each format.
