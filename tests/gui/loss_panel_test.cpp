@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -136,20 +137,13 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
 }
 
 // Every structure with a cross-section has its loss, every cause present; a pair in both modes.
-// The unshielded broadside pair has nothing grounded: the engine refuses it (its common mode has
-// no return), and the tab says so.
 TEST_F(LossPanelTest, EveryStructureHasItsLoss) {
     for (const design::StructureInfo& structure : design::Structures()) {
         if (structure.family == design::Family::Current) continue;
         window.selectStructure(structure.id);
-        if (structure.id == "broadside-coupled-unshielded") {
-            ASSERT_TRUE(Settled());
-            EXPECT_TRUE(Status().startsWith("Cannot compute the loss: ")) << Status().toStdString();
-            EXPECT_EQ(Points(), 0);
-            continue;
-        }
         const bool pair = structure.family == design::Family::Differential;
-        for (int mode : pair ? std::vector<int>{0, 1} : std::vector<int>{0}) {
+        const bool grounded = structure.id != "broadside-coupled-unshielded";
+        for (int mode : pair && grounded ? std::vector<int>{0, 1} : std::vector<int>{0}) {
             if (pair) Show("lossMode", mode);
             ASSERT_TRUE(Settled());
             ASSERT_EQ(Points(), 200) << structure.id << ": " << Status().toStdString();
@@ -157,6 +151,46 @@ TEST_F(LossPanelTest, EveryStructureHasItsLoss) {
             EXPECT_FALSE(Status().contains("no value")) << structure.id << ": " << Status().toStdString();
         }
     }
+}
+
+// A pair with nothing grounded has its differential mode alone: the common mode is not offered
+// (and left if it was picked), and there is no Touchstone file, said before any name is asked.
+TEST_F(LossPanelTest, APairWithNothingGrounded) {
+    window.selectStructure("broadside-coupled-shielded");
+    Show("lossMode", 1);
+    ASSERT_TRUE(Settled());
+    window.selectStructure("broadside-coupled-unshielded");
+    ASSERT_TRUE(Settled());
+    QComboBox* mode = Child<QComboBox>("lossMode");
+    EXPECT_EQ(mode->currentIndex(), 0);
+    EXPECT_FALSE(qobject_cast<QStandardItemModel*>(mode->model())->item(1)->isEnabled());
+    ASSERT_EQ(Points(), 200) << Status().toStdString();
+    for (double part : Parts(Last())) EXPECT_GT(part, 0);
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    EXPECT_TRUE(panel.exportCsv(dir.filePath("pair.csv")));
+    EXPECT_FALSE(panel.exportTouchstone(dir.filePath("pair.s4p")));
+    EXPECT_TRUE(Status().startsWith("Nothing to export: with nothing grounded")) << Status().toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath("pair.s4p")));
+    bool asked = false;  // a dialog that comes up after all is turned away, and noted
+    QTimer turnAway;
+    turnAway.setInterval(10);
+    QObject::connect(&turnAway, &QTimer::timeout, [&asked] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            asked = true;
+            QMetaObject::invokeMethod(dialog, "reject");
+        }
+    });
+    turnAway.start();
+    QTest::mouseClick(Child<QPushButton>("lossExportTouchstone"), Qt::LeftButton);
+    turnAway.stop();
+    EXPECT_FALSE(asked);
+    EXPECT_TRUE(Status().startsWith("Nothing to export: with nothing grounded")) << Status().toStdString();
+
+    window.selectStructure("broadside-coupled-shielded");
+    ASSERT_TRUE(Settled());
+    EXPECT_TRUE(qobject_cast<QStandardItemModel*>(mode->model())->item(1)->isEnabled());
 }
 
 // The causes answer their own inputs: a smooth foil has no roughness loss, a foil much rougher

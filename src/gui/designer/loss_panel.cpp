@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -537,7 +538,22 @@ void LossPanel::Finished() {
     }
     model_ = job.model;
     solveSeconds_ = job.seconds;
+    OfferModes();
     Evaluate();
+}
+
+// A pair with nothing grounded has a differential mode alone: no return for the common one.
+void LossPanel::OfferModes() {
+    auto* modes = qobject_cast<QStandardItemModel*>(mode_->model());
+    const bool common = model_->hasReturn();
+    if (QStandardItem* item = modes ? modes->item(1) : nullptr) {
+        item->setEnabled(common);
+        item->setToolTip(common ? QString() : "Nothing is grounded: the common mode has no return");
+    }
+    if (!common && mode_->currentIndex() == 1) {
+        const QSignalBlocker quiet(mode_);  // evaluated next, once
+        mode_->setCurrentIndex(0);
+    }
 }
 
 loss::ModeChoice LossPanel::Mode() const {
@@ -674,29 +690,42 @@ bool Write(const QString& path, const std::string& text) {
 
 }  // namespace
 
+// Why there is nothing to export (CSV, or Touchstone too); empty when there is.
+QString LossPanel::NothingToExport(bool touchstone) const {
+    if (points_.empty() || !model_) return "Nothing to export: the loss has no values.";
+    if (touchstone && !model_->hasReturn())
+        return "Nothing to export: with nothing grounded the lines have no single-ended ports (only the differential "
+               "mode has a return), so no Touchstone file.";
+    return {};
+}
+
+bool LossPanel::Refuse(const QString& why) {
+    status_->setStyleSheet("color: #c00000;");
+    status_->setText(why);
+    return false;
+}
+
 bool LossPanel::exportCsv(const QString& path) {
-    if (points_.empty()) {
-        status_->setText("Nothing to export: the loss has no values.");
-        return false;
-    }
-    return Write(path, loss::WriteLossCsv(points_));
+    if (const QString why = NothingToExport(false); !why.isEmpty()) return Refuse(why);
+    return Write(path, loss::WriteLossCsv(points_)) || Refuse("Cannot write " + QDir::toNativeSeparators(path));
 }
 
 bool LossPanel::exportTouchstone(const QString& path, bool mixedMode) {
-    if (points_.empty() || !model_) {
-        status_->setText("Nothing to export: the loss has no values.");
-        return false;
-    }
+    if (const QString why = NothingToExport(true); !why.isEmpty()) return Refuse(why);
     loss::SParameters s = loss::LineSParameters(*model_, shown_.frequencies, shown_.length, shown_.referenceImpedance);
     if (mixedMode && s.ports == 4) s = loss::MixedMode(s);
     loss::TouchstoneOptions options;
     options.comments.push_back("Kalvex designer: " + std::string(inputs_->structure().label) + ", " +
                                Shown(shown_.length / LengthUnit()).toStdString() + " " + lengthUnit_->text().toStdString() +
                                " long");
-    return Write(path, loss::WriteTouchstone(s, options));
+    return Write(path, loss::WriteTouchstone(s, options)) || Refuse("Cannot write " + QDir::toNativeSeparators(path));
 }
 
 void LossPanel::ExportWithDialog(bool touchstone) {
+    if (const QString why = NothingToExport(touchstone); !why.isEmpty()) {
+        Refuse(why);  // before asking for a name
+        return;
+    }
     QString extension = ".csv";
     QStringList filters = {"CSV files (*.csv)"};
     const bool pair = model_ && model_->lineCount() == 2;
@@ -712,13 +741,9 @@ void LossPanel::ExportWithDialog(bool touchstone) {
     if (path.isEmpty()) return;
     if (QFileInfo(path).suffix().isEmpty()) path += extension;  // a name typed without one gets the file type's
     const bool mixed = pair && chosen.contains("mixed-mode");
-    const bool written = touchstone ? exportTouchstone(path, mixed) : exportCsv(path);
-    if (written) {
+    if (touchstone ? exportTouchstone(path, mixed) : exportCsv(path)) {
         status_->setStyleSheet(QString());
         status_->setText("Exported " + QDir::toNativeSeparators(path));
-    } else if (!status_->text().startsWith("Nothing")) {
-        status_->setStyleSheet("color: #c00000;");
-        status_->setText("Cannot write " + QDir::toNativeSeparators(path));
     }
 }
 

@@ -93,11 +93,14 @@ private:
     void Evaluate();
     void ShowError(const QString& text);
     void ShowBudget(const View& view);
+    void OfferModes();
     loss::ModeChoice Mode() const;
     const loss::ModeValues* ModeOf(const loss::FrequencyPoint& point) const;
     QString ReadoutAt(QPoint viewportPoint) const;
     double LengthUnit() const;    // metres per shown length unit (in or mm)
     double PerLengthUnit() const;  // metres per unit of the loss per length (in or cm)
+    QString NothingToExport(bool touchstone) const;
+    bool Refuse(const QString& why);  // the reason on the panel, in red; false
     void ExportWithDialog(bool touchstone);
 
     std::function<std::optional<design::SectionOptions>()> section_;
