@@ -1,5 +1,5 @@
 // The loss engine against one static field solve of the same section: its static part (the solve
-// and one more per dielectric), a 200-point sweep of RLGC and loss (issue target: at most twice
+// and one more per dielectric), a 200-point sweep of RLGC and loss (the aim: at most twice
 // one static solve), and a 1000-point .s4p export (target: under 100 ms on top of the solve).
 #include <benchmark/benchmark.h>
 

@@ -53,6 +53,12 @@ TEST(LossModel, ResistanceRunsFromCopperAreaToSkinEffect) {
     EXPECT_NEAR(model.At(1e3).rlgc.r[0], model.dcResistance()[0], 1e-4 * model.dcResistance()[0]);
     const double r10 = model.At(10e9).rlgc.r[0], r40 = model.At(40e9).rlgc.r[0];
     EXPECT_NEAR(r40 / r10, 2, 0.01);
+    // The internal inductance goes with R: wLi = R in the skin regime (a good conductor's surface
+    // impedance is (1 + j) Rs), a constant at DC.
+    const loss::FrequencyPoint skin = model.At(40e9);
+    EXPECT_NEAR(2 * std::numbers::pi * 40e9 * (skin.rlgc.l[0] - model.externalInductance()[0]), skin.rlgc.r[0], 1e-3 * r40);
+    const double li100 = model.At(100).rlgc.l[0] - model.externalInductance()[0];
+    EXPECT_NEAR(model.At(10).rlgc.l[0] - model.externalInductance()[0], li100, 1e-3 * li100);
     double previous = 0;
     for (double f = 1e3; f < 1e11; f *= 1.5) {
         const loss::FrequencyPoint p = model.At(f);

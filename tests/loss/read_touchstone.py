@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Reads a Touchstone file with scikit-rf and prints its frequencies and S-matrices as JSON:
-{"frequencies": [...], "s": [[[[re, im], ...], ...], ...], "z0": [...]} (one matrix per frequency)."""
+"""Reads Touchstone files with scikit-rf and prints, as one JSON list, each file's frequencies and
+S-matrices: {"frequencies": [...], "s": [[[[re, im], ...], ...], ...], "z0": [...]}."""
 import contextlib
 import io
 import json
@@ -9,9 +9,14 @@ import sys
 with contextlib.redirect_stdout(io.StringIO()):  # its notes on optional plotting packages
     import skrf
 
-network = skrf.Network(sys.argv[1])
-print(json.dumps({
-    "frequencies": [float(f) for f in network.f],
-    "s": [[[[float(v.real), float(v.imag)] for v in row] for row in matrix] for matrix in network.s],
-    "z0": [float(z.real) for z in network.z0[0]],
-}))
+
+def describe(path):
+    network = skrf.Network(path)
+    return {
+        "frequencies": [float(f) for f in network.f],
+        "s": [[[[float(v.real), float(v.imag)] for v in row] for row in matrix] for matrix in network.s],
+        "z0": [float(z.real) for z in network.z0[0]],
+    }
+
+
+print(json.dumps([describe(path) for path in sys.argv[1:]]))

@@ -84,21 +84,28 @@ TEST(Touchstone, ScikitRfReadsBackTheSameNumbers) {
         {loss_test::Stripline(6 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::MagnitudeAngle},
         {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::RealImaginary},
         {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::DecibelAngle}};
-    int index = 0;
+    std::vector<loss::SParameters> written;
+    std::string command = python + " " KALVEX_TESTS_DIR "/loss/read_touchstone.py";
     for (const Case& c : cases) {
         const loss::Prepared p = loss::Prepare(c.section, {});
         ASSERT_TRUE(p.model) << p.error;
-        const loss::SParameters s = loss::LineSParameters(*p.model, {1e7, 1e9, 1.37e10, 4e10}, 0.1, 42.5);
-        const std::filesystem::path file = folder / ("line" + std::to_string(index++) + loss::TouchstoneExtension(s.ports));
-        std::ofstream(file) << loss::WriteTouchstone(s, {c.format, {}});
-        const std::string command = python + " " KALVEX_TESTS_DIR "/loss/read_touchstone.py " + file.string();
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        std::string output;
-        char buffer[4096];
-        while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
-        ASSERT_EQ(pclose(pipe), 0) << output;
-        const nlohmann::json read = nlohmann::json::parse(output);
+        written.push_back(loss::LineSParameters(*p.model, {1e7, 1e9, 1.37e10, 4e10}, 0.1, 42.5));
+        const std::filesystem::path file =
+            folder / ("line" + std::to_string(written.size()) + loss::TouchstoneExtension(written.back().ports));
+        std::ofstream(file) << loss::WriteTouchstone(written.back(), {c.format, {}});
+        command += " " + file.string();
+    }
+    FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string output;
+    char buffer[4096];
+    while (const std::size_t n = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    ASSERT_EQ(pclose(pipe), 0) << output;
+    const nlohmann::json files = nlohmann::json::parse(output);
+    ASSERT_EQ(files.size(), written.size());
+    for (std::size_t k = 0; k < written.size(); ++k) {
+        const loss::SParameters& s = written[k];
+        const nlohmann::json& read = files[k];
         ASSERT_EQ(read["frequencies"].size(), s.frequencies.size());
         for (std::size_t f = 0; f < s.frequencies.size(); ++f) {
             EXPECT_NEAR(read["frequencies"][f].get<double>(), s.frequencies[f], 1e-6);
@@ -106,7 +113,7 @@ TEST(Touchstone, ScikitRfReadsBackTheSameNumbers) {
                 for (int j = 0; j < s.ports; ++j) {
                     const Complex ours = s.s[f][static_cast<std::size_t>(i * s.ports + j)];
                     const Complex theirs(read["s"][f][i][j][0].get<double>(), read["s"][f][i][j][1].get<double>());
-                    EXPECT_LT(std::abs(theirs - ours), 1e-12 + 1e-12 * std::abs(ours)) << file << " " << i << j;
+                    EXPECT_LT(std::abs(theirs - ours), 1e-12 + 1e-12 * std::abs(ours)) << k << " " << i << j;
                 }
         }
         for (const auto& z : read["z0"]) EXPECT_DOUBLE_EQ(z.get<double>(), 42.5);
