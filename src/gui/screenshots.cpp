@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QPixmap>
+#include <QTabWidget>
 
 #include "app/page_table.hpp"
 #include "gui/designer/designer_window.hpp"
 #include "gui/designer/field_panel.hpp"
+#include "gui/designer/loss_panel.hpp"
 #include "gui/desktop.hpp"
 
 namespace gui {
@@ -45,8 +47,17 @@ int WriteScreenshots(Desktop& desktop, const QString& directory) {
     for (QDeadlineTimer deadline(30000); designer.fieldPanel()->computing() && !deadline.hasExpired();)
         QApplication::processEvents(QEventLoop::AllEvents, 20);
     if (!Save(designer, dir, "designer.png")) return -1;
+    // Its loss tab, once the loss is computed.
+    auto* tabs = designer.findChild<QTabWidget*>("rightTabs");
+    if (tabs) {
+        tabs->setCurrentWidget(designer.lossPanel());
+        for (QDeadlineTimer deadline(30000); designer.lossPanel()->computing() && !deadline.hasExpired();)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        if (!Save(designer, dir, "designer_loss.png")) return -1;
+        tabs->setCurrentIndex(0);
+    }
     designer.hide();
-    return written + 1;
+    return written + (tabs ? 2 : 1);
 }
 
 }  // namespace gui

@@ -40,6 +40,7 @@
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTextStream>
 #include <QValueAxis>
 #include <QXYSeries>
@@ -48,6 +49,7 @@
 
 #include "design/synthesis.hpp"
 #include "gui/designer/field_panel.hpp"
+#include "gui/designer/loss_panel.hpp"
 #include "gui/view/picture_source.hpp"
 #include "gui/view/svg_picture.hpp"
 
@@ -225,8 +227,10 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     leftLayout->addWidget(resultBox);
     leftLayout->addStretch(1);
 
-    // Right: the sweep and its plot.
-    auto* right = new QWidget(splitter);
+    // Right: the sweep and its plot; the loss over frequency on a tab of its own.
+    auto* rightTabs = new QTabWidget(splitter);
+    rightTabs->setObjectName("rightTabs");
+    auto* right = new QWidget(rightTabs);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
     auto* sweepBox = new QGroupBox("Sweep", right);
@@ -336,6 +340,11 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
         exports->addWidget(button);
     }
     plotLayout->addLayout(exports);
+    loss_ = new LossPanel(rightTabs);
+    loss_->setSectionSource([this] { return field_->sectionOptions(); });
+    field_->setSectionEdited([this] { loss_->sectionChanged(); });
+    rightTabs->addTab(right, "S&weep");  // Alt+S is the Solve button's
+    rightTabs->addTab(loss_, "L&oss");
     left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 46);
     leftScroll->setMinimumWidth(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width());
     splitter->setStretchFactor(0, 0);
@@ -627,6 +636,7 @@ void DesignerWindow::refresh() {
     ShowResults();
     Replot();
     field_->setInputs(*inputs_);
+    loss_->setInputs(*inputs_);
 }
 
 void DesignerWindow::ShowResults() {

@@ -38,6 +38,7 @@ namespace gui {
 class SvgPicture;
 
 class FieldPanel;
+class LossPanel;
 
 class DesignerWindow : public QWidget {
 public:
@@ -61,6 +62,7 @@ public:
     const design::Sweep& sweep() const { return sweep_; }
     QChartView* plot() const { return plotView_; }
     FieldPanel* fieldPanel() const { return field_; }
+    LossPanel* lossPanel() const { return loss_; }
 
     // Exports; false when the file cannot be written.
     bool exportCsv(const QString& path) const;
@@ -147,6 +149,7 @@ private:
     QValueAxis* y_ = nullptr;
 
     FieldPanel* field_ = nullptr;  // the field solution beside the closed form
+    LossPanel* loss_ = nullptr;    // the loss over frequency
 };
 
 }  // namespace gui

@@ -196,10 +196,14 @@ QWidget* FieldPanel::BuildSectionRows() {
     layout->addWidget(maskRow_);
 
     for (QLineEdit* field : {maskThickness_, maskOnCopper_, maskEr_, topWidth_, pourGap_})
-        connect(field, &QLineEdit::textChanged, this, [this] { Request(); });
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            Request();
+            if (sectionEdited_) sectionEdited_();
+        });
     connect(etch_, &QComboBox::currentIndexChanged, this, [this](int index) {
         topWidth_->setEnabled(index == static_cast<int>(design::Etch::TopWidth));
         Request();
+        if (sectionEdited_) sectionEdited_();
     });
     return rows;
 }
@@ -290,12 +294,19 @@ void FieldPanel::FollowUnits(design::Units units) {
 }
 
 std::optional<design::SectionOptions> FieldPanel::ReadSection() {
+    QString error;
+    std::optional<design::SectionOptions> section = ReadSection(&error);
+    if (!section) ShowError(error);
+    return section;
+}
+
+std::optional<design::SectionOptions> FieldPanel::ReadSection(QString* error) const {
     design::SectionOptions section;
-    const auto read = [this](QLineEdit* field, const char* what, double& value) {
+    const auto read = [error](QLineEdit* field, const char* what, double& value) {
         bool ok = false;
         value = field->text().trimmed().toDouble(&ok);
         if (ok && std::isfinite(value)) return true;
-        ShowError(QString("The %1 is not a number.").arg(what));
+        *error = QString("The %1 is not a number.").arg(what);
         return false;
     };
     section.etch = static_cast<design::Etch>(std::max(0, etch_->currentIndex()));

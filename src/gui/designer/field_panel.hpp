@@ -44,6 +44,14 @@ public:
     // Where a field synthesis puts its answer: the designer's input `id` set to `value`.
     void setApplyInput(std::function<void(std::string_view id, double value)> apply) { apply_ = std::move(apply); }
 
+    // The etch, pour and mask as typed; empty when one of them is not a number.
+    std::optional<design::SectionOptions> sectionOptions() const {
+        QString error;
+        return inputs_ ? ReadSection(&error) : std::nullopt;
+    }
+    // Called after the user edits one of them.
+    void setSectionEdited(std::function<void()> edited) { sectionEdited_ = std::move(edited); }
+
     // From a request until its answer is on screen (or dropped for a newer one).
     bool computing() const { return running_; }
     bool synthesising() const { return synthesisRunning_; }
@@ -74,6 +82,7 @@ private:
     void Show(const Job& job);
     void ShowError(const QString& text);
     std::optional<design::SectionOptions> ReadSection();
+    std::optional<design::SectionOptions> ReadSection(QString* error) const;
     void FollowUnits(design::Units units);
     void OfferTargets();
     void StartSynthesis();
@@ -89,6 +98,7 @@ private:
     bool synthesisRunning_ = false;
     int resultsShown_ = 0;
     std::function<void(std::string_view, double)> apply_;
+    std::function<void()> sectionEdited_;
 
     QWidget* maskRow_ = nullptr;
     QLineEdit* maskThickness_ = nullptr;
