@@ -40,9 +40,16 @@ std::vector<double> Inverse(const std::vector<double>& a, int n) {
     return {inverse.data(), inverse.data() + inverse.size()};
 }
 
-std::string ThicknessCheck(const fieldsolver::CrossSection& section, const SurfaceRoughness& roughness) {
-    double thinnest = INFINITY;
-    for (const fieldsolver::Conductor& c : section.conductors) thinnest = std::min(thinnest, c.box.top - c.box.bottom);
+// The setup's own checks (before any solve): the section enters through its layer count and
+// its thinnest conductor.
+std::string CheckSetup(const LossSetup& setup, std::size_t layerCount, double thinnestCopper) {
+    if (!(std::isfinite(setup.length) && setup.length > 0)) return "the length must be a finite number above 0";
+    if (!(std::isfinite(setup.anchorFrequency) && setup.anchorFrequency > 0))
+        return "the materials' frequency must be finite and above 0 Hz";
+    if (!std::isfinite(setup.copper.Conductivity())) return "the copper's conductivity at that temperature is not a positive number";
+    if (!setup.layers.empty() && setup.layers.size() != layerCount)
+        return "give a material for every layer of the cross-section, or none";
+    const SurfaceRoughness& roughness = setup.roughness;
     const std::pair<const Roughness*, const char*> faces[] = {
         {&roughness.top, "top"}, {&roughness.foot, "foot"}, {&roughness.sides, "side"},
         {&roughness.planeBelow, "lower plane"}, {&roughness.planeAbove, "upper plane"}};
@@ -51,11 +58,66 @@ std::string ThicknessCheck(const fieldsolver::CrossSection& section, const Surfa
         if (r->model == RoughnessModel::None) continue;
         const double height = r->model == RoughnessModel::Huray ? r->rz : r->rq;
         const bool onTrace = r != &roughness.planeBelow && r != &roughness.planeAbove;
-        if (onTrace && height >= thinnest)
+        if (onTrace && height >= thinnestCopper)
             return std::string("the ") + name + " roughness is taller than the copper is thick";
     }
     return {};
 }
+
+// The section's dielectrics as materials: each layer's (and the mask's) Er and loss tangent
+// anchored at the setup's frequency unless the setup gives the material; layers of one material
+// form one group, numbered in order of first appearance.
+struct Grouping {
+    std::vector<Dielectric> materials;
+    std::vector<int> layerGroup;
+    int maskGroup = -1;
+};
+
+Grouping GroupMaterials(const std::vector<fieldsolver::Layer>& layers, const std::optional<fieldsolver::Coating>& mask,
+                        const LossSetup& setup) {
+    Grouping out;
+    auto groupOf = [&](const Dielectric& d) {
+        for (std::size_t g = 0; g < out.materials.size(); ++g)
+            if (SameMaterial(out.materials[g], d)) return static_cast<int>(g);
+        out.materials.push_back(d);
+        return static_cast<int>(out.materials.size() - 1);
+    };
+    auto materialOf = [&](double er, double tan, const std::optional<Dielectric>& given) {
+        if (given) return *given;
+        Dielectric d;
+        d.er = er;
+        d.df = tan;
+        d.frequency = setup.anchorFrequency;
+        return d;
+    };
+    for (std::size_t k = 0; k < layers.size(); ++k)
+        out.layerGroup.push_back(
+            groupOf(materialOf(layers[k].er, layers[k].lossTangent, setup.layers.empty() ? std::nullopt : setup.layers[k])));
+    if (mask) out.maskGroup = groupOf(materialOf(mask->er, mask->lossTangent, setup.mask));
+    return out;
+}
+
+// Each material's wideband model and its Er at the anchor (where the static solve holds); empty
+// when one cannot be fitted, with the reason.
+std::vector<LossModel::Material> FitMaterials(const std::vector<Dielectric>& materials, double anchorFrequency,
+                                              std::string* error) {
+    std::vector<LossModel::Material> out(materials.size());
+    for (std::size_t g = 0; g < materials.size(); ++g) {
+        std::string why;
+        const std::optional<WidebandDebye> fitted = WidebandDebye::Fit(materials[g], &why);
+        if (!fitted) {
+            *error = "a dielectric of Er " + Shortest(materials[g].er) + ": " + why;
+            return {};
+        }
+        out[g].model = *fitted;
+        out[g].anchorEr = fitted->Er(anchorFrequency);
+    }
+    return out;
+}
+
+// The static solve's Er and a refitted material's: equal but for rounding (the fit reproduces Er
+// at its anchor), or a different material that needs a solve of its own.
+bool SameStaticEr(double solved, double refitted) { return std::abs(solved - refitted) <= 1e-12 * solved; }
 
 // The per-unit-length values of one mode and what follows from them.
 ModeValues Mode(double r, double rSmooth, double l, double g, double c, double omega, double length) {
@@ -100,79 +162,78 @@ struct Matrices {
 
 Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setup) {
     auto refuse = [](std::string why) { return Prepared{std::nullopt, std::move(why)}; };
-    if (!(std::isfinite(setup.length) && setup.length > 0)) return refuse("the length must be a finite number above 0");
-    if (!(std::isfinite(setup.anchorFrequency) && setup.anchorFrequency > 0))
-        return refuse("the materials' frequency must be finite and above 0 Hz");
-    const double conductivity = setup.copper.Conductivity();
-    if (!std::isfinite(conductivity)) return refuse("the copper's conductivity at that temperature is not a positive number");
-    if (!setup.layers.empty() && setup.layers.size() != section.layers.size())
-        return refuse("give a material for every layer of the cross-section, or none");
-    if (std::string error = ThicknessCheck(section, setup.roughness); !error.empty()) return refuse(error);
+    double thinnest = INFINITY;
+    for (const fieldsolver::Conductor& c : section.conductors) thinnest = std::min(thinnest, c.box.top - c.box.bottom);
+    if (std::string error = CheckSetup(setup, section.layers.size(), thinnest); !error.empty()) return refuse(error);
 
-    // Each layer's (and the mask's) material, anchored where the section's Er and loss tangent
-    // hold unless given; layers of one material move together.
-    std::vector<Dielectric> materials;
-    std::vector<int> layerGroup;
-    auto groupOf = [&](const Dielectric& d) {
-        for (std::size_t g = 0; g < materials.size(); ++g)
-            if (SameMaterial(materials[g], d)) return static_cast<int>(g);
-        materials.push_back(d);
-        return static_cast<int>(materials.size() - 1);
-    };
-    auto materialOf = [&](double er, double tan, const std::optional<Dielectric>& given) {
-        if (given) return *given;
-        Dielectric d;
-        d.er = er;
-        d.df = tan;
-        d.frequency = setup.anchorFrequency;
-        return d;
-    };
-    for (std::size_t k = 0; k < section.layers.size(); ++k)
-        layerGroup.push_back(groupOf(materialOf(section.layers[k].er, section.layers[k].lossTangent,
-                                                setup.layers.empty() ? std::nullopt : setup.layers[k])));
-    int maskGroup = -1;
-    if (section.mask) maskGroup = groupOf(materialOf(section.mask->er, section.mask->lossTangent, setup.mask));
-
+    const Grouping grouping = GroupMaterials(section.layers, section.mask, setup);
     LossModel model;
-    model.materials_.resize(materials.size());
-    for (std::size_t g = 0; g < materials.size(); ++g) {
-        std::string error;
-        const std::optional<WidebandDebye> fitted = WidebandDebye::Fit(materials[g], &error);
-        if (!fitted) return refuse("a dielectric of Er " + Shortest(materials[g].er) + ": " + error);
-        model.materials_[g].model = *fitted;
-        model.materials_[g].anchorEr = fitted->Er(setup.anchorFrequency);
-    }
+    std::string error;
+    model.materials_ = FitMaterials(grouping.materials, setup.anchorFrequency, &error);
+    if (!error.empty()) return refuse(error);
     // The static solve at the anchor frequency, each layer at its material's Er there.
     fieldsolver::CrossSection solved = section;
     for (std::size_t k = 0; k < solved.layers.size(); ++k)
-        solved.layers[k].er = model.materials_[static_cast<std::size_t>(layerGroup[k])].anchorEr;
-    if (solved.mask) solved.mask->er = model.materials_[static_cast<std::size_t>(maskGroup)].anchorEr;
+        solved.layers[k].er = model.materials_[static_cast<std::size_t>(grouping.layerGroup[k])].anchorEr;
+    if (solved.mask) solved.mask->er = model.materials_[static_cast<std::size_t>(grouping.maskGroup)].anchorEr;
 
     fieldsolver::Options options;
     options.refinement = setup.refinement;
     options.picture = false;
-    const fieldsolver::LossBasis basis = fieldsolver::SolveLossBasis(solved, options, layerGroup, maskGroup);
+    const fieldsolver::LossBasis basis = fieldsolver::SolveLossBasis(solved, options, grouping.layerGroup, grouping.maskGroup);
     if (!basis.error.empty()) return refuse(basis.error);
 
     const int n = basis.lineCount;
     model.lines_ = n;
     model.hasReturn_ = basis.grounded;
-    model.setup_ = setup;
-    model.conductivity_ = conductivity;
     model.capacitance_ = basis.capacitance;
     // The external inductance: a TEM line's L C0 = mu0 eps0 (the field outside the copper).
     model.inductance_ = Inverse(basis.vacuumCapacitance, n);
     for (double& v : model.inductance_) v *= kMu0 * fieldsolver::kEpsilon0;
-    model.dcResistance_.assign(static_cast<std::size_t>(n * n), 0.0);
-    for (int k = 0; k < n; ++k)
-        model.dcResistance_[Index(n, k, k)] = 1 / (conductivity * basis.copperArea[static_cast<std::size_t>(k)]);
-    for (std::size_t g = 0; g < materials.size(); ++g) model.materials_[g].share = basis.share[g];
+    for (std::size_t g = 0; g < model.materials_.size(); ++g) model.materials_[g].share = basis.share[g];
+    for (int s = 0; s < fieldsolver::kSurfaceKinds; ++s)
+        model.surfaces_.push_back({{}, basis.currentIntegral[static_cast<std::size_t>(s)]});
+    model.sectionLayers_ = section.layers;
+    model.sectionMask_ = section.mask;
+    model.layerGroup_ = grouping.layerGroup;
+    model.maskGroup_ = grouping.maskGroup;
+    model.copperArea_ = basis.copperArea;
+    model.thinnestCopper_ = thinnest;
+    model.SetCopper(setup, setup.copper.Conductivity());
+    return {std::move(model), {}};
+}
+
+void LossModel::SetCopper(const LossSetup& setup, double conductivity) {
+    setup_ = setup;
+    conductivity_ = conductivity;
+    const int n = lines_;
+    dcResistance_.assign(static_cast<std::size_t>(n * n), 0.0);
+    for (int k = 0; k < n; ++k) dcResistance_[Index(n, k, k)] = 1 / (conductivity * copperArea_[static_cast<std::size_t>(k)]);
     const Roughness surfaces[fieldsolver::kSurfaceKinds] = {setup.roughness.top, setup.roughness.foot,
                                                             setup.roughness.sides, setup.roughness.planeBelow,
                                                             setup.roughness.planeAbove};
-    for (int s = 0; s < fieldsolver::kSurfaceKinds; ++s)
-        model.surfaces_.push_back({surfaces[s], basis.currentIntegral[static_cast<std::size_t>(s)]});
-    return {std::move(model), {}};
+    for (int s = 0; s < fieldsolver::kSurfaceKinds; ++s) surfaces_[static_cast<std::size_t>(s)].roughness = surfaces[s];
+}
+
+std::optional<Prepared> LossModel::WithMaterials(const LossSetup& setup) const {
+    if (setup.refinement != setup_.refinement) return std::nullopt;
+    if (std::string error = CheckSetup(setup, sectionLayers_.size(), thinnestCopper_); !error.empty())
+        return Prepared{std::nullopt, std::move(error)};
+    const Grouping grouping = GroupMaterials(sectionLayers_, sectionMask_, setup);
+    if (grouping.layerGroup != layerGroup_ || grouping.maskGroup != maskGroup_) return std::nullopt;
+    std::string error;
+    std::vector<Material> materials = FitMaterials(grouping.materials, setup.anchorFrequency, &error);
+    if (!error.empty()) return Prepared{std::nullopt, std::move(error)};
+    for (std::size_t g = 0; g < materials.size(); ++g) {
+        if (!SameStaticEr(materials_[g].anchorEr, materials[g].anchorEr)) return std::nullopt;
+        // Expanded about the Er the static part was solved at.
+        materials[g].anchorEr = materials_[g].anchorEr;
+        materials[g].share = materials_[g].share;
+    }
+    LossModel model = *this;
+    model.materials_ = std::move(materials);
+    model.SetCopper(setup, setup.copper.Conductivity());
+    return Prepared{std::move(model), {}};
 }
 
 namespace {

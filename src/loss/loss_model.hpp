@@ -94,6 +94,15 @@ public:
     bool hasReturn() const { return hasReturn_; }
     const LossSetup& setup() const { return setup_; }
 
+    // The same cross-section with other materials (Df, copper, roughness, length), without a new
+    // static solve: the materials refitted, each surface's roughness and the DC resistance set
+    // again. The static part holds for them because the capacitance shares, the current
+    // integrals and the copper areas depend on the geometry and each dielectric's Er at the
+    // anchor alone. Nothing (std::nullopt) when that Er or the grouping of the layers into
+    // materials would change, or the refinement: then Prepare again. Otherwise the model, or
+    // why the setup is refused (as Prepare says it).
+    std::optional<Prepared> WithMaterials(const LossSetup& setup) const;
+
     // Everything at `frequency` (Hz, > 0; at or below 0 every value is NaN).
     FrequencyPoint At(double frequency) const;
     std::vector<FrequencyPoint> Sweep(const std::vector<double>& frequencies) const;
@@ -121,11 +130,22 @@ private:
     friend Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setup);
     LossModel() = default;
 
+    // Sets the setup, the conductivity, the DC resistance and the surfaces' roughness.
+    void SetCopper(const LossSetup& setup, double conductivity);
+
     int lines_ = 0;
     bool hasReturn_ = true;
     LossSetup setup_;
     double conductivity_ = 0;
     std::vector<double> dcResistance_, capacitance_, inductance_;
+    // What WithMaterials checks a new setup against and builds from: the section's layer and
+    // mask dielectrics as Prepare found them, their grouping into materials, the copper.
+    std::vector<fieldsolver::Layer> sectionLayers_;
+    std::optional<fieldsolver::Coating> sectionMask_;
+    std::vector<int> layerGroup_;
+    int maskGroup_ = -1;
+    std::vector<double> copperArea_;
+    double thinnestCopper_ = 0;
     std::vector<Surface> surfaces_;
     std::vector<Material> materials_;
 };
