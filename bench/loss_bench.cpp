@@ -1,5 +1,6 @@
 // The loss engine against one static field solve of the same section: its static part (the solve
-// and one more per dielectric), a 200-point sweep of RLGC and loss (the aim: at most twice
+// and one more per dielectric), a change of materials on a prepared model (WithMaterials, against
+// Prepare again), a 200-point sweep of RLGC and loss (the aim: at most twice
 // one static solve), and a 1000-point .s4p export (target: under 100 ms on top of the solve).
 #include <benchmark/benchmark.h>
 
@@ -44,6 +45,29 @@ void BM_LossPrepare(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(loss::Prepare(s, {}));
 }
 BENCHMARK(BM_LossPrepare)->Arg(1)->Arg(2)->ArgName("lines")->Unit(benchmark::kMillisecond);
+
+// What a Df, copper or roughness edit costs: the prepared model refitted, against Prepare again.
+loss::LossSetup Refitted() {
+    loss::LossSetup setup;
+    setup.layers = {loss::Dielectric{4.2, 0.004}};
+    setup.copper.temperature = 85;
+    setup.roughness.foot = loss::RoughnessFromRq(loss::RoughnessModel::HammerstadJensen, 1e-6);
+    return setup;
+}
+
+void BM_LossWithMaterials(benchmark::State& state) {
+    const loss::Prepared p = loss::Prepare(Section(state.range(0) == 2), {});
+    const loss::LossSetup setup = Refitted();
+    for (auto _ : state) benchmark::DoNotOptimize(p.model->WithMaterials(setup));
+}
+BENCHMARK(BM_LossWithMaterials)->Arg(1)->Arg(2)->ArgName("lines")->Unit(benchmark::kMicrosecond);
+
+void BM_LossPrepareNewMaterials(benchmark::State& state) {
+    const fieldsolver::CrossSection s = Section(state.range(0) == 2);
+    const loss::LossSetup setup = Refitted();
+    for (auto _ : state) benchmark::DoNotOptimize(loss::Prepare(s, setup));
+}
+BENCHMARK(BM_LossPrepareNewMaterials)->Arg(1)->Arg(2)->ArgName("lines")->Unit(benchmark::kMicrosecond);
 
 void BM_LossSweep200(benchmark::State& state) {
     const loss::Prepared p = loss::Prepare(Section(state.range(0) == 2), {});
