@@ -15,7 +15,7 @@
 #include "cli/design_commands.hpp"
 #include "cli/section_file.hpp"
 #include "fieldsolver/solver.hpp"
-#include "loss/closed_form_loss.hpp"
+#include "loss/closed_form_section.hpp"
 #include "loss/frequency_plan.hpp"
 #include "loss/loss_model.hpp"
 #include "loss/loss_table.hpp"
@@ -265,42 +265,25 @@ Json PointJson(const loss::FrequencyPoint& p) {
     return out;
 }
 
-// The closed forms where the section is a page's microstrip or stripline: one rectangular line
-// on (or centred in) one dielectric over one plane (between two). Fed the field's Zo and Er
-// effective, so the difference is the loss formulas' alone.
+// The closed forms where the section is a page's microstrip or stripline, fed the field's Zo and
+// Er effective, so the difference is the loss formulas' alone.
 Json ClosedFormJson(const fieldsolver::CrossSection& s, const loss::LossModel& model,
                     const std::vector<loss::FrequencyPoint>& points, double df) {
-    if (s.conductors.size() != 1 || s.layers.size() != 1 || s.mask || s.conductors[0].topFace) return nullptr;
-    const fieldsolver::Conductor& c = s.conductors[0];
-    const fieldsolver::Layer& layer = s.layers[0];
-    const double w = c.box.right - c.box.left, t = c.box.top - c.box.bottom;
+    const std::optional<loss::ClosedFormLine> line = loss::RecogniseClosedFormLine(s);
+    if (!line) return nullptr;
+    const bool microstrip = line->kind == loss::ClosedFormLine::Kind::Microstrip;
     const double conductivity = model.setup().copper.Conductivity();
-    const bool microstrip = s.groundBelow && !s.groundAbove && *s.groundBelow == layer.bottom && c.box.bottom == layer.top;
-    const bool stripline = s.groundBelow && s.groundAbove && *s.groundBelow == layer.bottom &&
-                           *s.groundAbove == layer.top &&
-                           std::abs((c.box.bottom - layer.bottom) - (layer.top - c.box.top)) <= 1e-9 * (layer.top - layer.bottom);
-    if (!microstrip && !stripline) return nullptr;
     Json rows = Json::array();
     for (const loss::FrequencyPoint& p : points) {
         const loss::ModeValues& m = p.lines[0];
-        const double rs = 1 / (conductivity * loss::SkinDepth(conductivity, p.frequency));
-        const double zo = std::sqrt(m.l / m.c);
-        double conductor = 0, dielectric = 0;
-        if (microstrip) {
-            const loss::MicrostripGeometry g{w, c.box.bottom - layer.bottom, t, layer.er, zo, m.erEffective};
-            conductor = loss::MicrostripConductorLoss(g, rs);
-            dielectric = loss::MicrostripDielectricLoss(g, p.frequency, df);
-        } else {
-            conductor = loss::StriplineConductorLoss({w, layer.top - layer.bottom, t, layer.er, zo}, rs);
-            dielectric = loss::StriplineDielectricLoss(layer.er, p.frequency, df);
-        }
+        const loss::ClosedFormLoss closed = loss::ClosedFormAt(*line, m, p.frequency, conductivity, df);
         rows.push_back({{"frequency", p.frequency},
-                        {"conductor_db_per_m", NumberJson(loss::kDbPerNeper * conductor)},
-                        {"dielectric_db_per_m", NumberJson(loss::kDbPerNeper * dielectric)},
+                        {"conductor_db_per_m", NumberJson(loss::kDbPerNeper * closed.conductor)},
+                        {"dielectric_db_per_m", NumberJson(loss::kDbPerNeper * closed.dielectric)},
                         {"field_conductor_db_per_m", NumberJson(loss::kDbPerNeper * m.alphaConductor)},
                         {"field_dielectric_db_per_m", NumberJson(loss::kDbPerNeper * m.alphaDielectric)}});
     }
-    return {{"structure", microstrip ? "microstrip" : "stripline"},
+    return {{"structure", loss::ClosedFormName(line->kind)},
             {"note", microstrip ? "Wheeler's incremental inductance on Hammerstad-Jensen's impedance; dielectric loss "
                                   "from the filling factor; smooth copper, Df at the anchor, the field's Zo and Er effective"
                                 : "Wheeler's incremental inductance in its textbook closed form; dielectric loss "

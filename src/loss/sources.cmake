@@ -3,6 +3,7 @@
 # standard library, Eigen and the field solver.
 set(KALVEX_LOSS_SOURCES
   closed_form_loss.cpp closed_form_loss.hpp
+  closed_form_section.cpp closed_form_section.hpp
   frequency_plan.cpp frequency_plan.hpp
   loss_model.cpp loss_model.hpp
   loss_table.cpp loss_table.hpp
