@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QChart>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -119,6 +120,16 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
                              "delay ", "ps/in"})
         EXPECT_TRUE(readout.contains(part)) << part << " in " << readout.toStdString();
     EXPECT_FALSE(readout.contains("nan") || readout.contains("inf")) << readout.toStdString();
+    // Beside it the closed forms, in the same unit: a homogeneous stripline's dielectric loss is
+    // the field's (Df taken at 20 GHz, 10 GHz read), its conductor loss Wheeler's rule's.
+    const QRegularExpression numbers("dielectric ([0-9.e+-]+), total .*closed form: conductor ([0-9.e+-]+), "
+                                     "dielectric ([0-9.e+-]+) dB/in$");
+    const QRegularExpressionMatch closed = numbers.match(readout);
+    ASSERT_TRUE(closed.hasMatch()) << readout.toStdString();
+    const loss::ModeValues& atTenGHz = panel.points()[99].lines.front();
+    EXPECT_NEAR(closed.captured(3).toDouble(), closed.captured(1).toDouble(), 0.03 * closed.captured(1).toDouble());
+    const double fieldConductor = atTenGHz.alphaConductor * loss::kDbPerNeper * loss::kMetresPerInch;
+    EXPECT_NEAR(closed.captured(2).toDouble(), fieldConductor, 0.1 * fieldConductor);
 
     const double perInch = Tops(Last())[2];
     TypeInto("lossLength", "7");
@@ -224,8 +235,8 @@ TEST_F(LossPanelTest, EachCauseFollowsItsInputs) {
     EXPECT_EQ(Parts(Last())[2], 0);
 }
 
-// The static solve runs once per geometry and materials; a new sweep, length, view or budget only
-// evaluates it again; two quick edits of the geometry show the latest only.
+// The static solve runs once per geometry; new materials, a new sweep, length, view or budget only
+// evaluate it again; two quick edits of the geometry show the latest only.
 TEST_F(LossPanelTest, SolvesOncePerGeometry) {
     window.selectStructure("stripline");
     TypeInto("lossDfFrequency", "30");
@@ -241,10 +252,35 @@ TEST_F(LossPanelTest, SolvesOncePerGeometry) {
     EXPECT_EQ(Points(), 50);
     EXPECT_EQ(panel.points().back().frequency, 30e9);
 
+    // Materials refit the solved model on the spot, no solve; a fresh solve of the same geometry
+    // with the same materials (width there and back) then gives the same values.
+    const double smooth = panel.points().back().lines.front().dbPerInch;
     TypeInto("lossTemperature", "85");
-    ASSERT_TRUE(panel.computing());
+    TypeInto("lossDf", "0.004");
+    Show("lossRoughness", 2);  // Huray
+    TypeInto("lossTreated", "0.08");
+    EXPECT_FALSE(panel.computing());
+    EXPECT_EQ(panel.preparations(), solves);
+    ASSERT_EQ(Points(), 50) << Status().toStdString();
+    const loss::ModeValues refitted = panel.points().back().lines.front();
+    EXPECT_NE(refitted.dbPerInch, smooth);
+    const QString width = window.findChild<QLineEdit*>("input:width")->text();
+    window.findChild<QLineEdit*>("input:width")->setText("7");
     ASSERT_TRUE(Settled());
-    EXPECT_GT(panel.preparations(), solves);
+    window.findChild<QLineEdit*>("input:width")->setText(width);
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.preparations(), solves + 2);
+    const loss::ModeValues fresh = panel.points().back().lines.front();
+    for (auto [a, b] : {std::pair{fresh.alphaConductor, refitted.alphaConductor}, {fresh.alphaRoughness, refitted.alphaRoughness},
+                        {fresh.alphaDielectric, refitted.alphaDielectric}, {fresh.zo.real(), refitted.zo.real()}})
+        EXPECT_NEAR(b, a, 1e-9 * a);
+    // A Df edit while a solve runs: the solve's model takes it when done, without a second solve.
+    window.findChild<QLineEdit*>("input:width")->setText("7");
+    ASSERT_TRUE(panel.computing());
+    TypeInto("lossDf", "0.03");
+    ASSERT_TRUE(Settled());
+    EXPECT_EQ(panel.preparations(), solves + 3);
+    EXPECT_GT(panel.points().back().lines.front().alphaDielectric, 5 * fresh.alphaDielectric);
 
     // The microstrip formula's frequency is no part of the cross-section.
     window.selectStructure("microstrip");

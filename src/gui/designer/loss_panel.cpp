@@ -23,6 +23,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "gui/designer/loss_plot.hpp"
+#include "loss/closed_form_section.hpp"
 #include "loss/frequency_plan.hpp"
 #include "loss/loss_table.hpp"
 #include "loss/s_parameters.hpp"
@@ -335,8 +336,12 @@ void LossPanel::sectionChanged() {
     // keep the prepared model.
     const bool same = section && crossSection_ && SameSection(*section, *crossSection_);
     crossSection_ = std::move(section);
+    closedForm_ = crossSection_ ? loss::RecogniseClosedFormLine(*crossSection_) : std::nullopt;
     geometryError_ = error;
-    if (!same) MaterialsChanged();
+    if (same) return;
+    solved_.reset();
+    model_.reset();
+    Request();
 }
 
 // Lengths keep their length when the unit system changes, as the designer's inputs do.
@@ -478,9 +483,30 @@ void LossPanel::ShowError(const QString& text) {
     status_->setText(text);
 }
 
+// Df, copper and roughness leave the static part as it is: the solved model is refitted on the
+// spot. A solve under way is refitted to the materials of the moment once it is done.
 void LossPanel::MaterialsChanged() {
     model_.reset();
-    Request();
+    if (!inputs_ || running_) return;
+    if (solved_) Refit();
+    else Request();
+}
+
+void LossPanel::Refit() {
+    const std::optional<loss::LossSetup> materials = ReadMaterials();
+    if (!materials) return;
+    std::optional<loss::Prepared> refitted = solved_->WithMaterials(*materials);
+    if (!refitted) {
+        Request();  // materials the static solve does not hold for
+        return;
+    }
+    if (!refitted->model) {
+        ShowError("Cannot compute the loss: " + Text(refitted->error));
+        return;
+    }
+    model_ = std::make_shared<const loss::LossModel>(std::move(*refitted->model));
+    OfferModes();
+    Evaluate();
 }
 
 void LossPanel::Request() {
@@ -536,10 +562,9 @@ void LossPanel::Finished() {
         ShowError("Cannot compute the loss: " + Text(job.error));
         return;
     }
-    model_ = job.model;
+    solved_ = job.model;
     solveSeconds_ = job.seconds;
-    OfferModes();
-    Evaluate();
+    Refit();
 }
 
 // A pair with nothing grounded has a differential mode alone: no return for the common one.
@@ -676,7 +701,23 @@ QString LossPanel::ReadoutAt(QPoint viewportPoint) const {
              Shown(m.alphaDielectric * scale), Shown(m.alphaTotal * scale), perLength,
              Shown(m.alphaTotal * loss::kDbPerNeper * shown_.length), Shown(m.zo.real()),
              imaginary < 0 ? QString("-") : QString("+"))
-        .arg(Shown(std::abs(imaginary)), Shown(m.erEffective), Shown(m.delay * PerLengthUnit() * 1e12), perLength.mid(3));
+        .arg(Shown(std::abs(imaginary)), Shown(m.erEffective), Shown(m.delay * PerLengthUnit() * 1e12), perLength.mid(3)) +
+           ClosedFormAt(*nearest);
+}
+
+// The closed-form conductor (smooth copper) and dielectric loss beside the field's, where the
+// section is a microstrip or stripline the formulas describe; empty elsewhere.
+QString LossPanel::ClosedFormAt(const loss::FrequencyPoint& point) const {
+    if (!closedForm_ || !model_ || Mode().kind != loss::ModeChoice::Kind::Line || point.lines.empty()) return {};
+    // The laminate's Df as typed, at its own frequency (the formulas know no dispersion).
+    const loss::LossSetup& setup = model_->setup();
+    const double df = !setup.layers.empty() && setup.layers.front() ? setup.layers.front()->df : crossSection_->layers.front().lossTangent;
+    const loss::ClosedFormLoss closed =
+        loss::ClosedFormAt(*closedForm_, point.lines.front(), point.frequency, setup.copper.Conductivity(), df);
+    const double scale = loss::kDbPerNeper * PerLengthUnit();
+    if (!std::isfinite(closed.conductor * scale) || !std::isfinite(closed.dielectric * scale)) return {};
+    return QString("; closed form: conductor %1, dielectric %2 %3")
+        .arg(Shown(closed.conductor * scale), Shown(closed.dielectric * scale), show_->itemText(0));
 }
 
 namespace {

@@ -5,9 +5,10 @@
 // and Er effective against frequency, a loss budget, and the table as CSV or Touchstone.
 //
 // The static part (the field solve and what the loss needs from it) runs in the background, one
-// at a time, and only when the geometry or the materials change; a request has a generation, and a
-// model that is not of the latest one is dropped. Nothing is solved while the tab is hidden. A new sweep, length, mode or budget only
-// evaluates the prepared model again, on the spot: each frequency costs a few small matrix steps.
+// at a time, and only when the geometry changes (Df, copper and roughness refit the solved model
+// on the spot); a request has a generation, and a model that is not of the latest one is dropped.
+// Nothing is solved while the tab is hidden. A new sweep, length, mode or budget only evaluates the
+// prepared model again, on the spot: each frequency costs a few small matrix steps.
 
 #include <functional>
 #include <memory>
@@ -19,6 +20,7 @@
 
 #include "design/field_geometry.hpp"
 #include "design/structures.hpp"
+#include "loss/closed_form_section.hpp"
 #include "loss/loss_model.hpp"
 
 class QCheckBox;
@@ -87,6 +89,8 @@ private:
     std::optional<loss::LossSetup> ReadMaterials();
     std::optional<View> ReadView();
     void MaterialsChanged();
+    // The solved model with the materials as typed; a static solve where it cannot be.
+    void Refit();
     void Request();
     void Start();
     void Finished();
@@ -97,6 +101,7 @@ private:
     loss::ModeChoice Mode() const;
     const loss::ModeValues* ModeOf(const loss::FrequencyPoint& point) const;
     QString ReadoutAt(QPoint viewportPoint) const;
+    QString ClosedFormAt(const loss::FrequencyPoint& point) const;
     double LengthUnit() const;    // metres per shown length unit (in or mm)
     double PerLengthUnit() const;  // metres per unit of the loss per length (in or cm)
     QString NothingToExport(bool touchstone) const;
@@ -106,6 +111,7 @@ private:
     std::function<std::optional<design::SectionOptions>()> section_;
     std::optional<design::Inputs> inputs_;
     std::optional<fieldsolver::CrossSection> crossSection_;
+    std::optional<loss::ClosedFormLine> closedForm_;  // the formulas' line, when the section is one
     QString geometryError_;  // why the inputs have no cross-section
     std::optional<design::Units> units_;
 
@@ -115,6 +121,9 @@ private:
     bool pending_ = false;
     bool waiting_ = false;  // a request came in while the panel was hidden
     int preparations_ = 0;
+    // The latest static solve of the cross-section on screen, with whatever materials it had: what
+    // a change of materials refits.
+    std::shared_ptr<const loss::LossModel> solved_;
     std::shared_ptr<const loss::LossModel> model_;  // of the latest geometry and materials, once ready
     double solveSeconds_ = 0;
     std::vector<loss::FrequencyPoint> points_;
