@@ -271,7 +271,8 @@ TEST_F(LossPanelTest, SolvesOncePerGeometry) {
     ASSERT_TRUE(Settled());
     EXPECT_EQ(panel.preparations(), solves + 2);
     const loss::ModeValues fresh = panel.points().back().lines.front();
-    for (auto [a, b] : {std::pair{fresh.alphaConductor, refitted.alphaConductor}, {fresh.alphaRoughness, refitted.alphaRoughness},
+    for (auto [a, b] : {std::pair{fresh.alphaConductor, refitted.alphaConductor},
+                        {fresh.alphaRoughness, refitted.alphaRoughness},
                         {fresh.alphaDielectric, refitted.alphaDielectric}, {fresh.zo.real(), refitted.zo.real()}})
         EXPECT_NEAR(b, a, 1e-9 * a);
     // A Df edit while a solve runs: the solve's model takes it when done, without a second solve.

@@ -711,7 +711,8 @@ QString LossPanel::ClosedFormAt(const loss::FrequencyPoint& point) const {
     if (!closedForm_ || !model_ || Mode().kind != loss::ModeChoice::Kind::Line || point.lines.empty()) return {};
     // The laminate's Df as typed, at its own frequency (the formulas know no dispersion).
     const loss::LossSetup& setup = model_->setup();
-    const double df = !setup.layers.empty() && setup.layers.front() ? setup.layers.front()->df : crossSection_->layers.front().lossTangent;
+    const bool given = !setup.layers.empty() && setup.layers.front();
+    const double df = given ? setup.layers.front()->df : crossSection_->layers.front().lossTangent;
     const loss::ClosedFormLoss closed =
         loss::ClosedFormAt(*closedForm_, point.lines.front(), point.frequency, setup.copper.Conductivity(), df);
     const double scale = loss::kDbPerNeper * PerLengthUnit();
