@@ -7,6 +7,7 @@
 
 #include "cli/design_commands.hpp"
 #include "cli/script.hpp"
+#include "cli/stackup_command.hpp"
 
 namespace {
 constexpr const char* kUsage =
@@ -18,12 +19,20 @@ constexpr const char* kUsage =
     "       kalvex-cli synth STRUCTURE --target RESULT=VALUE [--solve-for INPUT] [NAME=VALUE...]\n"
     "       kalvex-cli sweep STRUCTURE --input INPUT --from A --to B [--points N] [--log] [--csv] [NAME=VALUE...]\n"
     "       kalvex-cli field STRUCTURE [--mask-thickness T] [--mask-er ER] [--refinement N] [NAME=VALUE...]\n"
+    "       kalvex-cli stackup FILE.kxstack|BOARD.kicad_pcb [--pro PROJECT.kicad_pro] [--solve-widths] [--grid G]\n"
+    "                          [--json|--csv] [--print-section RULE:LAYER] [--save OUT.kxstack] [--report OUT.pdf]\n"
     "       kalvex-cli COMMAND --help  (the structures, their inputs and examples)\n";
 }
 
 int main(int argc, char** argv) {
     if (argc > 1 && cli::IsDesignCommand(argv[1])) {
         const cli::ScriptOutcome outcome = cli::RunDesignCommand(std::vector<std::string>(argv + 1, argv + argc));
+        std::cout << outcome.out;
+        std::cerr << outcome.err;
+        return outcome.exitCode;
+    }
+    if (argc > 1 && std::string(argv[1]) == "stackup") {
+        const cli::ScriptOutcome outcome = cli::RunStackupCommand(std::vector<std::string>(argv + 1, argv + argc));
         std::cout << outcome.out;
         std::cerr << outcome.err;
         return outcome.exitCode;

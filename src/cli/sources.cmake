@@ -3,6 +3,7 @@ set(KALVEX_CLI_SOURCES
   design_commands.cpp design_commands.hpp
   section_file.cpp section_file.hpp
   script.cpp script.hpp
+  stackup_command.cpp stackup_command.hpp
 )
 list(TRANSFORM KALVEX_CLI_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
 set(KALVEX_CLI_MAIN ${CMAKE_CURRENT_LIST_DIR}/main.cpp)

@@ -3,6 +3,7 @@
 set(KALVEX_STACKUP_SOURCES
   impedance.cpp impedance.hpp
   kicad_import.cpp kicad_import.hpp
+  sexpr.cpp sexpr.hpp
   rules_csv.cpp rules_csv.hpp
   stackup.cpp stackup.hpp
   stackup_edit.cpp stackup_edit.hpp
