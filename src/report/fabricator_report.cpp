@@ -4,6 +4,7 @@
 #include <optional>
 
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -17,8 +18,8 @@ namespace report {
 namespace {
 
 // The report is laid out in points (1/72 in) whatever the device's resolution; fonts are sized
-// in the same units (pixel sizes under the painter's scale), so a printer and the PDF agree.
-constexpr double kBodySize = 8;
+// in the same units, so a printer and the PDF agree.
+constexpr double kBodySize = 7.5;
 constexpr double kRowHeight = 13;
 
 struct Column {
@@ -30,6 +31,7 @@ struct Column {
 class Pages {
 public:
     Pages(QPagedPaintDevice& device, QPainter& painter) : device_(device), painter_(painter) {
+        dpi_ = device.logicalDpiY();
         const double scale = device.logicalDpiX() / 72.0;
         painter_.scale(scale, device.logicalDpiY() / 72.0);
         width_ = device.width() / scale;
@@ -43,8 +45,11 @@ public:
 
     void SetFont(double size, bool bold) {
         QFont font = painter_.font();
-        font.setPixelSize(std::max(1, qRound(size)));
+        font.setPointSizeF(size * 72.0 / dpi_);  // the device's points, which the painter's scale makes ours
         font.setBold(bold);
+        // No ligatures: "fi" stays two letters a reader can search for and copy.
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        font.setHintingPreference(QFont::PreferNoHinting);
         painter_.setFont(font);
     }
     // Room for `needed` more points on this page, else a new page.
@@ -82,6 +87,13 @@ public:
     }
 
 private:
+    // Metrics taken at ten times the size: at a few pixels of user space, hinted and rounded glyph
+    // advances would overstate a text's width and cut texts that fit.
+    QString Elided(const QString& text, double width) const {
+        QFont large = painter_.font();
+        large.setPointSizeF(large.pointSizeF() * 10);
+        return QFontMetricsF(large, &device_).elidedText(text, Qt::ElideRight, width * 10);
+    }
     void Row(const std::vector<Column>& columns, const std::vector<QString>& cells, bool header, bool marked = false) {
         double x = 0;
         if (marked) painter_.fillRect(QRectF(0, y, width_, kRowHeight), QColor(255, 220, 220));
@@ -89,8 +101,7 @@ private:
             const double w = columns[c].width * width_;
             const QString text = header ? columns[c].title : (c < cells.size() ? cells[c] : QString());
             const QRectF cell(x + 2, y, w - 4, kRowHeight);
-            painter_.drawText(cell, columns[c].align | Qt::AlignVCenter,
-                              painter_.fontMetrics().elidedText(text, Qt::ElideRight, static_cast<int>(cell.width())));
+            painter_.drawText(cell, columns[c].align | Qt::AlignVCenter, Elided(text, cell.width()));
             x += w;
         }
         painter_.setPen(QPen(header ? Qt::black : QColor(190, 190, 190), 0));
@@ -102,13 +113,14 @@ private:
     QPagedPaintDevice& device_;
     QPainter& painter_;
     double width_ = 0, height_ = 0;
+    double dpi_ = 72;
     int pages_ = 1;
 };
 
 QString Number(double value, int significant = 4) { return QString::number(value, 'g', significant); }
 
 void LayerTable(Pages& pages, const ReportContent& content) {
-    const std::vector<Column> columns{{"#", 0.05},          {"Layer", 0.12},  {"Type", 0.12}, {"Material", 0.27},
+    const std::vector<Column> columns{{"#", 0.05},          {"Layer", 0.09},  {"Type", 0.15}, {"Material", 0.27},
                                       {"Thickness", 0.14, Qt::AlignRight}, {"Er", 0.08, Qt::AlignRight},
                                       {"Df", 0.09, Qt::AlignRight},        {"At", 0.13, Qt::AlignRight}};
     std::vector<std::vector<QString>> rows;
@@ -126,17 +138,17 @@ void LayerTable(Pages& pages, const ReportContent& content) {
 }
 
 void RulesTable(Pages& pages, const ReportContent& content) {
-    const std::vector<Column> columns{{"Rule", 0.12},
-                                      {"Kind", 0.13},
-                                      {"Layer", 0.07},
-                                      {"Width", 0.09, Qt::AlignRight},
-                                      {"Spacing", 0.09, Qt::AlignRight},
+    const std::vector<Column> columns{{"Rule", 0.10},
+                                      {"Kind", 0.15},
+                                      {"Layer", 0.06},
+                                      {"Width", 0.08, Qt::AlignRight},
+                                      {"Spacing", 0.08, Qt::AlignRight},
                                       {"Pour gap", 0.09, Qt::AlignRight},
                                       {"Target", 0.11, Qt::AlignRight},
-                                      {"Tolerance", 0.08, Qt::AlignRight},
+                                      {"Tolerance", 0.10, Qt::AlignRight},
                                       {"Result", 0.07, Qt::AlignRight},
                                       {"Er eff", 0.06, Qt::AlignRight},
-                                      {"Delay", 0.09, Qt::AlignRight}};
+                                      {"Delay", 0.10, Qt::AlignRight}};
     std::vector<std::vector<QString>> rows;
     std::vector<bool> marked;
     const stackup::Stackup& s = content.stackup;

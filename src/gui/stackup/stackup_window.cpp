@@ -191,6 +191,7 @@ QWidget* StackupWindow::BuildRulesPane() {
     grid_->setToolTip("The manufacturing grid solved widths are rounded to");
     buttons->addWidget(grid_);
     gridUnit_ = new QLabel(box);
+    gridUnit_->setObjectName("gridUnit");
     buttons->addWidget(gridUnit_);
     solveFor_ = new QComboBox(box);
     solveFor_->setObjectName("solveFor");
@@ -503,8 +504,10 @@ void StackupWindow::WidthsSolved(const BackgroundSolves::Solutions& solutions, u
 bool StackupWindow::MaybeSave() {
     if (!document_.modified()) return true;
     const QString name = windowTitle().section(" - ", 0, 0);
-    const auto answer = QMessageBox::question(this, kTitle, QString("Save the changes to %1?").arg(name),
-                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    QMessageBox box(QMessageBox::Question, kTitle, QString("Save the changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Save);
+    const int answer = box.exec();
     if (answer == QMessageBox::Save) return Save();
     return answer == QMessageBox::Discard;
 }
