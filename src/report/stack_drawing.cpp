@@ -38,13 +38,12 @@ QString LayerLabel(const stackup::Layer& layer, LengthUnit unit) {
     const QString thickness = LengthText(layer.thickness, unit);
     switch (layer.kind) {
         case stackup::LayerKind::Mask:
-            return QString("Mask  %1  %2").arg(thickness, ErText(layer.er));
+            return QString("Mask  %1  %2").arg(thickness, ErText(layer.er));  // its material says little
         case stackup::LayerKind::Copper:
             return QString("%1  %2  %3").arg(QString::fromStdString(layer.name), RoleText(layer.role), thickness);
         case stackup::LayerKind::Dielectric: {
-            QString kind = LayerKindText(layer);
-            if (!layer.material.empty()) kind += ' ' + QString::fromStdString(layer.material);
-            return QString("%1  %2  %3").arg(kind, thickness, ErText(layer.er));
+            // The material last: a narrow drawing cuts it before the numbers.
+            return QString("%1  %2  %3  %4").arg(LayerKindText(layer), thickness, ErText(layer.er), QString::fromStdString(layer.material));
         }
     }
     return {};

@@ -233,6 +233,11 @@ TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     gui::StackupWindow& window = Open();
     QTableView* layers = Table(window, "layerTable");
     const stackup::Stackup original = window.document().stackup();
+    // A cell committed as shown (1.37795 mil is 34.99993 um) leaves the value and makes no step.
+    const int l1 = RowOfLayer(window, "L1");
+    TypeInto(layers, l1, LayerTableModel::Thickness, Cell(layers, l1, LayerTableModel::Thickness));
+    EXPECT_EQ(window.document().stackup().layers[static_cast<size_t>(l1)].thickness, original.layers[static_cast<size_t>(l1)].thickness);
+    EXPECT_EQ(window.document().undoStack().count(), 0);
     TypeInto(layers, 0, LayerTableModel::Thickness, "3");
     const double typed = window.document().stackup().layers[0].thickness;
     Trigger(window, "undo");
@@ -245,7 +250,6 @@ TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     // A rule on L1 loses that layer with it, and gets it back on undo.
     Child<QPushButton>(window, "addRule")->click();
     const std::vector<stackup::RuleLayer> routed = window.document().stackup().rules.at(0).layers;
-    const int l1 = RowOfLayer(window, "L1");
     ASSERT_GE(l1, 0);
     layers->setCurrentIndex(layers->model()->index(l1, 0));
     Child<QPushButton>(window, "removeLayer")->click();

@@ -96,6 +96,8 @@ Qt::ItemFlags LayerTableModel::flags(const QModelIndex& index) const {
 
 bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    // A cell left as it was shown changes nothing: its text is the value rounded for showing.
+    if (value.toString() == index.data(Qt::EditRole).toString()) return true;
     const std::size_t row = static_cast<std::size_t>(index.row());
     const QString text = value.toString();
     const std::optional<double> number = ReadNumber(text);

@@ -162,6 +162,8 @@ Qt::ItemFlags RulesTableModel::flags(const QModelIndex& index) const {
 
 bool RulesTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable)) return false;
+    // A cell left as it was shown changes nothing: its text is the value rounded for showing.
+    if (value.toString() == index.data(Qt::EditRole).toString()) return true;
     const Row row = rows_[static_cast<std::size_t>(index.row())];
     const std::size_t r = static_cast<std::size_t>(row.rule);
     const std::size_t e = static_cast<std::size_t>(std::max(0, row.entry));

@@ -1,6 +1,7 @@
 #include "gui/stackup/stackup_window.hpp"
 
 #include <algorithm>
+#include <tuple>
 #include <cmath>
 
 #include <QAction>
@@ -147,6 +148,8 @@ QWidget* StackupWindow::BuildLayerPane() {
     auto* box = new QGroupBox("Layers (top to bottom)");
     auto* layout = new QVBoxLayout(box);
     layerTable_ = MakeTable(layersModel_, "layerTable", box);
+    layerTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    layerTable_->horizontalHeader()->setSectionResizeMode(LayerTableModel::Material, QHeaderView::Stretch);
     layout->addWidget(layerTable_);
     auto* buttons = new QHBoxLayout;
     auto* add = new QToolButton(box);
@@ -177,6 +180,7 @@ QWidget* StackupWindow::BuildRulesPane() {
     auto* box = new QGroupBox("Impedance rules (field solver)");
     auto* layout = new QVBoxLayout(box);
     rulesTable_ = MakeTable(rulesModel_, "rulesTable", box);
+    rulesTable_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     layout->addWidget(rulesTable_);
     auto* buttons = new QHBoxLayout;
     auto* add = Button("Add rule", "addRule", box);
@@ -269,8 +273,16 @@ void StackupWindow::BuildActions() {
     bar->addAction(open);
     bar->addAction(save);
     bar->addSeparator();
-    bar->addAction(undo);
-    bar->addAction(redo);
+    // On the bar with fixed captions: the menu's "Undo Edit thickness" would resize the bar on every edit.
+    for (auto [text, icon, source] : {std::tuple{"Undo", QStyle::SP_ArrowBack, undo}, std::tuple{"Redo", QStyle::SP_ArrowForward, redo}}) {
+        QAction* shown = bar->addAction(style()->standardIcon(icon), text, source, &QAction::trigger);
+        shown->setEnabled(source->isEnabled());
+        shown->setToolTip(source->text());
+        connect(source, &QAction::changed, shown, [shown, source] {
+            shown->setEnabled(source->isEnabled());
+            shown->setToolTip(source->text());
+        });
+    }
     bar->addSeparator();
     bar->addAction(report);
 }
@@ -674,8 +686,11 @@ void StackupWindow::closeEvent(QCloseEvent* event) {
 bool StackupWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) followUnits();
     if (event->type() == QEvent::Show) {
-        // Larger than the screen's free area (a small screen, or geometry kept from a larger one): shrink.
-        if (const QScreen* screen = this->screen()) {
+        // Larger than the screen's free area (a small screen, or geometry kept from a larger one):
+        // shrink. Platforms without a real screen (offscreen rendering) keep the full window.
+        const QString platform = QGuiApplication::platformName();
+        const bool realScreen = platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
+        if (const QScreen* screen = this->screen(); screen && realScreen) {
             const QRect available = screen->availableGeometry();
             const QSize frame = frameGeometry().size() - geometry().size();
             resize(size().boundedTo(available.size() - frame));
