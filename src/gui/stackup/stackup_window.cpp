@@ -137,11 +137,17 @@ StackupWindow::StackupWindow(Host host, QWidget* parent) : QMainWindow(parent, Q
     settings.endGroup();
 }
 
+// The document and the solves are members, gone before the base class deletes the child widgets:
+// the views and models go first, so that nothing they signal on their way out reaches them.
 StackupWindow::~StackupWindow() {
     document_.onChanged = nullptr;
     solves_.done = nullptr;
     solves_.solved = nullptr;
     solves_.progress = nullptr;
+    for (QTableView* table : {layerTable_, rulesTable_}) table->selectionModel()->disconnect(this);
+    delete takeCentralWidget();
+    delete layersModel_;
+    delete rulesModel_;
 }
 
 QWidget* StackupWindow::BuildLayerPane() {
