@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/design_commands.hpp"
+#include "cli/loss_command.hpp"
 #include "cli/script.hpp"
 #include "cli/stackup_command.hpp"
 #include "report/fabricator_report.hpp"
@@ -22,14 +23,18 @@ constexpr const char* kUsage =
     "       kalvex-cli synth STRUCTURE --target RESULT=VALUE [--solve-for INPUT] [NAME=VALUE...]\n"
     "       kalvex-cli sweep STRUCTURE --input INPUT --from A --to B [--points N] [--log] [--csv] [NAME=VALUE...]\n"
     "       kalvex-cli field STRUCTURE [--mask-thickness T] [--mask-er ER] [--refinement N] [NAME=VALUE...]\n"
+    "       kalvex-cli loss STRUCTURE|--section FILE --frequency F[,F...] | --from A --to B [--points N] [--log]\n"
+    "                       [--length L] [--roughness MODEL --rq UM] [--touchstone FILE] [--csv] [NAME=VALUE...]\n"
     "       kalvex-cli stackup FILE.kxstack|BOARD.kicad_pcb [--pro PROJECT.kicad_pro] [--solve-widths] [--grid G]\n"
     "                          [--json|--csv] [--print-section RULE:LAYER] [--save OUT.kxstack] [--report OUT.pdf]\n"
     "       kalvex-cli COMMAND --help  (the structures, their inputs and examples)\n";
 }
 
 int main(int argc, char** argv) {
-    if (argc > 1 && cli::IsDesignCommand(argv[1])) {
-        const cli::ScriptOutcome outcome = cli::RunDesignCommand(std::vector<std::string>(argv + 1, argv + argc));
+    if (argc > 1 && (cli::IsDesignCommand(argv[1]) || std::string(argv[1]) == "loss")) {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        const cli::ScriptOutcome outcome =
+            args.front() == "loss" ? cli::RunLossCommand(args) : cli::RunDesignCommand(args);
         std::cout << outcome.out;
         std::cerr << outcome.err;
         return outcome.exitCode;

@@ -35,6 +35,7 @@ struct Request {
     std::string printSection;
     std::string save;
     std::string report;
+    std::string lossFrequency;
     int refinement = 0;
 };
 
@@ -60,6 +61,17 @@ double LengthOf(const std::string& text, const std::string& units, const char* w
     return value * *metres;
 }
 
+// A frequency such as "10GHz", "500MHz" or "1e9" (hertz), in hertz.
+double FrequencyOf(const std::string& text) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::string unit(end, text.data() + text.size());
+    const double scale = unit.empty() || unit == "Hz" ? 1 : unit == "kHz" ? 1e3 : unit == "MHz" ? 1e6 : unit == "GHz" ? 1e9 : 0;
+    if (error != std::errc() || scale == 0 || !std::isfinite(value) || !(value > 0))
+        throw UsageError("--loss-frequency '" + text + "' is not a positive frequency (e.g. 5GHz or 1e9)");
+    return value * scale;
+}
+
 std::string Format(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -68,26 +80,6 @@ std::string Format(const char* format, double value) {
 
 // Rounds to 9 significant digits in the output unit, so 0.1524 mm does not print as 0.15240000000000001.
 double InUnit(double metres, double perUnit) { return std::stod(Format("%.9g", metres / perUnit)); }
-
-std::string KindName(stackup::RuleKind kind) {
-    switch (kind) {
-        case stackup::RuleKind::SingleEnded: return "single-ended";
-        case stackup::RuleKind::Differential: return "differential";
-        case stackup::RuleKind::CoplanarSingle: return "coplanar-single";
-        case stackup::RuleKind::CoplanarDifferential: return "coplanar-differential";
-    }
-    return {};
-}
-
-std::string LayerKindName(const stackup::Layer& layer) {
-    if (layer.kind == stackup::LayerKind::Mask) return "mask";
-    if (layer.kind == stackup::LayerKind::Copper) return "copper";
-    return layer.dielectric == stackup::DielectricKind::Core ? "core" : "prepreg";
-}
-
-std::string RoleName(stackup::CopperRole role) {
-    return role == stackup::CopperRole::Plane ? "plane" : role == stackup::CopperRole::Mixed ? "mixed" : "signal";
-}
 
 Json LayerName(const stackup::Stackup& s, std::optional<int> index) {
     if (!index) return nullptr;
@@ -152,6 +144,8 @@ Json ResultJson(const stackup::Rule& rule, const stackup::LayerResult& result) {
     out["er_effective"] = result.erEffective;
     out["delay_ps_per_inch"] = result.delayPerInch * 1e12;
     out["within_tolerance"] = result.withinTolerance;
+    if (result.lossDbPerInch) out["loss_db_per_inch"] = *result.lossDbPerInch;
+    else if (!result.lossError.empty()) out["loss_error"] = result.lossError;
     return out;
 }
 
@@ -163,10 +157,10 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
     Json layers = Json::array();
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
-        Json l = {{"index", i + 1}, {"kind", LayerKindName(layer)}};
+        Json l = {{"index", i + 1}, {"kind", std::string(stackup::LayerKindWord(layer))}};
         if (layer.kind == stackup::LayerKind::Copper) {
             l["name"] = layer.name;
-            l["role"] = RoleName(layer.role);
+            l["role"] = std::string(stackup::CopperRoleWord(layer.role));
             l["thickness"] = length(layer.thickness);
             const stackup::References planes = stackup::ReferencePlanes(s, static_cast<int>(i));
             l["plane_above"] = LayerName(s, planes.above);
@@ -200,7 +194,7 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
             entries.push_back(std::move(j));
         }
         rules.push_back({{"name", rule.name},
-                         {"kind", KindName(rule.kind)},
+                         {"kind", std::string(stackup::RuleKindWord(rule.kind))},
                          {"target", rule.target},
                          {"result", stackup::IsDifferential(rule.kind) ? "zdiff" : "zo"},
                          {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
@@ -215,6 +209,7 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
                 {"symmetric", symmetry.empty()}};
     if (!symmetry.empty()) out["symmetry"] = symmetry;
     if (solutions) out["grid"] = length(grid);
+    if (s.lossFrequency > 0) out["loss_frequency_hz"] = s.lossFrequency;
     out["layers"] = std::move(layers);
     out["rules"] = std::move(rules);
     if (!loaded.notes.empty()) out["notes"] = loaded.notes;
@@ -228,17 +223,18 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
     text += "total thickness " + Format("%.4g", stackup::TotalThickness(s) / perUnit) + " " + unit;
     const std::string symmetry = stackup::SymmetryProblem(s);
     text += symmetry.empty() ? ", symmetric\n" : ", not symmetric: " + symmetry + "\n";
+    if (s.lossFrequency > 0) text += "loss at " + Format("%.6g", s.lossFrequency / 1e9) + " GHz\n";
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
-        text += Format("%3.0f  ", static_cast<double>(i + 1)) + LayerKindName(layer) + "  ";
-        if (layer.kind == stackup::LayerKind::Copper) text += layer.name + " (" + RoleName(layer.role) + ")  ";
+        text += Format("%3.0f  ", static_cast<double>(i + 1)) + std::string(stackup::LayerKindWord(layer)) + "  ";
+        if (layer.kind == stackup::LayerKind::Copper) text += layer.name + " (" + std::string(stackup::CopperRoleWord(layer.role)) + ")  ";
         else text += (layer.material.empty() ? "" : layer.material + "  ") + "Er " + Format("%.3g", layer.er) + "  ";
         text += Format("%.4g", layer.thickness / perUnit) + " " + unit + "\n";
     }
     for (std::size_t r = 0; r < s.rules.size(); ++r) {
         const stackup::Rule& rule = s.rules[r];
         const bool pair = stackup::IsDifferential(rule.kind);
-        text += "\nrule \"" + rule.name + "\" (" + KindName(rule.kind) + "), target " + (pair ? "Zdiff " : "Zo ") +
+        text += "\nrule \"" + rule.name + "\" (" + std::string(stackup::RuleKindWord(rule.kind)) + "), target " + (pair ? "Zdiff " : "Zo ") +
                 Format("%.4g", rule.target) + " ohms +/- " + Format("%.4g", rule.tolerance.value) +
                 (rule.tolerance.percent ? " %\n" : " ohms\n");
         for (std::size_t e = 0; e < rule.layers.size(); ++e) {
@@ -256,7 +252,10 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
             text += (pair ? "Zdiff " : "Zo ") + Format("%.2f", result.value) + " ohms";
             if (pair) text += "  Zcommon " + Format("%.2f", result.zcommon);
             text += "  Er eff " + Format("%.3f", result.erEffective) + "  " + Format("%.1f", result.delayPerInch * 1e12) +
-                    " ps/in" + (result.withinTolerance ? "\n" : "  OUTSIDE TOLERANCE\n");
+                    " ps/in";
+            if (result.lossDbPerInch) text += "  " + Format("%.3f", *result.lossDbPerInch) + " dB/in";
+            else if (!result.lossError.empty()) text += "  no loss: " + result.lossError;
+            text += result.withinTolerance ? "\n" : "  OUTSIDE TOLERANCE\n";
         }
     }
     for (const std::string& note : loaded.notes) text += "note: " + note + "\n";
@@ -294,6 +293,7 @@ ScriptOutcome Run(const Request& request) {
         return {0, PrintSection(*build.section, "mm"), ""};
     }
 
+    if (!request.lossFrequency.empty()) loaded->stackup.lossFrequency = FrequencyOf(request.lossFrequency);
     std::optional<stackup::SolvedStackup> solved;
     if (request.solveWidths) {
         solved = stackup::SolveAllWidths(loaded->stackup,
@@ -348,6 +348,8 @@ ScriptOutcome RunStackupCommand(const std::vector<std::string>& args) {
                        "print the cross-section of RULE:LAYER (rule name or number, copper layer name) as a section file "
                        "for kalvex-cli field --section");
     command.add_option("--save", request.save, "save the stackup (with solved widths) as a .kxstack file");
+    command.add_option("--loss-frequency", request.lossFrequency,
+                       "add each result's loss per inch at this frequency, e.g. 5GHz (copper roughness from the file)");
     command.add_option("--refinement", request.refinement, "field solver mesh steps from the default 0 (-2 to 2)");
     command.add_option("--report", request.report, "write the fabricator report (PDF) to this file");
     try {

@@ -70,6 +70,9 @@ BoundarySolution SolveBoundary(std::vector<Panel> panels, const Region& region, 
         }
     }
     out.charge.resize(static_cast<std::size_t>(lineCount));
+    out.vacuumCharge.resize(static_cast<std::size_t>(lineCount));
+    for (int line = 0; line < lineCount; ++line)
+        out.vacuumCharge[static_cast<std::size_t>(line)].assign(q0.col(line).data(), q0.col(line).data() + conductors);
     for (int line = 0; line < lineCount; ++line)
         out.charge[static_cast<std::size_t>(line)].assign(q.col(line).data(), q.col(line).data() + n);
     out.panels = std::move(panels);

@@ -22,6 +22,8 @@ struct BoundarySolution {
     std::vector<double> capacitance, vacuumCapacitance;  // F/m, lineCount x lineCount, row-major
     std::vector<Panel> panels;
     std::vector<std::vector<double>> charge;  // per driven line at 1 V: each panel's charge density
+    // The same without dielectrics, on the conductors' panels only (they come first).
+    std::vector<std::vector<double>> vacuumCharge;
     std::string error;                        // set when the equations could not be solved
 };
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "fieldsolver/section_check.hpp"
+#include "loss/loss_model.hpp"
 
 namespace stackup {
 
@@ -25,13 +26,13 @@ bool IsDielectricAt(const Stackup& stackup, int index, DielectricKind kind) {
 
 // The dielectric between the traces of copper layer `index`: the prepreg beside it, which flows
 // into the gaps; without one, the dielectric beside it; air beside nothing.
-const Layer* FillOf(const Stackup& stackup, int index) {
+int FillOf(const Stackup& stackup, int index) {
     for (int side : {-1, 1})
-        if (IsDielectricAt(stackup, index + side, DielectricKind::Prepreg)) return &At(stackup, index + side);
+        if (IsDielectricAt(stackup, index + side, DielectricKind::Prepreg)) return index + side;
     for (int side : {-1, 1})
         if (InStack(stackup, index + side) && At(stackup, index + side).kind == LayerKind::Dielectric)
-            return &At(stackup, index + side);
-    return nullptr;
+            return index + side;
+    return -1;
 }
 
 // The direction, in steps through the layer list, from copper layer `index` to the laminate its
@@ -45,9 +46,15 @@ int FootSide(const Stackup& stackup, int index) {
     return 1;
 }
 
-fieldsolver::Layer Slab(double bottom, double top, const Layer* material) {
-    if (!material) return {bottom, top, 1.0, 0.0};
-    return {bottom, top, material->er, material->lossTangent};
+// A slab of the section from `bottom` to `top` of the material of stack layer `source` (-1: air).
+struct Slab {
+    fieldsolver::Layer layer;
+    int source;
+};
+Slab SlabOf(const Stackup& stackup, double bottom, double top, int source) {
+    if (source < 0) return {{bottom, top, 1.0, 0.0}, source};
+    const Layer& material = At(stackup, source);
+    return {{bottom, top, material.er, material.lossTangent}, source};
 }
 
 std::string Place(const Stackup& stackup, int rule, int entry) {
@@ -65,12 +72,45 @@ bool ValidIndices(const Stackup& stackup, int rule, int entry) {
 }
 
 // A trace or pour of copper thickness `t` from x = left to right with its foot at y = 0, its top
-// face undercut by `undercut` on the sides in `etched` (left, right).
+// face undercut by `undercut` on the sides etchLeft and etchRight name.
 fieldsolver::Conductor Copper(double left, double right, double t, double undercut, bool etchLeft, bool etchRight,
                               int signal) {
     fieldsolver::Conductor c{{left, 0, right, t}, signal};
     if (undercut > 0) c.topFace = fieldsolver::TopFace{left + (etchLeft ? undercut : 0), right - (etchRight ? undercut : 0)};
     return c;
+}
+
+loss::Roughness RoughnessOf(const Stackup& stackup, std::optional<int> copper) {
+    if (!copper || At(stackup, *copper).roughness <= 0) return {};
+    return loss::RoughnessFromRq(stackup.roughnessModel, At(stackup, *copper).roughness);
+}
+
+loss::Dielectric MaterialOf(const Layer& layer) { return {layer.er, layer.lossTangent, layer.frequency}; }
+
+// The loss per inch of the rule's mode at the stack's loss frequency: each slab's material at its
+// own frequency, the trace's surfaces as rough as its copper layer, each plane's facing surface
+// as rough as the plane.
+void AddLoss(const Stackup& stackup, const SectionBuild& build, const Rule& rule, int traceLayer,
+             const fieldsolver::Options& options, LayerResult& result) {
+    loss::LossSetup setup;
+    setup.refinement = options.refinement;
+    const loss::Roughness trace = RoughnessOf(stackup, traceLayer);
+    setup.roughness = {trace, trace, trace, RoughnessOf(stackup, build.planeBelowSource),
+                       RoughnessOf(stackup, build.planeAboveSource)};
+    for (int source : build.layerSources)
+        setup.layers.push_back(source < 0 ? loss::Dielectric{1.0, 0.0, stackup.lossFrequency}
+                                          : MaterialOf(At(stackup, source)));
+    if (build.maskSource) setup.mask = MaterialOf(At(stackup, *build.maskSource));
+    const loss::Prepared prepared = loss::Prepare(*build.section, setup);
+    if (!prepared.model) {
+        result.lossError = prepared.error;
+        return;
+    }
+    const loss::FrequencyPoint at = prepared.model->At(stackup.lossFrequency);
+    const double db = IsDifferential(rule.kind) ? (at.differential ? at.differential->dbPerInch : NAN)
+                                                : (at.lines.empty() ? NAN : at.lines[0].dbPerInch);
+    if (std::isfinite(db) && db >= 0) result.lossDbPerInch = db;
+    else result.lossError = "the loss model gives no loss here";
 }
 
 }  // namespace
@@ -99,17 +139,24 @@ SectionBuild BuildSection(const Stackup& stackup, int rule, int entry) {
     const std::optional<int> planeDown = down > 0 ? refs.below : refs.above;
     const std::optional<int> planeUp = down > 0 ? refs.above : refs.below;
     fieldsolver::CrossSection section;
+    SectionBuild build;
+    std::vector<Slab> slabs;
+    // A layer of the stack as a slab: copper between the trace and its plane counts as the resin
+    // around its traces.
+    const auto slabOf = [&](int i, double bottom, double top) {
+        return SlabOf(stackup, bottom, top, At(stackup, i).kind == LayerKind::Copper ? FillOf(stackup, i) : i);
+    };
 
     double y = 0;
     int i = k + down;
     for (; InStack(stackup, i) && i != planeDown; i += down) {
-        const Layer& layer = At(stackup, i);
-        // Copper between the trace and its plane counts as the resin around its traces.
-        const Layer* material = layer.kind == LayerKind::Copper ? FillOf(stackup, i) : &layer;
-        section.layers.push_back(Slab(y - layer.thickness, y, material));
-        y -= layer.thickness;
+        slabs.push_back(slabOf(i, y - At(stackup, i).thickness, y));
+        y -= At(stackup, i).thickness;
     }
-    if (InStack(stackup, i)) section.groundBelow = y;
+    if (InStack(stackup, i)) {
+        section.groundBelow = y;
+        build.planeBelowSource = i;
+    }
 
     y = 0;
     i = k - down;
@@ -118,21 +165,26 @@ SectionBuild BuildSection(const Stackup& stackup, int rule, int entry) {
         if (InStack(stackup, i)) {
             const Layer& mask = At(stackup, i);
             section.mask = fieldsolver::Coating{mask.thickness, mask.er, mask.lossTangent, std::nullopt};
+            build.maskSource = i;
         }
         i = -1;  // nothing further up
     } else {
-        section.layers.push_back(Slab(0, t, FillOf(stackup, k)));
+        slabs.push_back(SlabOf(stackup, 0, t, FillOf(stackup, k)));
         y = t;
     }
     for (; InStack(stackup, i) && i != planeUp; i -= down) {
-        const Layer& layer = At(stackup, i);
-        const Layer* material = layer.kind == LayerKind::Copper ? FillOf(stackup, i) : &layer;
-        section.layers.push_back(Slab(y, y + layer.thickness, material));
-        y += layer.thickness;
+        slabs.push_back(slabOf(i, y, y + At(stackup, i).thickness));
+        y += At(stackup, i).thickness;
     }
-    if (InStack(stackup, i)) section.groundAbove = y;
-    std::sort(section.layers.begin(), section.layers.end(),
-              [](const fieldsolver::Layer& a, const fieldsolver::Layer& b) { return a.bottom < b.bottom; });
+    if (InStack(stackup, i)) {
+        section.groundAbove = y;
+        build.planeAboveSource = i;
+    }
+    std::sort(slabs.begin(), slabs.end(), [](const Slab& a, const Slab& b) { return a.layer.bottom < b.layer.bottom; });
+    for (const Slab& slab : slabs) {
+        section.layers.push_back(slab.layer);
+        build.layerSources.push_back(slab.source);
+    }
 
     const double undercut = stackup.etchFactor > 0 ? t / stackup.etchFactor : 0;
     if (e.width - 2 * undercut <= 0)
@@ -154,7 +206,8 @@ SectionBuild BuildSection(const Stackup& stackup, int rule, int entry) {
     }
     if (std::string problem = fieldsolver::CheckSection(section); !problem.empty())
         return {{}, place + ": " + problem};
-    return {section, {}};
+    build.section = std::move(section);
+    return build;
 }
 
 LayerResult Evaluate(const Stackup& stackup, int rule, int entry, const fieldsolver::Options& options) {
@@ -192,6 +245,8 @@ LayerResult Evaluate(const Stackup& stackup, int rule, int entry, const fieldsol
     }
     result.solved = true;
     result.withinTolerance = WithinTolerance(r, result.value);
+    if (stackup.lossFrequency > 0)
+        AddLoss(stackup, build, r, r.layers[static_cast<std::size_t>(entry)].layer, solve, result);
     return result;
 }
 
@@ -215,18 +270,23 @@ struct Probe {
 
 class LengthSearch {
 public:
+    // The search runs two refinements coarser than `options` (a quarter of the panels' cost; within
+    // about 0.2 % of the answer), the grid values around its answer at `options` itself.
     LengthSearch(const Stackup& stackup, int rule, int entry, SolveFor what, const fieldsolver::Options& options)
-        : stackup_(stackup), rule_(rule), entry_(entry), what_(what), options_(options) {}
+        : stackup_(stackup), rule_(rule), entry_(entry), what_(what), options_(options), coarse_(options) {
+        coarse_.refinement = std::max(fieldsolver::kLowestRefinement, options.refinement - 2);
+        stackup_.lossFrequency = 0;  // the search needs the impedance alone
+    }
 
     double& LengthOf(Stackup& s) const {
         RuleLayer& e = s.rules[static_cast<std::size_t>(rule_)].layers[static_cast<std::size_t>(entry_)];
         return what_ == SolveFor::Width ? e.width : e.spacing;
     }
 
-    LayerResult At(double length) {
+    LayerResult At(double length, bool coarse = false) {
         LengthOf(stackup_) = length;
         ++solves_;
-        return Evaluate(stackup_, rule_, entry_, options_);
+        return Evaluate(stackup_, rule_, entry_, coarse ? coarse_ : options_);
     }
 
     int solves() const { return solves_; }
@@ -235,7 +295,7 @@ private:
     Stackup stackup_;
     int rule_, entry_;
     SolveFor what_;
-    fieldsolver::Options options_;
+    fieldsolver::Options options_, coarse_;
     int solves_ = 0;
 };
 
@@ -274,7 +334,7 @@ WidthSolution SolveWidth(const Stackup& stackup, int rule, int entry, SolveFor w
     if (!(start >= lowest && start <= highest)) start = std::clamp(0.15e-3, lowest, highest);
 
     const auto probe = [&](double logLength, LayerResult& result) -> std::optional<Probe> {
-        result = search.At(std::exp(logLength));
+        result = search.At(std::exp(logLength), true);
         if (!result.solved) return std::nullopt;
         return Probe{logLength, result.value - target};
     };
@@ -330,15 +390,35 @@ WidthSolution SolveWidth(const Stackup& stackup, int rule, int entry, SolveFor w
         }
     }
     const double exact = std::exp(std::abs(hi.miss) <= std::abs(lo.miss) ? hi.logLength : lo.logLength);
-    // Of the grid values either side of the answer, the one whose result is nearer the target.
-    const double below = std::max(std::floor(exact / grid + 1e-9) * grid, grid);
-    const double above = below + grid;
+    // Of the grid values either side of the answer, the one whose result is nearer the target; the
+    // pair moves along the grid while both lie on one side of the target (the coarse answer was off).
+    const auto miss = [&](const LayerResult& res) {
+        return res.solved ? res.value - target : std::numeric_limits<double>::quiet_NaN();
+    };
+    double below = std::max(std::floor(exact / grid + 1e-9) * grid, grid);
+    double above = below + grid;
     LayerResult atBelow = search.At(below);
     LayerResult atAbove = search.At(above);
-    const auto miss = [&](const LayerResult& res) {
+    for (int shift = 0; shift < 8 && atBelow.solved && atAbove.solved; ++shift) {
+        const double missBelow = miss(atBelow), missAbove = miss(atAbove);
+        if ((missBelow > 0) != (missAbove > 0) || missBelow == 0 || missAbove == 0) break;
+        if (std::abs(missAbove) < std::abs(missBelow)) {
+            below = above;
+            atBelow = atAbove;
+            above += grid;
+            atAbove = search.At(above);
+        } else {
+            if (below - grid < grid * 0.5) break;
+            above = below;
+            atAbove = atBelow;
+            below -= grid;
+            atBelow = search.At(below);
+        }
+    }
+    const auto distance = [&](const LayerResult& res) {
         return res.solved ? std::abs(res.value - target) : std::numeric_limits<double>::infinity();
     };
-    const bool takeBelow = miss(atBelow) <= miss(atAbove);
+    const bool takeBelow = distance(atBelow) <= distance(atAbove);
     const LayerResult& chosen = takeBelow ? atBelow : atAbove;
     solution.solves = search.solves();
     if (!chosen.solved) {
@@ -350,6 +430,11 @@ WidthSolution SolveWidth(const Stackup& stackup, int rule, int entry, SolveFor w
     solution.ruleLayer = r.layers[static_cast<std::size_t>(entry)];
     (what == SolveFor::Width ? solution.ruleLayer.width : solution.ruleLayer.spacing) = solution.length;
     solution.result = chosen;
+    if (stackup.lossFrequency > 0) {  // the loss column at the answer
+        Stackup answer = stackup;
+        answer.rules[static_cast<std::size_t>(rule)].layers[static_cast<std::size_t>(entry)] = solution.ruleLayer;
+        solution.result = Evaluate(answer, rule, entry, options);
+    }
     return solution;
 }
 

@@ -25,6 +25,11 @@ namespace stackup {
 struct SectionBuild {
     std::optional<fieldsolver::CrossSection> section;
     std::string error;  // why there is none, with its place (as CheckStackup)
+    // Where the section's parts come from, as indices into Stackup::layers: each of its layers
+    // (same order; a copper layer's slab names the dielectric that fills it, -1 air), the mask,
+    // the planes below and above it in the section's frame.
+    std::vector<int> layerSources{};
+    std::optional<int> maskSource{}, planeBelowSource{}, planeAboveSource{};
 };
 SectionBuild BuildSection(const Stackup& stackup, int rule, int entry);
 
@@ -37,6 +42,10 @@ struct LayerResult {
     double erEffective = 0;  // of the line, or of the differential (odd) mode
     double delayPerInch = 0;  // s per inch of the same mode
     bool withinTolerance = false;
+    // With Stackup::lossFrequency set: the loss of the same mode (dB per inch) at that frequency,
+    // conductor (roughness included) and dielectric; lossError says why there is none.
+    std::optional<double> lossDbPerInch{};
+    std::string lossError{};
 };
 
 LayerResult Evaluate(const Stackup& stackup, int rule, int entry, const fieldsolver::Options& options = {});

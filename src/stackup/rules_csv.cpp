@@ -21,16 +21,6 @@ std::string Number(double value, const char* format = "%.6g") {
     return text;
 }
 
-std::string KindName(RuleKind kind) {
-    switch (kind) {
-        case RuleKind::SingleEnded: return "single-ended";
-        case RuleKind::Differential: return "differential";
-        case RuleKind::CoplanarSingle: return "coplanar single";
-        case RuleKind::CoplanarDifferential: return "coplanar differential";
-    }
-    return {};
-}
-
 std::string LayerName(const Stackup& stackup, std::optional<int> index) {
     if (!index || *index < 0 || *index >= static_cast<int>(stackup.layers.size())) return "none";
     return stackup.layers[static_cast<std::size_t>(*index)].name;
@@ -44,7 +34,7 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
     const std::string u = known ? std::string(unit) : "mm";
     std::string csv = "rule,kind,layer,width (" + u + "),spacing (" + u + "),pour gap (" + u +
                       "),plane above,plane below,target (ohms),tolerance,result,value (ohms),Zcommon (ohms),"
-                      "Er effective,delay (ps/in),within tolerance,problem\n";
+                      "Er effective,delay (ps/in),loss (dB/in),within tolerance,problem\n";
     for (std::size_t r = 0; r < stackup.rules.size(); ++r) {
         const Rule& rule = stackup.rules[r];
         const bool pair = IsDifferential(rule.kind);
@@ -54,7 +44,7 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
             const LayerResult* result = r < results.size() && e < results[r].size() ? &results[r][e] : nullptr;
             std::vector<std::string> row = {
                 rule.name,
-                KindName(rule.kind),
+                std::string(RuleKindWord(rule.kind)),
                 LayerName(stackup, entry.layer),
                 Number(entry.width / perUnit),
                 pair ? Number(entry.spacing / perUnit) : "",
@@ -70,10 +60,11 @@ std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<Layer
                 row.push_back(pair ? Number(result->zcommon, "%.2f") : "");
                 row.push_back(Number(result->erEffective, "%.3f"));
                 row.push_back(Number(result->delayPerInch * 1e12, "%.1f"));
+                row.push_back(result->lossDbPerInch ? Number(*result->lossDbPerInch, "%.4f") : "");
                 row.push_back(result->withinTolerance ? "yes" : "no");
-                row.push_back("");
+                row.push_back(result->lossError);
             } else {
-                row.insert(row.end(), {"", "", "", "", "", result ? result->error : "not computed"});
+                row.insert(row.end(), {"", "", "", "", "", "", result ? result->error : "not computed"});
             }
             for (std::size_t i = 0; i < row.size(); ++i) csv += (i ? "," : "") + Field(row[i]);
             csv += "\n";

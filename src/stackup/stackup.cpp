@@ -25,6 +25,8 @@ std::string CheckLayer(const Layer& layer) {
     if (!PositiveLength(layer.thickness)) return "thickness must be a positive length";
     if (layer.kind == LayerKind::Copper) {
         if (layer.name.empty()) return "a copper layer needs a name";
+        if (!std::isfinite(layer.roughness) || layer.roughness < 0 || layer.roughness >= layer.thickness / 2)
+            return "the roughness must be 0 (smooth) or a length below half the copper's thickness";
         return {};
     }
     if (!std::isfinite(layer.er) || layer.er < 1) return "Er must be a number of at least 1";
@@ -56,6 +58,8 @@ std::string CheckLayers(const Stackup& stackup) {
     if (!anyCopper) return "the stack has no copper layer";
     if (!std::isfinite(stackup.etchFactor) || stackup.etchFactor < 0)
         return "the etch factor must be 0 (no etch) or a positive number";
+    if (!std::isfinite(stackup.lossFrequency) || stackup.lossFrequency < 0)
+        return "the loss frequency must be 0 (no loss column) or a positive number of hertz";
     return {};
 }
 
@@ -116,6 +120,31 @@ std::string CheckRules(const Stackup& stackup) {
 }  // namespace
 
 double CopperThicknessOfWeight(double ounces) { return ounces * 35e-6; }
+
+std::string_view RuleKindWord(RuleKind kind) {
+    switch (kind) {
+        case RuleKind::SingleEnded: return "single-ended";
+        case RuleKind::Differential: return "differential";
+        case RuleKind::CoplanarSingle: return "coplanar-single";
+        case RuleKind::CoplanarDifferential: return "coplanar-differential";
+    }
+    return {};
+}
+
+std::string_view CopperRoleWord(CopperRole role) {
+    switch (role) {
+        case CopperRole::Signal: return "signal";
+        case CopperRole::Plane: return "plane";
+        case CopperRole::Mixed: return "mixed";
+    }
+    return {};
+}
+
+std::string_view LayerKindWord(const Layer& layer) {
+    if (layer.kind == LayerKind::Mask) return "mask";
+    if (layer.kind == LayerKind::Copper) return "copper";
+    return layer.dielectric == DielectricKind::Core ? "core" : "prepreg";
+}
 
 bool IsDifferential(RuleKind kind) { return kind == RuleKind::Differential || kind == RuleKind::CoplanarDifferential; }
 bool IsCoplanar(RuleKind kind) { return kind == RuleKind::CoplanarSingle || kind == RuleKind::CoplanarDifferential; }

@@ -12,7 +12,10 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "loss/roughness.hpp"
 
 namespace stackup {
 
@@ -25,8 +28,8 @@ inline constexpr double kDefaultFrequency = 1e9;
 
 // One layer of the stack. Which members mean something depends on the kind:
 // - Mask: thickness, er, lossTangent, frequency; `material` a free text.
-// - Copper: name ("L1", "F.Cu"), thickness, role. A plane is a reference for the traces of
-//   other layers; signal and mixed layers carry traces.
+// - Copper: name ("L1", "F.Cu"), thickness, role, roughness. A plane is a reference for the
+//   traces of other layers; signal and mixed layers carry traces.
 // - Dielectric: dielectric (core or prepreg), `material` a free text, thickness, er,
 //   lossTangent, frequency. A prepreg next to a copper layer flows into the gaps between its
 //   traces.
@@ -40,12 +43,21 @@ struct Layer {
     double frequency = kDefaultFrequency;  // Hz: where er and lossTangent hold
     CopperRole role = CopperRole::Signal;
     DielectricKind dielectric = DielectricKind::Core;
+    double roughness = 0;  // copper: RMS height Rq of its surfaces (m); 0 is smooth
+    bool operator==(const Layer&) const = default;
 };
 
 // Copper foil weight to thickness: 1 oz/ft^2 is 35 um (0.5 oz 18 um, 2 oz 70 um, ...).
 double CopperThicknessOfWeight(double ounces);
 
 enum class RuleKind { SingleEnded, Differential, CoplanarSingle, CoplanarDifferential };
+
+// The words files and the command line use: "single-ended", "differential", "coplanar-single",
+// "coplanar-differential"; "signal", "plane", "mixed"; a layer's kind "mask", "copper", "core",
+// "prepreg".
+std::string_view RuleKindWord(RuleKind kind);
+std::string_view CopperRoleWord(CopperRole role);
+std::string_view LayerKindWord(const Layer& layer);
 
 // Single-ended kinds aim at Zo, differential kinds at Zdiff.
 bool IsDifferential(RuleKind kind);
@@ -55,6 +67,7 @@ bool IsCoplanar(RuleKind kind);
 struct Tolerance {
     double value = 10;
     bool percent = true;
+    bool operator==(const Tolerance&) const = default;
 };
 
 // The reference planes of a trace: indices of copper layers in Stackup::layers, above and
@@ -73,6 +86,7 @@ struct RuleLayer {
     double spacing = 0;  // differential kinds
     double pourGap = 0;  // coplanar kinds
     std::optional<References> references{};  // empty: the nearest planes (ReferencePlanes)
+    bool operator==(const RuleLayer&) const = default;
 };
 
 struct Rule {
@@ -81,6 +95,7 @@ struct Rule {
     double target = 50;  // ohms: Zo, or Zdiff for the differential kinds
     Tolerance tolerance{};
     std::vector<RuleLayer> layers;
+    bool operator==(const Rule&) const = default;
 };
 
 struct Stackup {
@@ -90,8 +105,15 @@ struct Stackup {
     // Trapezoidal etch: each side of a trace is undercut by thickness / etchFactor at the top;
     // 0 leaves traces rectangular.
     double etchFactor = 0;
+    // The loss column: each rule layer's loss per inch at this frequency (Hz), copper roughness
+    // by this model from each copper layer's Rq; 0: no loss column.
+    double lossFrequency = 0;
+    loss::RoughnessModel roughnessModel = loss::RoughnessModel::HammerstadJensen;
     std::vector<Layer> layers;  // top to bottom
     std::vector<Rule> rules;
+    // Equal stacks give equal answers: a window can compare the stack an answer was computed
+    // for with the one it now shows and drop a stale answer.
+    bool operator==(const Stackup&) const = default;
 };
 
 // ---- derived from the layers ----

@@ -93,18 +93,13 @@ struct Name {
     std::string_view name;
 };
 
-constexpr Name<CopperRole> kRoles[] = {{CopperRole::Signal, "signal"}, {CopperRole::Plane, "plane"}, {CopperRole::Mixed, "mixed"}};
-constexpr Name<RuleKind> kKinds[] = {{RuleKind::SingleEnded, "single-ended"},
-                                     {RuleKind::Differential, "differential"},
-                                     {RuleKind::CoplanarSingle, "coplanar-single"},
-                                     {RuleKind::CoplanarDifferential, "coplanar-differential"}};
-
-template <typename Enum, std::size_t N>
-std::string_view NameOf(const Name<Enum> (&names)[N], Enum value) {
-    for (const auto& n : names)
-        if (n.value == value) return n.name;
-    return names[0].name;
-}
+const Name<CopperRole> kRoles[] = {{CopperRole::Signal, CopperRoleWord(CopperRole::Signal)},
+                                   {CopperRole::Plane, CopperRoleWord(CopperRole::Plane)},
+                                   {CopperRole::Mixed, CopperRoleWord(CopperRole::Mixed)}};
+const Name<RuleKind> kKinds[] = {{RuleKind::SingleEnded, RuleKindWord(RuleKind::SingleEnded)},
+                                 {RuleKind::Differential, RuleKindWord(RuleKind::Differential)},
+                                 {RuleKind::CoplanarSingle, RuleKindWord(RuleKind::CoplanarSingle)},
+                                 {RuleKind::CoplanarDifferential, RuleKindWord(RuleKind::CoplanarDifferential)}};
 
 template <typename Enum, std::size_t N>
 Enum ValueOf(const Name<Enum> (&names)[N], const Object& object, const char* key) {
@@ -141,12 +136,12 @@ int Nesting(std::string_view text) {
 Layer ReadLayer(const Json& json, std::size_t index, double metres) {
     const std::string place = "layer " + std::to_string(index + 1);
     if (!json.is_object()) throw Bad{place + ": must be an object"};
-    const Object kindOnly(json, place, {"kind", "name", "material", "thickness", "weight_oz", "role", "er",
-                                        "loss_tangent", "frequency"});
+    const Object kindOnly(json, place, {"kind", "name", "material", "thickness", "weight_oz", "role", "roughness_rq",
+                                        "er", "loss_tangent", "frequency"});
     const std::string kind = kindOnly.text("kind");
     Layer layer;
     if (kind == "copper") {
-        const Object o(json, place, {"kind", "name", "thickness", "weight_oz", "role"});
+        const Object o(json, place, {"kind", "name", "thickness", "weight_oz", "role", "roughness_rq"});
         layer.kind = LayerKind::Copper;
         layer.name = o.text("name");
         if (layer.name.empty()) o.Fail("\"name\" must not be empty");
@@ -154,6 +149,10 @@ Layer ReadLayer(const Json& json, std::size_t index, double metres) {
         layer.thickness = o.has("thickness") ? o.positive("thickness", "length") * metres
                                              : CopperThicknessOfWeight(o.positive("weight_oz", "weight in ounces"));
         layer.role = ValueOf(kRoles, o, "role");
+        if (o.has("roughness_rq")) {
+            layer.roughness = o.number("roughness_rq") * metres;
+            if (layer.roughness < 0) o.Fail("\"roughness_rq\" must be 0 (smooth) or a positive length");
+        }
         return layer;
     }
     if (kind != "mask" && kind != "core" && kind != "prepreg")
@@ -228,7 +227,8 @@ Stackup ReadDocument(const Json& json) {
         throw Bad{"the file is of version " + std::to_string(version) + ", newer than this program reads (version " +
                   std::to_string(kFileVersion) + "); open it with a newer Kalvex"};
     if (version < 1) throw Bad{"\"version\" must be 1 or more"};
-    const Object o(json, "", {"format", "version", "units", "name", "typical", "etch_factor", "layers", "rules"});
+    const Object o(json, "", {"format", "version", "units", "name", "typical", "etch_factor", "loss_frequency",
+                              "roughness_model", "layers", "rules"});
     const std::string unit = o.text("units");
     const std::optional<double> metres = MetresPerUnit(unit);
     if (!metres) o.Fail("\"units\" must be one of \"mm\", \"mils\", \"um\", \"in\", \"m\", not \"" + unit + "\"");
@@ -237,6 +237,11 @@ Stackup ReadDocument(const Json& json) {
     stackup.typical = o.has("typical") && o.boolean("typical");
     stackup.etchFactor = o.has("etch_factor") ? o.number("etch_factor") : 0;
     if (stackup.etchFactor < 0) o.Fail("\"etch_factor\" must be 0 (no etch) or positive");
+    stackup.lossFrequency = o.has("loss_frequency") ? o.number("loss_frequency") : 0;
+    if (stackup.lossFrequency < 0) o.Fail("\"loss_frequency\" must be 0 (no loss column) or a positive number of hertz");
+    if (o.has("roughness_model") &&
+        !loss::ParseRoughnessModel(o.text("roughness_model"), &stackup.roughnessModel))
+        o.Fail("\"roughness_model\" must be one of \"none\", \"hammerstad-jensen\", \"huray\", \"groisse\"");
     const Json& layers = o.at("layers");
     if (!layers.is_array()) o.Fail("\"layers\" must be a list");
     if (layers.size() > kMaxLayers) o.Fail("too many layers (" + std::to_string(layers.size()) + ")");
@@ -314,9 +319,9 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
         nlohmann::ordered_json l = nlohmann::ordered_json::object();
         if (layer.kind == LayerKind::Copper) {
             l = {{"kind", "copper"}, {"name", layer.name}, {"thickness", length(layer.thickness)},
-                 {"role", NameOf(kRoles, layer.role)}};
+                 {"role", CopperRoleWord(layer.role)}, {"roughness_rq", length(layer.roughness)}};
         } else {
-            l["kind"] = layer.kind == LayerKind::Mask ? "mask" : layer.dielectric == DielectricKind::Prepreg ? "prepreg" : "core";
+            l["kind"] = LayerKindWord(layer);
             l["material"] = layer.material;
             l["thickness"] = length(layer.thickness);
             l["er"] = layer.er;
@@ -342,13 +347,15 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
             entries.push_back(std::move(entry));
         }
         rules.push_back({{"name", rule.name},
-                         {"kind", NameOf(kKinds, rule.kind)},
+                         {"kind", RuleKindWord(rule.kind)},
                          {"target", rule.target},
                          {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
                          {"layers", std::move(entries)}});
     }
     nlohmann::ordered_json document = {{"format", kFormat}, {"version", kFileVersion}, {"units", unitName}, {"name", stackup.name},
-                     {"typical", stackup.typical}, {"etch_factor", stackup.etchFactor}, {"layers", std::move(layers)},
+                     {"typical", stackup.typical}, {"etch_factor", stackup.etchFactor},
+                     {"loss_frequency", stackup.lossFrequency},
+                     {"roughness_model", loss::RoughnessModelName(stackup.roughnessModel)}, {"layers", std::move(layers)},
                      {"rules", std::move(rules)}};
     return document.dump(2) + "\n";
 }

@@ -198,3 +198,41 @@ TEST(StackupSolveWidth, ATargetOutOfReachIsSaidSo) {
     EXPECT_FALSE(SolveWidth(s, 0, 0, SolveFor::Spacing, 0.005e-3).solved);
     EXPECT_FALSE(SolveWidth(s, 0, 0, SolveFor::Width, 0).solved);
 }
+
+TEST(StackupLoss, DielectricLossOfAHomogeneousStriplineIsExact) {
+    // In one dielectric the dielectric attenuation is pi f sqrt(Er) tan(delta) / c whatever the
+    // geometry: the loss with the laminate's tangent less the loss without it.
+    constexpr double f = 5e9, er = 3.7, tangent = 0.015;
+    Stackup s = Stripline(0.15, er);
+    s.layers[2].thickness = 0.018e-3;
+    s.lossFrequency = f;
+    for (Layer& l : s.layers) l.frequency = f;
+    s.rules.push_back({"se", RuleKind::SingleEnded, 50, {10, true}, {{2, 0.12e-3}}});
+    s.rules.push_back({"pair", RuleKind::Differential, 100, {10, true}, {{2, 0.1e-3, 0.2e-3}}});
+    Stackup lossless = s;
+    s.layers[1].lossTangent = s.layers[3].lossTangent = tangent;
+    lossless.layers[1].lossTangent = lossless.layers[3].lossTangent = 0;
+    const double exact = 8.685889638065035 * std::numbers::pi * f * std::sqrt(er) * tangent / 299792458.0 * 0.0254;
+    for (int rule : {0, 1}) {
+        const LayerResult lossy = Evaluate(s, rule, 0), copperOnly = Evaluate(lossless, rule, 0);
+        ASSERT_TRUE(lossy.lossDbPerInch && copperOnly.lossDbPerInch) << lossy.lossError << copperOnly.lossError;
+        EXPECT_NEAR((*lossy.lossDbPerInch - *copperOnly.lossDbPerInch) / exact, 1, 0.01) << rule;
+    }
+}
+
+TEST(StackupLoss, RoughCopperLosesMoreAndNoFrequencyMeansNoColumn) {
+    Stackup s = Template(4);
+    s.rules.push_back({"se", RuleKind::SingleEnded, 50, {10, true}, {{1, 0.2e-3}}});
+    EXPECT_FALSE(Evaluate(s, 0, 0).lossDbPerInch);
+    s.lossFrequency = 10e9;
+    const LayerResult smooth = Evaluate(s, 0, 0);
+    ASSERT_TRUE(smooth.lossDbPerInch) << smooth.lossError;
+    for (Layer& l : s.layers)
+        if (l.kind == LayerKind::Copper) l.roughness = 1e-6;
+    const LayerResult rough = Evaluate(s, 0, 0);
+    ASSERT_TRUE(rough.lossDbPerInch) << rough.lossError;
+    EXPECT_GT(*rough.lossDbPerInch, *smooth.lossDbPerInch * 1.05);
+    EXPECT_DOUBLE_EQ(rough.zo, smooth.zo);  // the impedance is the static field's
+    s.roughnessModel = loss::RoughnessModel::None;
+    EXPECT_DOUBLE_EQ(*Evaluate(s, 0, 0).lossDbPerInch, *smooth.lossDbPerInch);
+}

@@ -16,6 +16,9 @@ namespace {
 Stackup WithRules() {
     Stackup s = Template(6);
     s.etchFactor = 2.5;
+    s.lossFrequency = 12.5e9;
+    s.roughnessModel = loss::RoughnessModel::Huray;
+    s.layers[1].roughness = 0.8e-6;
     s.rules.push_back({"50R", RuleKind::SingleEnded, 50, {10, true}, {{1, 0.1524e-3}, {5, 0.1e-3}}});
     RuleLayer pair{5, 0.09e-3, 0.11e-3, 0};
     pair.references = References{3, std::nullopt};
@@ -28,6 +31,8 @@ void ExpectSame(const Stackup& a, const Stackup& b) {
     EXPECT_EQ(a.name, b.name);
     EXPECT_EQ(a.typical, b.typical);
     EXPECT_DOUBLE_EQ(a.etchFactor, b.etchFactor);
+    EXPECT_DOUBLE_EQ(a.lossFrequency, b.lossFrequency);
+    EXPECT_EQ(a.roughnessModel, b.roughnessModel);
     ASSERT_EQ(a.layers.size(), b.layers.size());
     for (std::size_t i = 0; i < a.layers.size(); ++i) {
         SCOPED_TRACE(i);
@@ -36,6 +41,7 @@ void ExpectSame(const Stackup& a, const Stackup& b) {
         EXPECT_EQ(a.layers[i].material, b.layers[i].material);
         EXPECT_NEAR(a.layers[i].thickness, b.layers[i].thickness, 1e-15);
         EXPECT_EQ(a.layers[i].role, b.layers[i].role);
+        EXPECT_NEAR(a.layers[i].roughness, b.layers[i].roughness, 1e-18);
         if (a.layers[i].kind == LayerKind::Copper) continue;
         EXPECT_EQ(a.layers[i].dielectric, b.layers[i].dielectric);
         EXPECT_DOUBLE_EQ(a.layers[i].er, b.layers[i].er);
@@ -169,4 +175,14 @@ TEST(StackupFile, SavingReplacesTheFileWhole) {
               std::string::npos);
     EXPECT_NE(ReadStackupFile((folder / "missing.kxstack").string()).error.find("cannot read"), std::string::npos);
     std::filesystem::remove_all(folder);
+}
+
+TEST(StackupFile, EveryTruncationIsRefusedWhole) {
+    const std::string text = StackupText(WithRules(), "mm");
+    const std::size_t end = text.rfind('}');
+    for (std::size_t length = 0; length < end; length += 5) {
+        const FileReading r = ReadStackupText(text.substr(0, length));
+        EXPECT_FALSE(r.stackup) << length;
+        EXPECT_EQ(r.error.rfind("the file is not valid JSON (byte ", 0), 0u) << r.error;
+    }
 }
