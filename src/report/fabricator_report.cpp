@@ -138,17 +138,19 @@ void LayerTable(Pages& pages, const ReportContent& content) {
 }
 
 void RulesTable(Pages& pages, const ReportContent& content) {
-    const std::vector<Column> columns{{"Rule", 0.10},
-                                      {"Kind", 0.15},
-                                      {"Layer", 0.06},
-                                      {"Width", 0.08, Qt::AlignRight},
-                                      {"Spacing", 0.08, Qt::AlignRight},
-                                      {"Pour gap", 0.09, Qt::AlignRight},
-                                      {"Target", 0.11, Qt::AlignRight},
-                                      {"Tolerance", 0.10, Qt::AlignRight},
-                                      {"Result", 0.07, Qt::AlignRight},
-                                      {"Er eff", 0.06, Qt::AlignRight},
-                                      {"Delay", 0.10, Qt::AlignRight}};
+    const bool loss = content.stackup.lossFrequency > 0;
+    std::vector<Column> columns{{"Rule", loss ? 0.09 : 0.10},
+                                {"Kind", loss ? 0.13 : 0.15},
+                                {"Layer", loss ? 0.05 : 0.06},
+                                {"Width", 0.08, Qt::AlignRight},
+                                {"Spacing", 0.08, Qt::AlignRight},
+                                {"Pour gap", 0.09, Qt::AlignRight},
+                                {"Target", loss ? 0.10 : 0.11, Qt::AlignRight},
+                                {"Tolerance", loss ? 0.09 : 0.10, Qt::AlignRight},
+                                {"Result", 0.07, Qt::AlignRight},
+                                {"Er eff", 0.06, Qt::AlignRight},
+                                {"Delay", 0.10, Qt::AlignRight}};
+    if (loss) columns.push_back({"dB/in", 0.06, Qt::AlignRight});
     std::vector<std::vector<QString>> rows;
     std::vector<bool> marked;
     const stackup::Stackup& s = content.stackup;
@@ -167,6 +169,10 @@ void RulesTable(Pages& pages, const ReportContent& content) {
                             TargetText(rule), ToleranceText(rule.tolerance), result ? ResultText(*result) : QString(),
                             result && result->solved ? QString::number(result->erEffective, 'f', 3) : QString(),
                             result ? DelayText(*result) : QString()});
+            if (loss)
+                rows.back().push_back(!result || !result->solved ? QString()
+                                      : result->lossDbPerInch ? QString::number(*result->lossDbPerInch, 'f', 3)
+                                                              : QString("Error"));
             marked.push_back(result && (!result->solved || !result->withinTolerance));
         }
     }
@@ -188,6 +194,8 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
                    .arg(LengthText(stackup::TotalThickness(s), content.unit))
                    .arg(stackup::CopperLayers(s).size())
                    .arg(s.etchFactor > 0 ? QString(", etch factor %1").arg(s.etchFactor, 0, 'g', 3) : QString()));
+    if (s.lossFrequency > 0)
+        pages.Line(QString("Loss (dB/in) at %1 GHz: conductor with its roughness, and dielectric").arg(s.lossFrequency / 1e9, 0, 'g', 4));
     if (s.typical) pages.Line("Typical FR-4 values, not a fabricator's: to be confirmed by the fabricator.", kBodySize, true);
     pages.y += 6;
 

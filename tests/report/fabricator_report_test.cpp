@@ -92,6 +92,22 @@ TEST_F(FabricatorReport, HoldsTheStackTheRulesTheirResultsTheFileAndTheDate) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
 }
 
+TEST_F(FabricatorReport, ALossColumnOnlyWhenTheStackHasALossFrequency) {
+    stackup::Stackup board = Board();
+    auto results = MadeUpResults(board);
+    results[0][0].lossDbPerInch = 0.1234;
+    results[0][1].lossError = "no loss model for this layer";  // shown as Error
+    for (double frequency : {0.0, 5e9}) {
+        board.lossFrequency = frequency;
+        const fs::path pdf = dir_ / "loss.pdf";
+        ASSERT_EQ(report::WritePdfReport(pdf.string(), {board, results, "", QDate(2026, 1, 2)}), "");
+        const std::string text = PdfText(pdf);
+        EXPECT_EQ(text.find("dB/in") != std::string::npos, frequency > 0) << text;
+        EXPECT_EQ(text.find("0.123") != std::string::npos, frequency > 0) << text;
+        EXPECT_EQ(text.find("Error") != std::string::npos, frequency > 0) << text;
+    }
+}
+
 TEST_F(FabricatorReport, LongRuleTablesGoOnOverPagesWithTheirHeader) {
     stackup::Stackup board = Board();
     for (int i = 0; i < 80; ++i) {

@@ -40,7 +40,7 @@ int LayerTableModel::columnCount(const QModelIndex& parent) const { return paren
 bool LayerTableModel::Applies(const stackup::Layer& layer, int column) const {
     const bool copper = layer.kind == stackup::LayerKind::Copper;
     switch (column) {
-        case Name: case Role: return copper;
+        case Name: case Role: case Roughness: return copper;
         case Material: case Er: case LossTangent: return !copper;
         default: return true;
     }
@@ -55,7 +55,7 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
         if (column == Role && Applies(layer, column)) return kRoles;
         return {};
     }
-    if (role == Qt::TextAlignmentRole && column >= Thickness && column <= LossTangent)
+    if (role == Qt::TextAlignmentRole && ((column >= Thickness && column <= LossTangent) || column == Roughness))
         return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     if (!Applies(layer, column)) return {};
@@ -67,6 +67,7 @@ QVariant LayerTableModel::data(const QModelIndex& index, int role) const {
         case Er: return CellNumber(layer.er);
         case LossTangent: return CellNumber(layer.lossTangent);
         case Role: return report::RoleText(layer.role);
+        case Roughness: return CellNumber(layer.roughness * 1e6);
     }
     return {};
 }
@@ -82,6 +83,7 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
         case Er: return "Er";
         case LossTangent: return "Df";
         case Role: return "Role";
+        case Roughness: return "Rq (um)";
     }
     return {};
 }
@@ -137,6 +139,11 @@ bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, i
             if (!number || *number < 0) return false;
             what = "Edit Df";
             change = [df = *number](stackup::Layer& layer) { layer.lossTangent = df; };
+            break;
+        case Roughness:
+            if (!number || *number < 0) return false;
+            what = "Edit roughness";
+            change = [rq = *number * 1e-6](stackup::Layer& layer) { layer.roughness = rq; };
             break;
         case Role: {
             const int chosen = static_cast<int>(kRoles.indexOf(text));

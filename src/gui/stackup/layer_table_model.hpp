@@ -15,7 +15,7 @@ inline constexpr int kChoicesRole = Qt::UserRole + 1;
 
 class LayerTableModel : public QAbstractTableModel {
 public:
-    enum Column { Type, Name, Material, Thickness, Er, LossTangent, Role, ColumnCount };
+    enum Column { Type, Name, Material, Thickness, Er, LossTangent, Role, Roughness, ColumnCount };
 
     explicit LayerTableModel(StackupDocument& document, QObject* parent = nullptr);
 

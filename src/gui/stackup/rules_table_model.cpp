@@ -53,12 +53,13 @@ void RulesTableModel::refresh() {
     } else if (!rows_.empty()) {
         Q_EMIT dataChanged(index(0, 0), index(static_cast<int>(rows_.size()) - 1, ColumnCount - 1));
     }
+    Q_EMIT headerDataChanged(Qt::Horizontal, Loss, Loss);  // its frequency
 }
 
 void RulesTableModel::setResults(std::vector<std::vector<stackup::LayerResult>> results, bool current) {
     results_ = std::move(results);
     current_ = current;
-    if (!rows_.empty()) Q_EMIT dataChanged(index(0, Result), index(static_cast<int>(rows_.size()) - 1, Delay));
+    if (!rows_.empty()) Q_EMIT dataChanged(index(0, Result), index(static_cast<int>(rows_.size()) - 1, Loss));
 }
 
 int RulesTableModel::firstRowOf(int rule) const {
@@ -96,13 +97,15 @@ QVariant RulesTableModel::data(const QModelIndex& index, int role) const {
     }
     if (role == Qt::TextAlignmentRole && column >= Width) return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     if (column >= Result && result) {
-        const bool bad = !result->solved || (column == Result && !result->withinTolerance);
+        const bool bad = !result->solved || (column == Result && !result->withinTolerance) ||
+                         (column == Loss && document_.stackup().lossFrequency > 0 && !result->lossDbPerInch);
         if (role == Qt::ForegroundRole) {
             if (!current_) return QBrush(QColor(150, 150, 150));
             if (bad) return QBrush(QColor(192, 0, 0));
         }
         if (role == Qt::BackgroundRole && current_ && column == Result && bad) return QBrush(QColor(255, 222, 222));
         if (role == Qt::ToolTipRole && !result->solved) return QString::fromStdString(result->error);
+        if (role == Qt::ToolTipRole && column == Loss && !result->lossDbPerInch) return QString::fromStdString(result->lossError);
         if (role == Qt::ToolTipRole && column == Result && !result->withinTolerance)
             return QString("Outside the tolerance (%1 of %2)").arg(report::ToleranceText(rule.tolerance), report::TargetText(rule));
     }
@@ -121,6 +124,9 @@ QVariant RulesTableModel::data(const QModelIndex& index, int role) const {
         case Result: return result ? report::ResultText(*result) : QVariant();
         case ErEffective: return result && result->solved ? QString::number(result->erEffective, 'f', 3) : QVariant();
         case Delay: return result && result->solved ? QString::number(result->delayPerInch * 1e12, 'f', 1) : QVariant();
+        case Loss:
+            if (!result || !result->solved || s.lossFrequency <= 0) return {};
+            return result->lossDbPerInch ? QString::number(*result->lossDbPerInch, 'f', 3) : QString("Error");
     }
     return {};
 }
@@ -140,6 +146,8 @@ QVariant RulesTableModel::headerData(int section, Qt::Orientation orientation, i
         case Result: return "Result (ohm)";
         case ErEffective: return "Er eff";
         case Delay: return "Delay (ps/in)";
+        case Loss:
+            return QString("Loss at %1 GHz (dB/in)").arg(document_.stackup().lossFrequency / 1e9, 0, 'g', 4);
     }
     return {};
 }

@@ -17,7 +17,7 @@ namespace gui {
 
 class RulesTableModel : public QAbstractTableModel {
 public:
-    enum Column { Rule, Kind, Layer, Width, Spacing, PourGap, Target, Tolerance, Result, ErEffective, Delay, ColumnCount };
+    enum Column { Rule, Kind, Layer, Width, Spacing, PourGap, Target, Tolerance, Result, ErEffective, Delay, Loss, ColumnCount };
 
     struct Row {
         int rule;

@@ -194,6 +194,15 @@ QWidget* StackupWindow::BuildRulesPane() {
     buttons->addWidget(add);
     buttons->addWidget(remove);
     buttons->addStretch(1);
+    buttons->addWidget(new QLabel("Loss at:", box));
+    lossFrequency_ = new QLineEdit(box);
+    lossFrequency_->setObjectName("lossFrequency");
+    lossFrequency_->setMaximumWidth(60);
+    lossFrequency_->setPlaceholderText("none");
+    lossFrequency_->setToolTip("The frequency of the loss column (conductor, roughness and dielectric); empty for none");
+    buttons->addWidget(lossFrequency_);
+    buttons->addWidget(new QLabel("GHz", box));
+    buttons->addSpacing(12);
     buttons->addWidget(new QLabel("Grid:", box));
     grid_ = new QLineEdit(box);
     grid_->setObjectName("grid");
@@ -217,6 +226,7 @@ QWidget* StackupWindow::BuildRulesPane() {
     connect(remove, &QPushButton::clicked, this, [this] { RemoveRule(); });
     connect(solveWidths_, &QPushButton::clicked, this, [this] { StartSolvingWidths(); });
     connect(grid_, &QLineEdit::returnPressed, this, [this] { StartSolvingWidths(); });
+    connect(lossFrequency_, &QLineEdit::editingFinished, this, [this] { LossFrequencyTyped(); });
     return box;
 }
 
@@ -311,7 +321,21 @@ void StackupWindow::followUnits() {
     stackView_->setStackup(document_.stackup(), unit_);
 }
 
+void StackupWindow::LossFrequencyTyped() {
+    const QString text = lossFrequency_->text().trimmed();
+    const std::optional<double> gigahertz = text.isEmpty() ? std::optional(0.0) : ReadNumber(text);
+    if (!gigahertz || *gigahertz < 0) {
+        ShowStatus("The loss frequency must be a frequency in GHz, or empty for none.", true);
+        return;
+    }
+    document_.Edit("Set loss frequency", [&](stackup::Stackup& s) { s.lossFrequency = *gigahertz * 1e9; });
+}
+
 void StackupWindow::DocumentChanged() {
+    const double loss = document_.stackup().lossFrequency;
+    if (!lossFrequency_->hasFocus() || loss != ReadNumber(lossFrequency_->text()).value_or(0) * 1e9)
+        lossFrequency_->setText(loss > 0 ? CellNumber(loss / 1e9) : QString());
+    rulesTable_->setColumnHidden(RulesTableModel::Loss, !(loss > 0));
     layersModel_->refresh();
     rulesModel_->refresh();
     stackView_->setStackup(document_.stackup(), unit_);

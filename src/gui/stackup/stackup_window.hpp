@@ -80,6 +80,7 @@ private:
     void ShowStatus(const QString& text, bool problem = false);
     void WidthsSolved(const BackgroundSolves::Solutions& solutions, unsigned revision);
     void StartSolvingWidths();
+    void LossFrequencyTyped();
     bool MaybeSave();
     bool Save();
     bool SaveAs();
@@ -112,6 +113,7 @@ private:
     QTableView* layerTable_ = nullptr;
     QTableView* rulesTable_ = nullptr;
     StackView* stackView_ = nullptr;
+    QLineEdit* lossFrequency_ = nullptr;  // GHz; empty: no loss column
     QLineEdit* grid_ = nullptr;
     QLabel* gridUnit_ = nullptr;
     QComboBox* solveFor_ = nullptr;
