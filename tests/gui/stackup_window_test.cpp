@@ -333,6 +333,57 @@ TEST_F(StackupWindowTest, LengthsFollowTheMainWindowsUnits) {
     EXPECT_NEAR(window.document().stackup().layers[static_cast<size_t>(l1)].thickness, 2.8 * 25.4e-6, 1e-15);
 }
 
+// Widths solved for a stack the user has changed since are not put into it.
+TEST_F(StackupWindowTest, WidthsSolvedForAnEarlierStackAreNotApplied) {
+    gui::StackupWindow& window = Open();
+    Child<QPushButton>(window, "addRule")->click();
+    const stackup::Rule before = window.document().stackup().rules.at(0);
+    Child<QPushButton>(window, "solveWidths")->click();
+    ASSERT_TRUE(window.solvingWidths());
+    TypeInto(Table(window, "layerTable"), 0, LayerTableModel::Er, "3.5");
+    WaitForSolves(window);
+    EXPECT_EQ(window.document().stackup().rules.at(0), before);
+    EXPECT_EQ(window.document().stackup().layers[0].er, 3.5);
+    EXPECT_TRUE(Child<QLabel>(window, "status")->text().contains("not applied"));
+}
+
+// A KiCad board with its project beside it opens as a stack with a rule per net class, under
+// the board's name, and is saved as a stackup file under a name the user gives.
+TEST_F(StackupWindowTest, AKicadBoardOpensWithItsNetClassesAsRules) {
+    gui::StackupWindow& window = Open();
+    const QString board = dir.filePath("two.kicad_pcb");
+    QFile file(board);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"((kicad_pcb (version 20221018) (generator pcbnew)
+  (general (thickness 1.6))
+  (layers (0 "F.Cu" signal) (31 "B.Cu" signal) (44 "Edge.Cuts" user))
+  (setup
+    (stackup
+      (layer "F.Mask" (type "Top Solder Mask") (thickness 0.01) (epsilon_r 3.3) (loss_tangent 0.01))
+      (layer "F.Cu" (type "copper") (thickness 0.035))
+      (layer "dielectric 1" (type "core") (thickness 1.51) (material "FR4") (epsilon_r 4.5) (loss_tangent 0.02))
+      (layer "B.Cu" (type "copper") (thickness 0.035))
+      (layer "B.Mask" (type "Bottom Solder Mask") (thickness 0.01)))
+    (pad_to_mask_clearance 0))
+  (net 0 ""))
+)");
+    file.close();
+    QFile project(dir.filePath("two.kicad_pro"));
+    ASSERT_TRUE(project.open(QIODevice::WriteOnly));
+    project.write(R"({"net_settings": {"classes": [{"name": "Default", "track_width": 0.25}, {"name": "RF", "track_width": 0.5}]}})");
+    project.close();
+
+    ASSERT_TRUE(window.openFile(board)) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text.toStdString());
+    const stackup::KicadImport expected = stackup::ImportKicadFiles(board.toStdString(), dir.filePath("two.kicad_pro").toStdString());
+    ASSERT_TRUE(expected.stackup);
+    EXPECT_EQ(window.document().stackup(), *expected.stackup);
+    EXPECT_EQ(window.document().stackup().rules.size(), 2u);
+    EXPECT_TRUE(window.windowTitle().startsWith("two.kicad_pcb"));
+    EXPECT_TRUE(window.document().path().empty());  // Save asks for a name: the board is not a stackup file
+    ASSERT_TRUE(window.saveTo(dir.filePath("two.kxstack")));
+    EXPECT_TRUE(window.windowTitle().startsWith("two.kxstack"));
+}
+
 TEST_F(StackupWindowTest, FitsASmallScreen) {
     gui::StackupWindow& window = Open();
     EXPECT_LE(window.width(), 1366);

@@ -83,7 +83,7 @@ QVariant LayerTableModel::headerData(int section, Qt::Orientation orientation, i
         case Er: return "Er";
         case LossTangent: return "Df";
         case Role: return "Role";
-        case Roughness: return "Rq (um)";
+        case Roughness: return "Rq (µm)";
     }
     return {};
 }
