@@ -114,6 +114,7 @@ void Desktop::Act(const form::Handler& handler) {
     busy_ = false;
     SyncAll();
     if (designer_) designer_->followUnits();  // a unit switch converts the designer's inputs too
+    if (stackup_) stackup_->followUnits();    // and shows the stackup's lengths in the new unit
     // An exit command, or the main window closed with its close box, ends the program.
     if (started_ && (form().exitRequested() || !form().shown()) && onExit) onExit();
 }

@@ -319,13 +319,11 @@ TEST_F(StackupWindowTest, LengthsFollowTheMainWindowsUnits) {
     gui::StackupWindow& window = Open();
     QTableView* layers = Table(window, "layerTable");
     const int l1 = RowOfLayer(window, "L1");
-    PickOnBoard("RadioGroup6", 1);  // Metric
-    window.followUnits();
+    PickOnBoard("RadioGroup6", 1);  // Metric, followed at once with the window open
     EXPECT_EQ(layers->model()->headerData(LayerTableModel::Thickness, Qt::Horizontal).toString(), "Thickness (mm)");
     EXPECT_EQ(Cell(layers, l1, LayerTableModel::Thickness), "0.035");
     Child<QLineEdit>(window, "grid")->setText("0.0254");
     PickOnBoard("RadioGroup6", 0);  // Imperial
-    window.followUnits();
     EXPECT_EQ(layers->model()->headerData(LayerTableModel::Thickness, Qt::Horizontal).toString(), "Thickness (mil)");
     EXPECT_EQ(Cell(layers, l1, LayerTableModel::Thickness), "1.37795");
     EXPECT_EQ(Child<QLineEdit>(window, "grid")->text(), "1");  // the grid keeps its length

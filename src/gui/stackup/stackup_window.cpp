@@ -339,7 +339,13 @@ void StackupWindow::DocumentChanged() {
     layersModel_->refresh();
     rulesModel_->refresh();
     stackView_->setStackup(document_.stackup(), unit_);
-    rulesModel_->setResults(rulesModel_->results(), false);
+    // The last answers stay, greyed, until the new ones come; answers for other rules or layers go.
+    BackgroundSolves::Results kept = rulesModel_->results();
+    const std::vector<stackup::Rule>& rules = document_.stackup().rules;
+    const bool sameShape = kept.size() == rules.size() &&
+                           std::equal(kept.begin(), kept.end(), rules.begin(),
+                                      [](const auto& answers, const stackup::Rule& rule) { return answers.size() == rule.layers.size(); });
+    rulesModel_->setResults(sameShape ? std::move(kept) : BackgroundSolves::Results(), false);
     solves_.Evaluate(document_.stackup(), document_.revision());
     const std::string problem = stackup::CheckStackup(document_.stackup());
     if (!problem.empty()) ShowStatus(QString::fromStdString(problem), true);
