@@ -116,7 +116,10 @@ void Desktop::Act(const form::Handler& handler) {
     if (designer_) designer_->followUnits();  // a unit switch converts the designer's inputs too
     if (stackup_) stackup_->followUnits();    // and shows the stackup's lengths in the new unit
     // An exit command, or the main window closed with its close box, ends the program.
-    if (started_ && (form().exitRequested() || !form().shown()) && onExit) onExit();
+    if (started_ && (form().exitRequested() || !form().shown()) && onExit) {
+        if (stackup_) stackup_->offerToSaveBeforeExit();  // its unsaved work is not lost unasked
+        onExit();
+    }
 }
 
 void Desktop::SyncAll() {

@@ -229,6 +229,23 @@ INSTANTIATE_TEST_SUITE_P(Answers, StackupClosing,
                                            CloseCase{"Save", QMessageBox::Save, false, true}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+// Ending the program from the main window offers the stackup's unsaved work for saving.
+TEST_F(StackupWindowTest, EndingTheProgramOffersUnsavedWorkForSaving) {
+    gui::StackupWindow& window = Open();
+    const QString path = dir.filePath("ending.kxstack");
+    ASSERT_TRUE(window.saveTo(path));
+    TypeInto(Table(window, "layerTable"), 0, LayerTableModel::Er, "3.25");
+    boxes.answer = QMessageBox::Save;
+    desktop->Act([this] { desktop->form().RunCommand("Exit1Click"); });
+    EXPECT_TRUE(exited);
+    const auto asked = boxes.Take();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].text, "The program is ending. Save the changes to ending.kxstack?");
+    const stackup::FileReading file = stackup::ReadStackupFile(path.toStdString());
+    ASSERT_TRUE(file.stackup) << file.error;
+    EXPECT_EQ(file.stackup->layers[0].er, 3.25);
+}
+
 TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     gui::StackupWindow& window = Open();
     QTableView* layers = Table(window, "layerTable");

@@ -560,6 +560,15 @@ bool StackupWindow::MaybeSave() {
     return answer == QMessageBox::Discard;
 }
 
+void StackupWindow::offerToSaveBeforeExit() {
+    if (!document_.modified()) return;
+    const QString name = windowTitle().section(" - ", 0, 0);
+    QMessageBox box(QMessageBox::Question, kTitle, QString("The program is ending. Save the changes to %1?").arg(name),
+                    QMessageBox::Save | QMessageBox::Discard, this);
+    box.setDefaultButton(QMessageBox::Save);
+    if (box.exec() == QMessageBox::Save) Save();
+}
+
 bool StackupWindow::newFromTemplate(int copperLayers) {
     if (!MaybeSave()) return false;
     importedName_.clear();

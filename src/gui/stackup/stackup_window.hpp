@@ -61,6 +61,9 @@ public:
     bool saveTo(const QString& path);
     bool exportReport(const QString& pdfPath);
     bool exportCsv(const QString& csvPath);
+    // The program is ending: unsaved changes are offered for saving (Save or Discard; the end
+    // cannot be called off from here).
+    void offerToSaveBeforeExit();
     // Takes the main window's unit system (also done whenever the window is shown or activated).
     void followUnits();
 
