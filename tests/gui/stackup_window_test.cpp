@@ -348,6 +348,24 @@ TEST_F(StackupWindowTest, LengthsFollowTheMainWindowsUnits) {
     EXPECT_NEAR(window.document().stackup().layers[static_cast<size_t>(l1)].thickness, 2.8 * 25.4e-6, 1e-15);
 }
 
+// A result outside its rule's tolerance is marked red with the reason; one inside is not.
+TEST_F(StackupWindowTest, ResultsOutsideTheToleranceAreMarked) {
+    gui::StackupWindow& window = Open();
+    Child<QPushButton>(window, "addRule")->click();
+    QTableView* rules = Table(window, "rulesTable");
+    WaitForSolves(window);
+    const QModelIndex result = rules->model()->index(0, RulesTableModel::Result);
+    const QString reached = result.data().toString();
+    ASSERT_NE(reached, "Error");
+    for (const QString& target : {QString("5"), reached}) {
+        TypeInto(rules, 0, RulesTableModel::Target, target);
+        WaitForSolves(window);
+        const bool outside = target == "5";
+        EXPECT_EQ(result.data(Qt::BackgroundRole).isValid(), outside) << target.toStdString();
+        EXPECT_EQ(result.data(Qt::ToolTipRole).toString().startsWith("Outside the tolerance"), outside) << target.toStdString();
+    }
+}
+
 // Widths solved for a stack the user has changed since are not put into it.
 TEST_F(StackupWindowTest, WidthsSolvedForAnEarlierStackAreNotApplied) {
     gui::StackupWindow& window = Open();
