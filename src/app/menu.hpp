@@ -18,6 +18,8 @@ struct MenuItem {
 
 // The designer window's command: the desktop opens it, the form model has no handler for it.
 inline constexpr const char* kDesignerCommand = "ImpedanceCurrentDesigner1Click";
+// The stackup window's command, likewise the desktop's.
+inline constexpr const char* kStackupCommand = "Stackup1Click";
 
 std::vector<MenuItem> MainMenu();
 std::vector<MenuItem> TrayMenu();

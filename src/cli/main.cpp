@@ -1,5 +1,7 @@
 #include <CLI/CLI.hpp>
 
+#include <QFileInfo>
+
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -9,6 +11,7 @@
 #include "cli/loss_command.hpp"
 #include "cli/script.hpp"
 #include "cli/stackup_command.hpp"
+#include "report/fabricator_report.hpp"
 
 namespace {
 constexpr const char* kUsage =
@@ -37,6 +40,12 @@ int main(int argc, char** argv) {
         return outcome.exitCode;
     }
     if (argc > 1 && std::string(argv[1]) == "stackup") {
+        // The fabricator report: the same painting as the stackup window's, lengths in mm.
+        cli::SetStackupReportWriter([](const stackup::Stackup& board, const std::vector<std::vector<stackup::LayerResult>>& results,
+                                       const std::string& sourceName, const std::string& path) {
+            const QString source = QFileInfo(QString::fromStdString(sourceName)).fileName();
+            return report::WritePdfReport(path, {board, results, source, QDate::currentDate(), report::LengthUnit::Millimetres});
+        });
         const cli::ScriptOutcome outcome = cli::RunStackupCommand(std::vector<std::string>(argv + 1, argv + argc));
         std::cout << outcome.out;
         std::cerr << outcome.err;

@@ -15,13 +15,14 @@
 #include "gui/designer/designer_window.hpp"
 #include "gui/hint_tracker.hpp"
 #include "gui/menus.hpp"
+#include "gui/stackup/stackup_window.hpp"
 #include "gui/screen_fit.hpp"
 #include "gui/view/style.hpp"
 
 namespace gui {
 
 Desktop::Desktop(form::Services services, form::DecimalStyle decimalStyle)
-    : program_(services, std::move(decimalStyle)) {
+    : program_(services, std::move(decimalStyle)), settings_(services.settings) {
     onExit = [] { QCoreApplication::exit(0); };
     // The main window now; a dialog when it is first shown or asked for (see `view`).
     views_.resize(program_.windows().size());
@@ -113,8 +114,12 @@ void Desktop::Act(const form::Handler& handler) {
     busy_ = false;
     SyncAll();
     if (designer_) designer_->followUnits();  // a unit switch converts the designer's inputs too
+    if (stackup_) stackup_->followUnits();    // and shows the stackup's lengths in the new unit
     // An exit command, or the main window closed with its close box, ends the program.
-    if (started_ && (form().exitRequested() || !form().shown()) && onExit) onExit();
+    if (started_ && (form().exitRequested() || !form().shown()) && onExit) {
+        if (stackup_) stackup_->offerToSaveBeforeExit();  // its unsaved work is not lost unasked
+        onExit();
+    }
 }
 
 void Desktop::SyncAll() {
@@ -144,12 +149,28 @@ DesignerWindow& Desktop::OpenDesigner() {
     return *designer_;
 }
 
+StackupWindow& Desktop::OpenStackup() {
+    if (!stackup_) {
+        StackupWindow::Host host;
+        host.units = [this] { return form().metric() ? design::Units::Metric : design::Units::Imperial; };
+        host.settings = &settings_;
+        stackup_ = new StackupWindow(std::move(host), mainWindow());
+    }
+    stackup_->show();
+    stackup_->raise();
+    stackup_->activateWindow();
+    return *stackup_;
+}
+
 void Desktop::BuildMenus() {
-    // The designer is a window of the desktop, not of the form model.
+    // The designer and the stackup window are windows of the desktop, not of the form model.
     const CommandRouter router{
-        [this](const std::string& handler) { return handler == app::kDesignerCommand || form().HasCommand(handler); },
+        [this](const std::string& handler) {
+            return handler == app::kDesignerCommand || handler == app::kStackupCommand || form().HasCommand(handler);
+        },
         [this](const std::string& handler) {
             if (handler == app::kDesignerCommand) OpenDesigner();
+            else if (handler == app::kStackupCommand) OpenStackup();
             else RunCommand(handler);
         }};
     FillMenuBar(*mainWindow()->menuBar(), app::MainMenu(), router);

@@ -14,6 +14,7 @@ namespace gui {
 
 class HintTracker;
 class DesignerWindow;
+class StackupWindow;
 
 // The program with its windows on the desktop: one view per model window, the menus and the
 // tray icon, and the one road by which user events reach the model.
@@ -42,6 +43,9 @@ public:
     // The impedance and current designer (Tools menu), made on first use.
     DesignerWindow& OpenDesigner();
     DesignerWindow* designer() { return designer_; }
+    // The stackup window (Tools menu), made on first use.
+    StackupWindow& OpenStackup();
+    StackupWindow* stackupWindow() { return stackup_; }
 
     // What an exit command does; by default it ends the event loop.
     std::function<void()> onExit;
@@ -58,6 +62,8 @@ private:
     std::unique_ptr<HintTracker> hints_;
     QSystemTrayIcon* tray_ = nullptr;
     DesignerWindow* designer_ = nullptr;  // a child window of the main window
+    StackupWindow* stackup_ = nullptr;    // likewise
+    form::SettingsStore& settings_;       // the stackup window's recent files
     bool busy_ = false;
     bool started_ = false;
 };

@@ -4,13 +4,17 @@
 #include <QDir>
 #include <QDeadlineTimer>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 
 #include "app/page_table.hpp"
 #include "gui/designer/designer_window.hpp"
 #include "gui/designer/field_panel.hpp"
 #include "gui/designer/loss_panel.hpp"
 #include "gui/desktop.hpp"
+#include "gui/stackup/rules_table_model.hpp"
+#include "gui/stackup/stackup_window.hpp"
 
 namespace gui {
 
@@ -57,7 +61,27 @@ int WriteScreenshots(Desktop& desktop, const QString& directory) {
         tabs->setCurrentIndex(0);
     }
     designer.hide();
-    return written + (tabs ? 2 : 1);
+    // The stackup window on its 8-layer template with two rules and their results in.
+    StackupWindow& stackup = desktop.OpenStackup();
+    stackup.newFromTemplate(8);
+    // Two rules as a user adds them: a line, and a pair.
+    auto* addRule = stackup.findChild<QPushButton*>("addRule");
+    addRule->click();
+    addRule->click();
+    QAbstractItemModel* rules = stackup.findChild<QTableView*>("rulesTable")->model();
+    for (int row = 0; row < rules->rowCount(); ++row) {
+        if (rules->index(row, RulesTableModel::Rule).data().toString() != "Rule 2") continue;
+        rules->setData(rules->index(row, RulesTableModel::Rule), "USB 90R", Qt::EditRole);
+        rules->setData(rules->index(row, RulesTableModel::Kind), "differential", Qt::EditRole);
+        rules->setData(rules->index(row, RulesTableModel::Target), "90", Qt::EditRole);
+        break;
+    }
+    rules->setData(rules->index(0, RulesTableModel::Rule), "50R", Qt::EditRole);
+    for (QDeadlineTimer deadline(60000); stackup.computing() && !deadline.hasExpired();)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    if (!Save(stackup, dir, "stackup.png")) return -1;
+    stackup.hide();
+    return written + (tabs ? 3 : 2);
 }
 
 }  // namespace gui
