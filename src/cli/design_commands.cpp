@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/copper_thickness.hpp"
+#include "cli/command_words.hpp"
 #include "cli/section_file.hpp"
 #include "design/field_check.hpp"
 #include "design/field_synthesis.hpp"
@@ -28,10 +29,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A request that cannot be read: exit status 2 and this one line.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 constexpr std::string_view kCommands[] = {"analyze", "synth", "sweep", "field"};
 
@@ -67,21 +64,6 @@ struct Words {
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
     return text;
-}
-
-// A whole word that is a finite number, or nothing.
-std::optional<double> Number(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-double NumberOf(std::string_view what, const std::string& text) {
-    if (const std::optional<double> value = Number(text)) return *value;
-    throw UsageError(std::string(what) + " '" + text + "' is not a number");
 }
 
 // A copper weight by its name in either unit system ("1oz", "35um", "bare"), as a thickness in
@@ -481,14 +463,6 @@ Json SectionOptionsJson(const design::SectionOptions& section, const design::Str
     return out;
 }
 
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError("cannot read the section file '" + path + "'");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
-
 // `field --section FILE`: a cross-section as data, solved.
 ScriptOutcome SolveSectionFile(const Words& words) {
     if (!words.structure.empty() || !words.assignments.empty() || !words.target.empty() ||
@@ -496,7 +470,7 @@ ScriptOutcome SolveSectionFile(const Words& words) {
         !words.topWidth.empty() || !words.pourGap.empty() || words.printSection)
         throw UsageError("--section solves the file alone: give no structure, inputs, target or section options with it");
     const fieldsolver::Options options = SolverOptions(words);
-    const SectionReading reading = ReadSection(ReadFile(words.sectionFile));
+    const SectionReading reading = ReadSection(ReadSectionFile(words.sectionFile));
     if (reading.malformed) throw UsageError(words.sectionFile + ": " + reading.error);
     Json out = {{"section", words.sectionFile}, {"refinement", options.refinement}};
     if (!reading.section) {

@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/design_commands.hpp"
+#include "cli/command_words.hpp"
 #include "cli/section_file.hpp"
 #include "fieldsolver/solver.hpp"
 #include "loss/closed_form_section.hpp"
@@ -28,10 +29,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// A request that cannot be read: exit status 2 and this one line.
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 // What the request refuses on physical grounds: exit status 1 with the reason in the document.
 struct Refusal : std::runtime_error {
@@ -60,20 +57,6 @@ struct Words {
     bool mixedMode = false;
     std::string budget, at;
 };
-
-std::optional<double> Number(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
-
-double NumberOf(std::string_view what, const std::string& text) {
-    if (const std::optional<double> value = Number(text)) return *value;
-    throw UsageError(std::string(what) + " '" + text + "' is not a number");
-}
 
 std::vector<std::string> Split(const std::string& list) {
     std::vector<std::string> items;
@@ -176,14 +159,6 @@ std::vector<double> FrequenciesOf(const Words& w) {
     }
     if (out.empty()) throw Refusal(error);
     return out;
-}
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) throw UsageError("cannot read the section file '" + path + "'");
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
 }
 
 // The section of a structure, built exactly as `field` builds it (through its printed section).
@@ -330,7 +305,7 @@ ScriptOutcome Run(const Words& w) {
     fieldsolver::CrossSection section;
     Json out;
     if (!w.sectionFile.empty()) {
-        const SectionReading reading = ReadSection(ReadFile(w.sectionFile));
+        const SectionReading reading = ReadSection(ReadSectionFile(w.sectionFile));
         if (reading.malformed) throw UsageError(w.sectionFile + ": " + reading.error);
         out["section"] = w.sectionFile;
         if (!reading.section) throw Refusal(reading.error);

@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "fieldsolver/length_units.hpp"
 #include "fieldsolver/section_check.hpp"
 
 namespace cli {
@@ -26,15 +27,10 @@ constexpr int kMaxNesting = 16;
 constexpr std::size_t kMaxLayers = 64;
 constexpr std::size_t kMaxConductors = 64;
 
-struct Unit {
-    std::string_view name;
-    double metres;
-};
-constexpr Unit kUnits[] = {{"mils", 25.4e-6}, {"mm", 1e-3}, {"um", 1e-6}, {"in", 0.0254}, {"m", 1}};
 
 std::string UnitList() {
     std::string list;
-    for (const Unit& unit : kUnits) list += (list.empty() ? "" : ", ") + std::string(unit.name);
+    for (const fieldsolver::LengthUnit& unit : fieldsolver::kLengthUnits) list += (list.empty() ? "" : ", ") + std::string(unit.name);
     return list;
 }
 
@@ -265,11 +261,7 @@ double InUnit(double metres, double metresPerUnit) {
 
 }  // namespace
 
-std::optional<double> MetresPerUnit(std::string_view unit) {
-    for (const Unit& known : kUnits)
-        if (known.name == unit) return known.metres;
-    return std::nullopt;
-}
+std::optional<double> MetresPerUnit(std::string_view unit) { return fieldsolver::MetresPerUnit(unit); }
 
 SectionReading ReadSection(std::string_view text) {
     SectionReading reading;

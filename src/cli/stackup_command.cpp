@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "cli/command_words.hpp"
 #include "cli/section_file.hpp"
 #include "stackup/kicad_import.hpp"
 #include "stackup/rules_csv.hpp"
@@ -20,9 +21,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-struct UsageError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 struct Request {
     std::string file;

@@ -6,6 +6,7 @@ set(KALVEX_FIELDSOLVER_SOURCES
   cross_section.hpp
   field_sampling.cpp field_sampling.hpp
   green.cpp green.hpp
+  length_units.hpp
   line_constants.cpp line_constants.hpp
   loss_basis.cpp loss_basis.hpp
   panels.cpp panels.hpp

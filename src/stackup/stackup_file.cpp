@@ -14,6 +14,8 @@
 #include <sstream>
 #include <cstring>
 
+#include "fieldsolver/length_units.hpp"
+
 namespace stackup {
 
 namespace {
@@ -30,8 +32,6 @@ struct Bad {
     std::string message;
 };
 
-const std::map<std::string_view, double, std::less<>> kUnits = {
-    {"m", 1.0}, {"mm", 1e-3}, {"um", 1e-6}, {"mils", 25.4e-6}, {"in", 25.4e-3}};
 
 // One JSON object of the document, read key by key; every key must be known to the reader.
 class Object {
@@ -274,11 +274,7 @@ double InUnit(double metres, double perUnit) {
 
 }  // namespace
 
-std::optional<double> MetresPerUnit(std::string_view unit) {
-    const auto found = kUnits.find(unit);
-    if (found == kUnits.end()) return std::nullopt;
-    return found->second;
-}
+std::optional<double> MetresPerUnit(std::string_view unit) { return fieldsolver::MetresPerUnit(unit); }
 
 FileReading ReadStackupText(std::string_view text) {
     if (text.size() > kMaxFileBytes) return {{}, "the file is too large for a stackup (" + std::to_string(text.size()) + " bytes)"};

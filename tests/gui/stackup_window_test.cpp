@@ -292,6 +292,7 @@ struct BadFile {
     const char* file;
     const char* text;
 };
+void PrintTo(const BadFile& bad, std::ostream* out) { *out << bad.name; }  // not the pointers' bytes
 
 class StackupBadFiles : public StackupWindowTest, public ::testing::WithParamInterface<BadFile> {};
 
