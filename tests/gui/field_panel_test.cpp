@@ -16,28 +16,15 @@
 #include "gui/designer/field_panel.hpp"
 #include "gui/designer/field_picture.hpp"
 #include "support/case_names.hpp"
+#include "support/designer_fixture.hpp"
 
 namespace {
 
 constexpr int kPatienceMs = 30000;  // a solve takes well under a second; the machine may be busy
 
-class FieldPanelTest : public ::testing::Test {
+class FieldPanelTest : public DesignerFixture {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
-
-    FieldPanelTest() : window({[this] { return units; }, {}}, nullptr), panel(*window.fieldPanel()) { window.show(); }
-
-    template <typename T>
-    T* Child(const QString& name) {
-        T* child = window.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-    void TypeInto(const QString& name, const QString& text) {
-        QLineEdit* field = Child<QLineEdit>(name);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
+    FieldPanelTest() : panel(*window.fieldPanel()) {}
     void Pick(const char* structure) { window.selectStructure(structure); }
     bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
     QString Shown(const char* name) { return Child<QLabel>(name)->text(); }
@@ -50,8 +37,6 @@ protected:
         return "field " + QString::number(row.field, 'g', 4) + unit;
     }
 
-    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
-    gui::DesignerWindow window;
     gui::FieldPanel& panel;
 };
 

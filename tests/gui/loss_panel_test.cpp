@@ -33,31 +33,15 @@
 #include "gui/designer/loss_panel.hpp"
 #include "gui/designer/loss_plot.hpp"
 #include "support/case_names.hpp"
+#include "support/designer_fixture.hpp"
 
 namespace {
 
 constexpr int kPatienceMs = 60000;  // a solve takes well under a second; the machine may be busy
 
-class LossPanelTest : public ::testing::Test {
+class LossPanelTest : public DesignerFixture {
 protected:
-    static void SetUpTestSuite() { QStandardPaths::setTestModeEnabled(true); }  // QSettings away from the user's
-
-    LossPanelTest() : window({[this] { return units; }, {}}, nullptr), panel(*window.lossPanel()) {
-        window.show();
-        window.findChild<QTabWidget*>("rightTabs")->setCurrentWidget(&panel);
-    }
-
-    template <typename T>
-    T* Child(const QString& name) {
-        T* child = window.findChild<T*>(name);
-        EXPECT_NE(child, nullptr) << name.toStdString();
-        return child;
-    }
-    void TypeInto(const QString& name, const QString& text) {
-        QLineEdit* field = Child<QLineEdit>(name);
-        field->selectAll();
-        QTest::keyClicks(field, text);
-    }
+    LossPanelTest() : panel(*window.lossPanel()) { window.findChild<QTabWidget*>("rightTabs")->setCurrentWidget(&panel); }
     void Show(const QString& list, int index) { Child<QComboBox>(list)->setCurrentIndex(index); }
     bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
     QString Status() { return Child<QLabel>("lossStatus")->text(); }
@@ -76,8 +60,6 @@ protected:
     // The last point: the highest frequency, where every effect is largest.
     int Last() const { return Points() - 1; }
 
-    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
-    gui::DesignerWindow window;
     gui::LossPanel& panel;
 };
 
