@@ -26,11 +26,11 @@ inline constexpr const char* kMakerAddress = "www.torvynpcb.com";
 struct MainFrame {
     explicit MainFrame(form::Window& w);
     form::Window& window_;
-    KX_TOP_CONTROL(form::TabControl, TabControl1);
-    KX_CONTROL(form::Panel, Panel1, TabControl1);
-    KX_TOP_CONTROL(form::StatusBar, StatusBar1);
-    KX_CONTROL(form::Label, Label301, Panel1);  // "Registry Error!"
-    KX_CONTROL(form::Label, Label165, Panel1);  // the user's decimal style, "0" point or "1" comma
+    KX_TOP_CONTROL_ID(form::TabControl, TabControl1);
+    KX_CONTROL_ID(form::Panel, Panel1, TabControl1);
+    KX_TOP_CONTROL_ID(form::StatusBar, StatusBar1);
+    KX_CONTROL_ID(form::Label, Label301, Panel1);  // "Registry Error!"
+    KX_CONTROL_ID(form::Label, Label165, Panel1);  // the user's decimal style, "0" point or "1" comma
 };
 
 // The choices of the Program Options dialog that the main window's pages follow.

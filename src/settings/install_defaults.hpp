@@ -37,10 +37,10 @@ private:
     void ShowTarget();
 
 public:
-    KX_TOP_CONTROL(form::Memo, RichEdit1);  // the lines "Run " writes
-    KX_TOP_CONTROL(form::Edit, Edit1);      // the settings file's absolute path
-    KX_TOP_CONTROL(form::Button, Button1);
-    KX_TOP_CONTROL(form::Button, Button2);
+    KX_TOP_CONTROL_ID(form::Memo, RichEdit1);  // the lines "Run " writes
+    KX_TOP_CONTROL_ID(form::Edit, Edit1);      // the settings file's absolute path
+    KX_TOP_CONTROL_ID(form::Button, Button1);
+    KX_TOP_CONTROL_ID(form::Button, Button2);
 
 private:
     app::TForm1& main_;

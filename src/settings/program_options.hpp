@@ -33,16 +33,16 @@ private:
     form::Window& window_ = *this;  // the dialog's controls register with the dialog itself
 
 public:
-    KX_TOP_CONTROL(form::RadioGroup, RadioGroup1);
-    KX_TOP_CONTROL(form::GroupBox, GroupBox1);
-    KX_CONTROL(form::CheckBox, CheckBox1, GroupBox1);
-    KX_TOP_CONTROL(form::RadioGroup, RadioGroup2);
-    KX_TOP_CONTROL(form::GroupBox, GroupBox2);
-    KX_CONTROL(form::CheckBox, CheckBox2, GroupBox2);
-    KX_TOP_CONTROL(form::Image, Image2);  // etch profile "None"
-    KX_TOP_CONTROL(form::Image, Image3);  // etch profile "Etch Factor 1:1"
-    KX_TOP_CONTROL(form::Button, Button1);
-    KX_TOP_CONTROL(form::Button, BitBtn1);
+    KX_TOP_CONTROL_ID(form::RadioGroup, RadioGroup1);
+    KX_TOP_CONTROL_ID(form::GroupBox, GroupBox1);
+    KX_CONTROL_ID(form::CheckBox, CheckBox1, GroupBox1);
+    KX_TOP_CONTROL_ID(form::RadioGroup, RadioGroup2);
+    KX_TOP_CONTROL_ID(form::GroupBox, GroupBox2);
+    KX_CONTROL_ID(form::CheckBox, CheckBox2, GroupBox2);
+    KX_TOP_CONTROL_ID(form::Image, Image2);  // etch profile "None"
+    KX_TOP_CONTROL_ID(form::Image, Image3);  // etch profile "Etch Factor 1:1"
+    KX_TOP_CONTROL_ID(form::Button, Button1);
+    KX_TOP_CONTROL_ID(form::Button, BitBtn1);
 
 private:
     void NotifyPages();

@@ -26,22 +26,22 @@ private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL(form::Image, Image1);  // the maker's logo
-    KX_TOP_CONTROL(form::StaticText, StaticText1);
-    KX_TOP_CONTROL(form::Label, Label6);  // version
-    KX_TOP_CONTROL(form::Label, Label1);  // "Developed by:"
-    KX_TOP_CONTROL(form::Label, Label2);  // the developer credit (link)
-    KX_TOP_CONTROL(form::Label, Label3);  // the maker's name
-    KX_TOP_CONTROL(form::Label, Label5);  // sales mail address (link)
-    KX_TOP_CONTROL(form::Label, Label4);  // web address (link)
-    KX_TOP_CONTROL(form::Label, Label8);  // "Follow Us"
-    KX_TOP_CONTROL(form::Image, Image2);
-    KX_TOP_CONTROL(form::Image, Image55);
-    KX_TOP_CONTROL(form::Image, Image3);
-    KX_TOP_CONTROL(form::Image, Image7);
-    KX_TOP_CONTROL(form::Image, Image5);  // donation
-    KX_TOP_CONTROL(form::Button, Button2);  // "Program Feedback"
-    KX_TOP_CONTROL(form::Button, Button1);  // "Close"
+    KX_TOP_CONTROL_ID(form::Image, Image1);  // the maker's logo
+    KX_TOP_CONTROL_ID(form::StaticText, StaticText1);
+    KX_TOP_CONTROL_ID(form::Label, Label6);  // version
+    KX_TOP_CONTROL_ID(form::Label, Label1);  // "Developed by:"
+    KX_TOP_CONTROL_ID(form::Label, Label2);  // the developer credit (link)
+    KX_TOP_CONTROL_ID(form::Label, Label3);  // the maker's name
+    KX_TOP_CONTROL_ID(form::Label, Label5);  // sales mail address (link)
+    KX_TOP_CONTROL_ID(form::Label, Label4);  // web address (link)
+    KX_TOP_CONTROL_ID(form::Label, Label8);  // "Follow Us"
+    KX_TOP_CONTROL_ID(form::Image, Image2);
+    KX_TOP_CONTROL_ID(form::Image, Image55);
+    KX_TOP_CONTROL_ID(form::Image, Image3);
+    KX_TOP_CONTROL_ID(form::Image, Image7);
+    KX_TOP_CONTROL_ID(form::Image, Image5);  // donation
+    KX_TOP_CONTROL_ID(form::Button, Button2);  // "Program Feedback"
+    KX_TOP_CONTROL_ID(form::Button, Button1);  // "Close"
 
 private:
     void Close();

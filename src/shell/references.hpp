@@ -23,7 +23,7 @@ private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL(form::Memo, Memo1);
+    KX_TOP_CONTROL_ID(form::Memo, Memo1);
 
 private:
     app::TForm1& main_;

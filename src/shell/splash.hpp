@@ -24,11 +24,11 @@ private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL(form::Image, Image1);
-    KX_TOP_CONTROL(form::Label, Label1);  // "Loading:"
-    KX_TOP_CONTROL(form::Label, Label2);  // version
-    KX_TOP_CONTROL(form::Label, Label3);  // status
-    KX_TOP_CONTROL(form::ProgressBar, ProgressBar1, 0, 100);
+    KX_TOP_CONTROL_ID(form::Image, Image1);
+    KX_TOP_CONTROL_ID(form::Label, Label1);  // "Loading:"
+    KX_TOP_CONTROL_ID(form::Label, Label2);  // version
+    KX_TOP_CONTROL_ID(form::Label, Label3);  // status
+    KX_TOP_CONTROL_ID(form::ProgressBar, ProgressBar1, 0, 100);
 };
 
 }  // namespace shell

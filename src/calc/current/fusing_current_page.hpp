@@ -14,14 +14,14 @@ public:
     void SolveFusingCurrent();
 
     form::GroupBox& GroupBox33 = groupBox();
-    KX_ROW(GroupBox33, Label241, Edit140, Edit155);  // width
-    KX_ROW(GroupBox33, Label242, Edit153, Edit156);  // time
-    KX_ROW(GroupBox33, Label245, Edit159);  // cross-section
-    KX_ROW(GroupBox33, Label244, Edit160);  // fusing current
-    KX_CONTROLS(form::Label, GroupBox33, Label266, Label267, Label268, Label269);
-    KX_CONTROLS(form::Label, GroupBox33, Label270, Label275, Label276, Label277);
-    KX_CONTROL(form::Label, Label278, GroupBox33);
-    KX_CONTROL(form::Image, Image24, GroupBox33);
+    KX_ROW_ID(GroupBox33, Label241, Edit140, Edit155);  // width
+    KX_ROW_ID(GroupBox33, Label242, Edit153, Edit156);  // time
+    KX_ROW_ID(GroupBox33, Label245, Edit159);  // cross-section
+    KX_ROW_ID(GroupBox33, Label244, Edit160);  // fusing current
+    KX_CONTROLS_ID(form::Label, GroupBox33, Label266, Label267, Label268, Label269);
+    KX_CONTROLS_ID(form::Label, GroupBox33, Label270, Label275, Label276, Label277);
+    KX_CONTROL_ID(form::Label, Label278, GroupBox33);
+    KX_CONTROL_ID(form::Image, Image24, GroupBox33);
 };
 
 }  // namespace calc

@@ -41,26 +41,26 @@ public:
     static constexpr int kResultCaptionWidth = 162;  // caption and gap, up to the field
 
     form::GroupBox& GroupBox1 = groupBox();
-    KX_ROW(GroupBox1, Label5, Edit3, Edit52);  // hole diameter
-    KX_ROW(GroupBox1, Label6, Edit4, Edit53);  // pad diameter
-    KX_ROW(GroupBox1, Label7, Edit5, Edit54);  // plane opening
-    KX_ROW(GroupBox1, Label8, Edit6, Edit55);  // via height
-    KX_ROW(GroupBox1, Label11, Edit9, Edit56);  // plating
+    KX_ROW_ID(GroupBox1, Label5, Edit3, Edit52);  // hole diameter
+    KX_ROW_ID(GroupBox1, Label6, Edit4, Edit53);  // pad diameter
+    KX_ROW_ID(GroupBox1, Label7, Edit5, Edit54);  // plane opening
+    KX_ROW_ID(GroupBox1, Label8, Edit6, Edit55);  // via height
+    KX_ROW_ID(GroupBox1, Label11, Edit9, Edit56);  // plating
 
-    KX_ROW(GroupBox1, Label10, Edit8);  // cross-section
-    KX_ROW(GroupBox1, Label12, Edit10);  // current
-    KX_ROW(GroupBox1, Label13, Edit11);  // capacitance
-    KX_ROW(GroupBox1, Label14, Edit12);  // inductance
-    KX_ROW(GroupBox1, Label15, Edit13);  // step response
-    KX_ROW(GroupBox1, Label16, Edit14);  // resonant frequency
-    KX_ROW(GroupBox1, Label42, Edit42);  // impedance
-    KX_ROW(GroupBox1, Label83, Edit49);  // DC resistance
-    KX_ROW(GroupBox1, Label84, Edit50);  // power
+    KX_ROW_ID(GroupBox1, Label10, Edit8);  // cross-section
+    KX_ROW_ID(GroupBox1, Label12, Edit10);  // current
+    KX_ROW_ID(GroupBox1, Label13, Edit11);  // capacitance
+    KX_ROW_ID(GroupBox1, Label14, Edit12);  // inductance
+    KX_ROW_ID(GroupBox1, Label15, Edit13);  // step response
+    KX_ROW_ID(GroupBox1, Label16, Edit14);  // resonant frequency
+    KX_ROW_ID(GroupBox1, Label42, Edit42);  // impedance
+    KX_ROW_ID(GroupBox1, Label83, Edit49);  // DC resistance
+    KX_ROW_ID(GroupBox1, Label84, Edit50);  // power
 
-    KX_CONTROL(form::Label, Label187, GroupBox1);  // current-model mode
-    KX_CONTROL(form::Image, Image2, GroupBox1);    // 2 Layer
-    KX_CONTROL(form::Image, Image7, GroupBox1);    // Multi Layer
-    KX_CONTROL(form::Image, Image20, GroupBox1);   // Microvia
+    KX_CONTROL_ID(form::Label, Label187, GroupBox1);  // current-model mode
+    KX_CONTROL_ID(form::Image, Image2, GroupBox1);    // 2 Layer
+    KX_CONTROL_ID(form::Image, Image7, GroupBox1);    // Multi Layer
+    KX_CONTROL_ID(form::Image, Image20, GroupBox1);   // Microvia
 
 private:
     void ShowUnits();

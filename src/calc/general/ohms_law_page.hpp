@@ -24,57 +24,57 @@ public:
     form::GroupBox& GroupBox47 = groupBox();
 
     // E - I - R
-    KX_CONTROL(form::GroupBox, GroupBox49, GroupBox47);
-    KX_CONTROL(form::RadioGroup, RadioGroup13, GroupBox49);  // "  Solve For  "
-    KX_ROW(GroupBox49, Label307, Edit245, Edit248);
-    KX_ROW(GroupBox49, Label308, Edit246, Edit247);
-    KX_ROW(GroupBox49, Label306, Edit244, Edit249);
-    KX_ROW(GroupBox49, Label309, Edit250, Edit251);
-    KX_CONTROL(form::Image, Image58, GroupBox49);
+    KX_CONTROL_ID(form::GroupBox, GroupBox49, GroupBox47);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup13, GroupBox49);  // "  Solve For  "
+    KX_ROW_ID(GroupBox49, Label307, Edit245, Edit248);
+    KX_ROW_ID(GroupBox49, Label308, Edit246, Edit247);
+    KX_ROW_ID(GroupBox49, Label306, Edit244, Edit249);
+    KX_ROW_ID(GroupBox49, Label309, Edit250, Edit251);
+    KX_CONTROL_ID(form::Image, Image58, GroupBox49);
 
-    KX_CONTROL(form::TabControl, TabControl3, GroupBox47);
+    KX_CONTROL_ID(form::TabControl, TabControl3, GroupBox47);
 
     // LED Bias
-    KX_CONTROL(form::Panel, Panel17, TabControl3);
-    KX_ROW(Panel17, Label302, Edit236, Edit241);
-    KX_ROW(Panel17, Label304, Edit238, Edit242);
-    KX_ROW(Panel17, Label305, Edit239, Edit243);
-    KX_ROW(Panel17, Label303, Edit237, Edit240);
-    KX_ROW(Panel17, Label341, Edit299, Edit300);
-    KX_CONTROL(form::Image, Image59, Panel17);
+    KX_CONTROL_ID(form::Panel, Panel17, TabControl3);
+    KX_ROW_ID(Panel17, Label302, Edit236, Edit241);
+    KX_ROW_ID(Panel17, Label304, Edit238, Edit242);
+    KX_ROW_ID(Panel17, Label305, Edit239, Edit243);
+    KX_ROW_ID(Panel17, Label303, Edit237, Edit240);
+    KX_ROW_ID(Panel17, Label341, Edit299, Edit300);
+    KX_CONTROL_ID(form::Image, Image59, Panel17);
 
     // R Divider
-    KX_CONTROL(form::Panel, Panel15, TabControl3);
-    KX_CONTROL(form::RadioGroup, RadioGroup16, Panel15);  // "  R Count    "
-    KX_ROW(Panel15, Label310, Edit252, Edit261);
-    KX_CONTROLS(form::Label, Panel15, Label311, Label312, Label313, Label314);  // R1 .. R4
-    KX_CONTROLS(form::Edit, Panel15, Edit253, Edit254, Edit255, Edit256);
-    KX_CONTROLS(form::Edit, Panel15, Edit260, Edit259, Edit258, Edit257);  // their "Ohms"
-    KX_CONTROLS(form::Label, Panel15, Label315, Label316, Label317, Label318);  // voltage across R1 .. R4
-    KX_CONTROLS(form::Edit, Panel15, Edit262, Edit263, Edit264, Edit265);
-    KX_CONTROLS(form::Edit, Panel15, Edit266, Edit267, Edit268, Edit269);  // their "V"
-    KX_CONTROLS(form::Edit, Panel15, Edit301, Edit302, Edit303, Edit304);  // power in R1 .. R4
-    KX_CONTROLS(form::Edit, Panel15, Edit305, Edit306, Edit307, Edit308);  // their "W"
+    KX_CONTROL_ID(form::Panel, Panel15, TabControl3);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup16, Panel15);  // "  R Count    "
+    KX_ROW_ID(Panel15, Label310, Edit252, Edit261);
+    KX_CONTROLS_ID(form::Label, Panel15, Label311, Label312, Label313, Label314);  // R1 .. R4
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit253, Edit254, Edit255, Edit256);
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit260, Edit259, Edit258, Edit257);  // their "Ohms"
+    KX_CONTROLS_ID(form::Label, Panel15, Label315, Label316, Label317, Label318);  // voltage across R1 .. R4
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit262, Edit263, Edit264, Edit265);
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit266, Edit267, Edit268, Edit269);  // their "V"
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit301, Edit302, Edit303, Edit304);  // power in R1 .. R4
+    KX_CONTROLS_ID(form::Edit, Panel15, Edit305, Edit306, Edit307, Edit308);  // their "W"
 
     // PI Pad
-    KX_CONTROL(form::Panel, Panel20, TabControl3);
-    KX_ROW(Panel20, Label327, Edit288, Edit289);
-    KX_ROW(Panel20, Label328, Edit281, Edit286);
-    KX_ROW(Panel20, Label329, Edit282, Edit287);
-    KX_ROW(Panel20, Label330, Edit283);
-    KX_ROW(Panel20, Label331, Edit284);
-    KX_ROW(Panel20, Label332, Edit285);
-    KX_CONTROL(form::Image, Image62, Panel20);
+    KX_CONTROL_ID(form::Panel, Panel20, TabControl3);
+    KX_ROW_ID(Panel20, Label327, Edit288, Edit289);
+    KX_ROW_ID(Panel20, Label328, Edit281, Edit286);
+    KX_ROW_ID(Panel20, Label329, Edit282, Edit287);
+    KX_ROW_ID(Panel20, Label330, Edit283);
+    KX_ROW_ID(Panel20, Label331, Edit284);
+    KX_ROW_ID(Panel20, Label332, Edit285);
+    KX_CONTROL_ID(form::Image, Image62, Panel20);
 
     // T Pad
-    KX_CONTROL(form::Panel, Panel21, TabControl3);
-    KX_ROW(Panel21, Label333, Edit290, Edit291);
-    KX_ROW(Panel21, Label334, Edit292, Edit293);
-    KX_ROW(Panel21, Label335, Edit294, Edit298);
-    KX_ROW(Panel21, Label336, Edit295);
-    KX_ROW(Panel21, Label337, Edit296);
-    KX_ROW(Panel21, Label338, Edit297);
-    KX_CONTROL(form::Image, Image63, Panel21);
+    KX_CONTROL_ID(form::Panel, Panel21, TabControl3);
+    KX_ROW_ID(Panel21, Label333, Edit290, Edit291);
+    KX_ROW_ID(Panel21, Label334, Edit292, Edit293);
+    KX_ROW_ID(Panel21, Label335, Edit294, Edit298);
+    KX_ROW_ID(Panel21, Label336, Edit295);
+    KX_ROW_ID(Panel21, Label337, Edit296);
+    KX_ROW_ID(Panel21, Label338, Edit297);
+    KX_CONTROL_ID(form::Image, Image63, Panel21);
 
     // The tops of the pads' R1 and R2 rows: the two end resistors change rows so that R1 is
     // always the one on the Zin side.

@@ -21,23 +21,23 @@ public:
     void TrackBar3Change();
 
     form::GroupBox& GroupBox6 = groupBox();
-    KX_CONTROL(form::RadioGroup, RadioGroup12, GroupBox6);  // " Input Method "
-    KX_ROW(GroupBox6, Label30, Edit19, Edit279);
-    KX_CONTROL(form::RadioGroup, RadioGroup20, GroupBox6);  // " f Units "
-    KX_CONTROL(form::GroupBox, GroupBox41, GroupBox6);      // " IPC-2251 Method "
-    KX_ROW(GroupBox41, Label31, Edit22);
-    KX_ROW(GroupBox41, Label77, Edit43);
-    KX_CONTROL(form::Label, Label78, GroupBox41);
-    KX_CONTROL(form::TrackBar, TrackBar2, GroupBox41, 0, 6, 1);
-    KX_CONTROL(form::Edit, Edit44, GroupBox41);
-    KX_ROW(GroupBox41, Label34, Edit24);
-    KX_CONTROL(form::GroupBox, GroupBox42, GroupBox6);      // " Frequency Domain Method "
-    KX_ROW(GroupBox42, Label32, Edit23);
-    KX_CONTROL(form::Label, Label82, GroupBox42);
-    KX_CONTROL(form::TrackBar, TrackBar3, GroupBox42, 0, 3, 1);
-    KX_CONTROL(form::Edit, Edit47, GroupBox42);
-    KX_ROW(GroupBox42, Label80, Edit45);
-    KX_CONTROL(form::Label, Label124, GroupBox6);           // "Speed of Light"
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup12, GroupBox6);  // " Input Method "
+    KX_ROW_ID(GroupBox6, Label30, Edit19, Edit279);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup20, GroupBox6);  // " f Units "
+    KX_CONTROL_ID(form::GroupBox, GroupBox41, GroupBox6);      // " IPC-2251 Method "
+    KX_ROW_ID(GroupBox41, Label31, Edit22);
+    KX_ROW_ID(GroupBox41, Label77, Edit43);
+    KX_CONTROL_ID(form::Label, Label78, GroupBox41);
+    KX_CONTROL_ID(form::TrackBar, TrackBar2, GroupBox41, 0, 6, 1);
+    KX_CONTROL_ID(form::Edit, Edit44, GroupBox41);
+    KX_ROW_ID(GroupBox41, Label34, Edit24);
+    KX_CONTROL_ID(form::GroupBox, GroupBox42, GroupBox6);      // " Frequency Domain Method "
+    KX_ROW_ID(GroupBox42, Label32, Edit23);
+    KX_CONTROL_ID(form::Label, Label82, GroupBox42);
+    KX_CONTROL_ID(form::TrackBar, TrackBar3, GroupBox42, 0, 3, 1);
+    KX_CONTROL_ID(form::Edit, Edit47, GroupBox42);
+    KX_ROW_ID(GroupBox42, Label80, Edit45);
+    KX_CONTROL_ID(form::Label, Label124, GroupBox6);           // "Speed of Light"
 
 private:
     bool riseTimeMode() const { return RadioGroup12.itemIndex() != 1; }

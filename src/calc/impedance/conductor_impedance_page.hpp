@@ -21,29 +21,29 @@ public:
 
     form::GroupBox& GroupBox15 = groupBox();
     // inputs
-    KX_ROW(GroupBox15, Label100, Edit67, Edit71);  // W
-    KX_ROW(GroupBox15, Label101, Edit68, Edit72);  // H, H1
-    KX_ROW(GroupBox15, Label104, Edit74, Edit75);  // H2, C or G
-    KX_ROW(GroupBox15, Label288, Edit226);  // frequency, MHz
+    KX_ROW_ID(GroupBox15, Label100, Edit67, Edit71);  // W
+    KX_ROW_ID(GroupBox15, Label101, Edit68, Edit72);  // H, H1
+    KX_ROW_ID(GroupBox15, Label104, Edit74, Edit75);  // H2, C or G
+    KX_ROW_ID(GroupBox15, Label288, Edit226);  // frequency, MHz
     // results
-    KX_ROW(GroupBox15, Label103, Edit70);  // Zo
-    KX_ROW(GroupBox15, Label54, Edit73);  // Lo
-    KX_ROW(GroupBox15, Label114, Edit76);  // Co
-    KX_ROW(GroupBox15, Label115, Edit77);  // Tpd
-    KX_CONTROL(form::Label, Label289, GroupBox15);
-    KX_CONTROL(form::Label, Label290, GroupBox15);  // effective Er
+    KX_ROW_ID(GroupBox15, Label103, Edit70);  // Zo
+    KX_ROW_ID(GroupBox15, Label54, Edit73);  // Lo
+    KX_ROW_ID(GroupBox15, Label114, Edit76);  // Co
+    KX_ROW_ID(GroupBox15, Label115, Edit77);  // Tpd
+    KX_CONTROL_ID(form::Label, Label289, GroupBox15);
+    KX_CONTROL_ID(form::Label, Label290, GroupBox15);  // effective Er
     // restrictions and their value rows
-    KX_CONTROLS(form::Label, GroupBox15, Label57, Label85, Label86, Label246);
-    KX_CONTROLS(form::Label, GroupBox15, Label107, Label108, Label111, Label112);
-    KX_CONTROLS(form::Label, GroupBox15, Label260, Label261);
+    KX_CONTROLS_ID(form::Label, GroupBox15, Label57, Label85, Label86, Label246);
+    KX_CONTROLS_ID(form::Label, GroupBox15, Label107, Label108, Label111, Label112);
+    KX_CONTROLS_ID(form::Label, GroupBox15, Label260, Label261);
     // mode and attention
-    KX_CONTROLS(form::Label, GroupBox15, Label116, Label188, Label191);
+    KX_CONTROLS_ID(form::Label, GroupBox15, Label116, Label188, Label191);
     // note of the surface microstrip
-    KX_CONTROLS(form::Label, GroupBox15, Label281, Label282, Label283);
+    KX_CONTROLS_ID(form::Label, GroupBox15, Label281, Label282, Label283);
     // cross-sections
-    KX_CONTROLS(form::Image, GroupBox15, Image8, Image16, Image22, Image9);
-    KX_CONTROLS(form::Image, GroupBox15, Image47, Image19);
-    KX_CONTROL(form::Button, SpeedButton1, GroupBox15);
+    KX_CONTROLS_ID(form::Image, GroupBox15, Image8, Image16, Image22, Image9);
+    KX_CONTROLS_ID(form::Image, GroupBox15, Image47, Image19);
+    KX_CONTROL_ID(form::Button, SpeedButton1, GroupBox15);
 
 private:
     ImpedanceStructure structure() const;

@@ -20,21 +20,21 @@ public:
     void Button4Click();
 
     form::GroupBox& GroupBox22 = groupBox();
-    KX_CONTROL(form::RadioGroup, RadioGroup22, GroupBox22);  // " Input Method "
-    KX_ROW(GroupBox22, Label220, Edit103);
-    KX_CONTROL(form::RadioGroup, RadioGroup21, GroupBox22);  // " Units "
-    KX_CONTROL(form::Edit, Edit280, GroupBox22);
-    KX_CONTROL(form::Label, Label117, GroupBox22);
-    KX_CONTROL(form::Edit, Edit150, GroupBox22);
-    KX_CONTROL(form::Label, Label221, GroupBox22);
-    KX_CONTROL(form::TrackBar, TrackBar4, GroupBox22, 0, 8, 0);
-    KX_ROW(GroupBox22, Label222, Edit104);
-    KX_CONTROL(form::Label, Label162, GroupBox22);
-    KX_CONTROL(form::Label, Label163, GroupBox22);
-    KX_CONTROL(form::Button, Button4, GroupBox22);           // "Er Eff Calculator"
-    KX_CONTROLS(form::Label, GroupBox22, Label160, Label164, Label33);  // links
-    KX_CONTROL(form::Image, Image31, GroupBox22);
-    KX_CONTROL(form::Image, Image32, GroupBox22);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup22, GroupBox22);  // " Input Method "
+    KX_ROW_ID(GroupBox22, Label220, Edit103);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup21, GroupBox22);  // " Units "
+    KX_CONTROL_ID(form::Edit, Edit280, GroupBox22);
+    KX_CONTROL_ID(form::Label, Label117, GroupBox22);
+    KX_CONTROL_ID(form::Edit, Edit150, GroupBox22);
+    KX_CONTROL_ID(form::Label, Label221, GroupBox22);
+    KX_CONTROL_ID(form::TrackBar, TrackBar4, GroupBox22, 0, 8, 0);
+    KX_ROW_ID(GroupBox22, Label222, Edit104);
+    KX_CONTROL_ID(form::Label, Label162, GroupBox22);
+    KX_CONTROL_ID(form::Label, Label163, GroupBox22);
+    KX_CONTROL_ID(form::Button, Button4, GroupBox22);           // "Er Eff Calculator"
+    KX_CONTROLS_ID(form::Label, GroupBox22, Label160, Label164, Label33);  // links
+    KX_CONTROL_ID(form::Image, Image31, GroupBox22);
+    KX_CONTROL_ID(form::Image, Image32, GroupBox22);
 
 private:
     bool periodMode() const { return RadioGroup22.itemIndex() != 1; }

@@ -27,21 +27,21 @@ public:
     void RadioGroup11Click();
 
     form::GroupBox& GroupBox34 = groupBox();
-    KX_CONTROL(form::RadioGroup, RadioGroup11, GroupBox34);
-    KX_ROW(GroupBox34, Label250, Edit154);           // sheet resistance
-    KX_ROW(GroupBox34, Label251, Edit157, Edit164);  // length, or inside diameter
-    KX_ROW(GroupBox34, Label252, Edit158, Edit165);  // width, or target resistance
-    KX_ROW(GroupBox34, Label253, Edit161);           // area
-    KX_ROW(GroupBox34, Label254, Edit162);           // thickness of the ring (annular type)
-    KX_ROW(GroupBox34, Label255, Edit163);           // resistance, or outer diameter
-    KX_CONTROLS(form::Image, GroupBox34, Image25, Image26, Image27);
-    KX_CONTROL(form::Shape, Shape3, GroupBox34);
-    KX_CONTROL(form::Label, Label247, GroupBox34);  // "Copper contact area"
-    KX_CONTROL(form::Shape, Shape4, GroupBox34);
-    KX_CONTROL(form::Label, Label248, GroupBox34);  // the type's overlap area
-    KX_CONTROL(form::Shape, Shape5, GroupBox34);
-    KX_CONTROL(form::Label, Label249, GroupBox34);  // "Resistor"
-    KX_CONTROL(form::Label, Label256, GroupBox34);  // the note
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup11, GroupBox34);
+    KX_ROW_ID(GroupBox34, Label250, Edit154);           // sheet resistance
+    KX_ROW_ID(GroupBox34, Label251, Edit157, Edit164);  // length, or inside diameter
+    KX_ROW_ID(GroupBox34, Label252, Edit158, Edit165);  // width, or target resistance
+    KX_ROW_ID(GroupBox34, Label253, Edit161);           // area
+    KX_ROW_ID(GroupBox34, Label254, Edit162);           // thickness of the ring (annular type)
+    KX_ROW_ID(GroupBox34, Label255, Edit163);           // resistance, or outer diameter
+    KX_CONTROLS_ID(form::Image, GroupBox34, Image25, Image26, Image27);
+    KX_CONTROL_ID(form::Shape, Shape3, GroupBox34);
+    KX_CONTROL_ID(form::Label, Label247, GroupBox34);  // "Copper contact area"
+    KX_CONTROL_ID(form::Shape, Shape4, GroupBox34);
+    KX_CONTROL_ID(form::Label, Label248, GroupBox34);  // the type's overlap area
+    KX_CONTROL_ID(form::Shape, Shape5, GroupBox34);
+    KX_CONTROL_ID(form::Label, Label249, GroupBox34);  // "Resistor"
+    KX_CONTROL_ID(form::Label, Label256, GroupBox34);  // the note
 
 private:
     bool annular() const { return RadioGroup11.itemIndex() == 2; }

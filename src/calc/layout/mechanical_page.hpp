@@ -22,28 +22,28 @@ public:
 
     form::GroupBox& GroupBox11 = groupBox();
 
-    KX_CONTROL(form::GroupBox, GroupBox12, GroupBox11);  // " Wire Gauge "
-    KX_CONTROL(form::Label, Label74, GroupBox12);
-    KX_CONTROL(form::ComboBox, ComboBox3, GroupBox12);
-    KX_ROW(GroupBox12, Label75, Edit41);
-    KX_ROW(GroupBox12, Label200, Edit95);
-    KX_ROW(GroupBox12, Label201, Edit102);
-    KX_ROW(GroupBox12, Label99, Edit141);
+    KX_CONTROL_ID(form::GroupBox, GroupBox12, GroupBox11);  // " Wire Gauge "
+    KX_CONTROL_ID(form::Label, Label74, GroupBox12);
+    KX_CONTROL_ID(form::ComboBox, ComboBox3, GroupBox12);
+    KX_ROW_ID(GroupBox12, Label75, Edit41);
+    KX_ROW_ID(GroupBox12, Label200, Edit95);
+    KX_ROW_ID(GroupBox12, Label201, Edit102);
+    KX_ROW_ID(GroupBox12, Label99, Edit141);
 
-    KX_CONTROL(form::GroupBox, GroupBox14, GroupBox11);  // " Drill Chart "
-    KX_CONTROLS(form::Label, GroupBox14, Label202, Label203, Label204);
-    KX_CONTROL(form::Memo, Memo1, GroupBox14);
+    KX_CONTROL_ID(form::GroupBox, GroupBox14, GroupBox11);  // " Drill Chart "
+    KX_CONTROLS_ID(form::Label, GroupBox14, Label202, Label203, Label204);
+    KX_CONTROL_ID(form::Memo, Memo1, GroupBox14);
 
-    KX_CONTROL(form::GroupBox, GroupBox19, GroupBox11);  // " Imperial Screw Thread Sizes "
-    KX_CONTROLS(form::Label, GroupBox19, Label205, Label206);
-    KX_CONTROLS(form::Label, GroupBox19, Label217, Label209, Label207, Label208);  // major diameter
-    KX_CONTROLS(form::Label, GroupBox19, Label218, Label213, Label214, Label215);  // pitch diameter
-    KX_CONTROLS(form::Label, GroupBox19, Label219, Label216);                      // minor diameter
-    KX_CONTROL(form::Memo, Memo2, GroupBox19);
+    KX_CONTROL_ID(form::GroupBox, GroupBox19, GroupBox11);  // " Imperial Screw Thread Sizes "
+    KX_CONTROLS_ID(form::Label, GroupBox19, Label205, Label206);
+    KX_CONTROLS_ID(form::Label, GroupBox19, Label217, Label209, Label207, Label208);  // major diameter
+    KX_CONTROLS_ID(form::Label, GroupBox19, Label218, Label213, Label214, Label215);  // pitch diameter
+    KX_CONTROLS_ID(form::Label, GroupBox19, Label219, Label216);                      // minor diameter
+    KX_CONTROL_ID(form::Memo, Memo2, GroupBox19);
 
-    KX_CONTROL(form::GroupBox, GroupBox46, GroupBox11);  // " Metric Screw Thread Sizes "
-    KX_CONTROLS(form::Label, GroupBox46, Label296, Label300, Label298, Label299);
-    KX_CONTROL(form::Memo, Memo4, GroupBox46);
+    KX_CONTROL_ID(form::GroupBox, GroupBox46, GroupBox11);  // " Metric Screw Thread Sizes "
+    KX_CONTROLS_ID(form::Label, GroupBox46, Label296, Label300, Label298, Label299);
+    KX_CONTROL_ID(form::Memo, Memo4, GroupBox46);
 
 private:
     // Kept between solves with the unit system it is in, so that a solve with no gauge chosen

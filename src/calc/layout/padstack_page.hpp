@@ -39,40 +39,40 @@ public:
     static constexpr int kWideResultWidth = 170;
 
     form::GroupBox& GroupBox10 = groupBox();
-    KX_CONTROL(form::RadioGroup, RadioGroup14, GroupBox10);  // " Pad Calculator Type "
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup14, GroupBox10);  // " Pad Calculator Type "
 
     // Inputs; the first row's field is the ball list on "BGA Land".
-    KX_ROW(GroupBox10, Label61, Edit33, Edit59);
-    KX_CONTROL(form::ComboBox, ComboBox4, GroupBox10);
-    KX_ROW(GroupBox10, Label62, Edit34, Edit60);
-    KX_ROW(GroupBox10, Label63, Edit35, Edit61);
-    KX_CONTROL(form::Label, Label73, GroupBox10);  // "Hole Type"
-    KX_CONTROL(form::ComboBox, ComboBox2, GroupBox10);
-    KX_ROW(GroupBox10, Label76, Edit211, Edit212);
-    KX_ROW(GroupBox10, Label174, Edit213, Edit214);
-    KX_CONTROL(form::RadioGroup, RadioGroup7, GroupBox10);  // " Pad Style "
+    KX_ROW_ID(GroupBox10, Label61, Edit33, Edit59);
+    KX_CONTROL_ID(form::ComboBox, ComboBox4, GroupBox10);
+    KX_ROW_ID(GroupBox10, Label62, Edit34, Edit60);
+    KX_ROW_ID(GroupBox10, Label63, Edit35, Edit61);
+    KX_CONTROL_ID(form::Label, Label73, GroupBox10);  // "Hole Type"
+    KX_CONTROL_ID(form::ComboBox, ComboBox2, GroupBox10);
+    KX_ROW_ID(GroupBox10, Label76, Edit211, Edit212);
+    KX_ROW_ID(GroupBox10, Label174, Edit213, Edit214);
+    KX_CONTROL_ID(form::RadioGroup, RadioGroup7, GroupBox10);  // " Pad Style "
 
     // Results: a heading over each of the first three, with a caption beside it on thru-hole pads.
-    KX_CONTROL(form::Label, Label68, GroupBox10);
-    KX_ROW(GroupBox10, Label70, Edit36);
-    KX_CONTROL(form::Label, Label67, GroupBox10);
-    KX_ROW(GroupBox10, Label71, Edit37);
-    KX_CONTROL(form::Label, Label66, GroupBox10);
-    KX_ROW(GroupBox10, Label69, Edit38);
-    KX_ROW(GroupBox10, Label65, Edit39);
-    KX_ROW(GroupBox10, Label64, Edit40);
+    KX_CONTROL_ID(form::Label, Label68, GroupBox10);
+    KX_ROW_ID(GroupBox10, Label70, Edit36);
+    KX_CONTROL_ID(form::Label, Label67, GroupBox10);
+    KX_ROW_ID(GroupBox10, Label71, Edit37);
+    KX_CONTROL_ID(form::Label, Label66, GroupBox10);
+    KX_ROW_ID(GroupBox10, Label69, Edit38);
+    KX_ROW_ID(GroupBox10, Label65, Edit39);
+    KX_ROW_ID(GroupBox10, Label64, Edit40);
 
     // Notes.
-    KX_CONTROLS(form::Label, GroupBox10, Label175, Label176, Label177);  // annular ring warning
-    KX_CONTROLS(form::Label, GroupBox10, Label271, Label272, Label273, Label274);  // square pin
-    KX_CONTROL(form::Memo, Memo3, GroupBox10);  // BGA land size
+    KX_CONTROLS_ID(form::Label, GroupBox10, Label175, Label176, Label177);  // annular ring warning
+    KX_CONTROLS_ID(form::Label, GroupBox10, Label271, Label272, Label273, Label274);  // square pin
+    KX_CONTROL_ID(form::Memo, Memo3, GroupBox10);  // BGA land size
 
     // One drawing per calculator type.
-    KX_CONTROL(form::Image, Image5, GroupBox10);
-    KX_CONTROL(form::Image, Image12, GroupBox10);
-    KX_CONTROL(form::Image, Image45, GroupBox10);
-    KX_CONTROL(form::Image, Image10, GroupBox10);
-    KX_CONTROL(form::Image, Image48, GroupBox10);
+    KX_CONTROL_ID(form::Image, Image5, GroupBox10);
+    KX_CONTROL_ID(form::Image, Image12, GroupBox10);
+    KX_CONTROL_ID(form::Image, Image45, GroupBox10);
+    KX_CONTROL_ID(form::Image, Image10, GroupBox10);
+    KX_CONTROL_ID(form::Image, Image48, GroupBox10);
 
 private:
     int padType() const { return RadioGroup14.itemIndex() < 0 ? kThruHole : RadioGroup14.itemIndex(); }

@@ -16,16 +16,16 @@ public:
     void SolvePlanarInductor();
 
     form::GroupBox& GroupBox20 = groupBox();
-    KX_ROW(GroupBox20, Label193, Edit88);          // turns
-    KX_ROW(GroupBox20, Label194, Edit89, Edit96);  // conductor width
-    KX_ROW(GroupBox20, Label196, Edit91, Edit97);  // conductor spacing
-    KX_ROW(GroupBox20, Label197, Edit92, Edit98);  // outer diameter
-    KX_ROW(GroupBox20, Label199, Edit94, Edit101);  // inner diameter
-    KX_ROW(GroupBox20, Label198, Edit93);           // fill factor
-    KX_ROW(GroupBox20, Label195, Edit90, Edit99);   // inductance
-    KX_CONTROLS(form::Image, GroupBox20, Image13, Image33, Image34, Image35);  // the four geometries
-    KX_CONTROL(form::Image, Image36, GroupBox20);  // the expression
-    KX_CONTROL(form::Label, Label161, GroupBox20);  // link to the paper
+    KX_ROW_ID(GroupBox20, Label193, Edit88);          // turns
+    KX_ROW_ID(GroupBox20, Label194, Edit89, Edit96);  // conductor width
+    KX_ROW_ID(GroupBox20, Label196, Edit91, Edit97);  // conductor spacing
+    KX_ROW_ID(GroupBox20, Label197, Edit92, Edit98);  // outer diameter
+    KX_ROW_ID(GroupBox20, Label199, Edit94, Edit101);  // inner diameter
+    KX_ROW_ID(GroupBox20, Label198, Edit93);           // fill factor
+    KX_ROW_ID(GroupBox20, Label195, Edit90, Edit99);   // inductance
+    KX_CONTROLS_ID(form::Image, GroupBox20, Image13, Image33, Image34, Image35);  // the four geometries
+    KX_CONTROL_ID(form::Image, Image36, GroupBox20);  // the expression
+    KX_CONTROL_ID(form::Label, Label161, GroupBox20);  // link to the paper
 
 private:
     // A field's number with a comma or a point as the decimal mark, whatever the user's style.
