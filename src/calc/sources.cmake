@@ -1,6 +1,7 @@
 # Layer `formulas`: plain numbers in, plain numbers out, with the program's constants and tables.
 # They use the standard library only: no form types, no text.
 set(KALVEX_FORMULA_SOURCES
+  current/conductor_capacity.cpp current/conductor_capacity.hpp
   current/conductor_cross_section.cpp current/conductor_cross_section.hpp
   current/conductor_resistance.cpp current/conductor_resistance.hpp
   current/fusing_current.cpp current/fusing_current.hpp

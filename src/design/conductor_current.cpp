@@ -1,12 +1,11 @@
-// The conductor page's current calculator, analysed as its compute routine goes: the IPC current
-// of the cross-section (with the IPC-2152 modifiers when they are in use), then resistance,
-// power and voltage drop of one conductor at the conductor temperature, and the skin depth.
+// The conductor current calculator as a structure: the IPC current of the cross-section (with
+// the IPC-2152 modifiers when they are in use), then resistance, power and voltage drop of one
+// conductor at the conductor temperature, and the skin depth; the numbers are the calculator's
+// own (calc/current/conductor_capacity).
 #include <array>
+#include <cmath>
 
-#include "calc/current/conductor_cross_section.hpp"
-#include "calc/current/conductor_resistance.hpp"
-#include "calc/current/ipc_current_model.hpp"
-#include "calc/current/skin_depth.hpp"
+#include "calc/current/conductor_capacity.hpp"
 #include "design/analysers.hpp"
 
 namespace design::detail {
@@ -21,19 +20,13 @@ constexpr std::array<std::string_view, 3> kIpcVersions = {"ipc2152-with-modifier
 constexpr std::array<std::string_view, 2> kEtchFactors = {"one-to-one", "none"};
 constexpr std::array<std::string_view, 2> kPlaneCoppers = {"half-or-one-ounce", "two-ounce"};
 
-// The page's limits of the conductor length; its least value is also the least PCB thickness
-// and plane distance.
-struct LengthLimits {
-    double least;
-    double most;
-};
-constexpr LengthLimits kMilsLimits = {1, 40000};
-constexpr LengthLimits kMmLimits = {0.0254, 1016};
+constexpr calc::ConductorLimits kMilsLimits = calc::kConductorLimitsMils;
+constexpr calc::ConductorLimits kMmLimits = calc::kConductorLimitsMm;
 
 constexpr std::array kInputs = {
     InputInfo{"width", "Conductor width", Q::Length, 10, 0.254, true, kLengthSearchMils, kLengthSearchMm},
-    InputInfo{"length", "Conductor length", Q::Length, 1000, 25.4, true, {kMilsLimits.least, kMilsLimits.most},
-              {kMmLimits.least, kMmLimits.most}},
+    InputInfo{"length", "Conductor length", Q::Length, 1000, 25.4, true, {kMilsLimits.leastLength, kMilsLimits.mostLength},
+              {kMmLimits.leastLength, kMmLimits.mostLength}},
     InputInfo{"thickness", "Base copper thickness", Q::Length, 0.7, 0.018, true, kThicknessSearchMils,
               kThicknessSearchMm},
     InputInfo{"plating", "Plating thickness (external layers)", Q::Length, 1.4, 0.035},
@@ -68,19 +61,19 @@ constexpr std::array kResults = {
 };
 enum : std::size_t { kCrossSection, kCurrent, kResistance, kPower, kPowerDbm, kVoltageDrop, kSkinDepth, kSkinPercent };
 
-// The inputs the page refuses, in its order. Inputs the chosen current model does not use
+// The inputs the calculator refuses, in its order. Inputs the chosen current model does not use
 // (board thickness, plane, parallel count outside IPC-2152 with modifiers) are not checked.
 bool Accepts(Analysis& out, const Values& v, bool metric, bool modifiers, bool parallel) {
-    const LengthLimits limits = metric ? kMmLimits : kMilsLimits;
-    if (!(v[kLength] <= limits.most))
+    const calc::ConductorLimits& limits = metric ? kMmLimits : kMilsLimits;
+    if (!(v[kLength] <= limits.mostLength))
         return Reject(out, metric ? "length must not exceed 1016 mm" : "length must not exceed 40000 mils");
-    if (!(v[kLength] >= limits.least))
+    if (!(v[kLength] >= limits.leastLength))
         return Reject(out, metric ? "length must be at least 0.0254 mm" : "length must be at least 1 mil");
-    if (modifiers && !(v[kBoardThickness] >= limits.least))
+    if (modifiers && !(v[kBoardThickness] >= limits.leastLength))
         return Reject(out, metric ? "board-thickness must be at least 0.0254 mm"
                                   : "board-thickness must be at least 1 mil");
-    if (parallel && !(v[kCount] >= 2)) return Reject(out, "count must be at least 2");
-    if (modifiers && v[kPlane] == 1 && !(v[kPlaneDistance] >= limits.least))
+    if (parallel && !(v[kCount] >= calc::kLeastParallelConductors)) return Reject(out, "count must be at least 2");
+    if (modifiers && v[kPlane] == 1 && !(v[kPlaneDistance] >= limits.leastLength))
         return Reject(out, metric ? "plane-distance must be at least 0.0254 mm"
                                   : "plane-distance must be at least 1 mil");
     if (!(v[kRise] > 0 && v[kRise] <= 200)) return Reject(out, "rise must be greater than 0 and at most 200");
@@ -93,58 +86,47 @@ bool Accepts(Analysis& out, const Values& v, bool metric, bool modifiers, bool p
 
 void AnalyseConductor(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     const bool metric = units == Units::Metric;
-    const calc::IpcUnits ipcUnits = metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
-    const auto version = static_cast<calc::IpcVersion>(v[kIpcVersion]);
-    const auto etch = static_cast<calc::EtchFactor>(v[kEtchFactor]);
-    const bool modifiers = version == calc::IpcVersion::Ipc2152WithModifiers;
-    const bool external = v[kLayer] == 1;
+    calc::ConductorCase conductor;
+    conductor.units = metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
+    conductor.version = static_cast<calc::IpcVersion>(v[kIpcVersion]);
+    conductor.etch = static_cast<calc::EtchFactor>(v[kEtchFactor]);
+    conductor.externalLayer = v[kLayer] == 1;
+    const bool modifiers = conductor.version == calc::IpcVersion::Ipc2152WithModifiers;
     // Parallel conductors take part with the modifiers only: the page selects "No" otherwise.
     const bool parallel = modifiers && v[kParallel] == 1;
     if (!Accepts(out, v, metric, modifiers, parallel)) return;
 
-    const double rise = v[kRise];
-    const double count = parallel ? v[kCount] : 1;
-    const double thickness = v[kThickness] + (external ? v[kPlating] : 0);  // plating on external layers only
+    conductor.riseC = v[kRise];
+    conductor.conductors = parallel ? v[kCount] : 1;
+    // Plating on external layers only.
+    conductor.thickness = v[kThickness] + (conductor.externalLayer ? v[kPlating] : 0);
+    conductor.board.thickness = v[kBoardThickness];
+    conductor.board.plane = v[kPlane] == 1;
+    conductor.board.planeDistance = v[kPlaneDistance];
+    conductor.board.planeCopper = static_cast<calc::PlaneCopper>(v[kPlaneCopper]);
+    conductor.board.materialFactor = v[kMaterialFactor];
     const double width = v[kWidth];
-    if (!(width > thickness)) {
+    if (!(width > conductor.thickness)) {
         Reject(out, "width must be greater than the copper thickness");
         return;
     }
 
-    const double area = calc::ConductorCrossSection(width, thickness, etch, count);
-    const double areaSqMils = metric ? area * calc::kSquareMilsPerSquareMm : area;
-    const double ipcCurrent = calc::IpcCurrentCapacity(areaSqMils, rise, calc::IpcCoefficient(version, external));
-    double current = ipcCurrent;
-    if (modifiers) {
-        const double thicknessFactor = calc::BoardThicknessModifier(v[kBoardThickness], ipcUnits);
-        const auto planeCopper = static_cast<calc::PlaneCopper>(v[kPlaneCopper]);
-        const double planeFactor = v[kPlane] == 1 ? calc::PlaneModifier(v[kPlaneDistance], planeCopper, ipcUnits) : 1.0;
-        const double riseFactor = calc::Ipc2152Modifier(rise, area, ipcUnits);
-        const double materialFactor = v[kMaterialFactor];
-        // With parallel conductors the total cross-section's current is shared by all.
-        current = parallel ? ipcCurrent * riseFactor * thicknessFactor / count * planeFactor * materialFactor
-                           : ipcCurrent * riseFactor * thicknessFactor * planeFactor * materialFactor;
-    }
-
-    const double resistivity = calc::CopperResistivity(
-        metric ? calc::kCopperResistivityMm : calc::kCopperResistivityMils, v[kAmbient] + rise);
-    const double resistance = calc::ConductorResistance(resistivity, v[kLength], areaSqMils, count);
-    const double power = calc::PowerDissipation(current, resistance);
-
-    out.results[kCrossSection] = Shown(area);
-    out.results[kCurrent] = Shown(current);
-    out.results[kResistance] = Shown(resistance);
-    out.results[kPower] = Shown(power);
-    out.results[kPowerDbm] = Shown(calc::PowerInDbm(power));
-    out.results[kVoltageDrop] = Shown(current * resistance);
+    const calc::ConductorCurrent carried = calc::ConductorCurrentForWidth(width, conductor);
+    const calc::ConductorDc dc = calc::ConductorDcResults(conductor.units, v[kAmbient] + conductor.riseC, v[kLength],
+                                                          carried.areaSqMils, conductor.conductors, carried.current);
+    out.results[kCrossSection] = Shown(carried.area);
+    out.results[kCurrent] = Shown(carried.current);
+    out.results[kResistance] = Shown(dc.resistance);
+    out.results[kPower] = Shown(dc.power);
+    out.results[kPowerDbm] = Shown(dc.powerDbm);
+    out.results[kVoltageDrop] = Shown(dc.voltageDrop);
 
     // No skin depth at DC (a frequency of zero or below).
-    const double depthMetres = calc::SkinDepthMetres(v[kFrequency]);
-    const double depth = metric ? calc::MetresToMicrometres(depthMetres) : calc::MetresToMils(depthMetres);
-    const double halfThickness = metric ? thickness / 2 * 1000 : thickness / 2;
-    const double percentage = depth / halfThickness * 100;
-    out.results[kSkinDepth] = Shown(depth);
-    out.results[kSkinPercent] = !std::isfinite(depth) ? kNoValue : percentage >= 100 ? 100 : Shown(percentage);
+    const calc::ConductorSkinDepth skin = calc::SkinDepthInConductor(conductor.units, v[kFrequency], conductor.thickness);
+    out.results[kSkinDepth] = Shown(skin.depth);
+    out.results[kSkinPercent] = !std::isfinite(skin.depth) ? kNoValue
+                                : skin.percentage >= 100    ? 100
+                                                            : Shown(skin.percentage);
 }
 
 const std::array<StructureInfo, 1> kStructures = {{

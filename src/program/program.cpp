@@ -19,7 +19,7 @@ Program::Program(form::Services services, form::DecimalStyle decimalStyle)
     main_->Label301.onClick = [this] { install_->Open(); };
     // The conductor page's "?" beside its etch-factor note shows the dialog without disabling
     // the main window.
-    main_->pageAs<calc::ConductorPropertiesPage>(CalculatorPage::ConductorProperties).SpeedButton3.onClick = [this] {
+    main_->pageAs<calc::ConductorPropertiesPage>(CalculatorPage::ConductorProperties).programOptionsButton.onClick = [this] {
         options_->Show();
     };
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "app/page.hpp"
+#include "calc/current/conductor_capacity.hpp"
 #include "form/control.hpp"
 #include "form/declare.hpp"
 
@@ -20,11 +23,11 @@ public:
     bool PlaneThicknessListEnabled() const override { return planePresent(); }
 
     void SolveConductorProperties();
-    void RadioGroup8Click();   // " Solve For "
-    void RadioGroup15Click();  // "  Parallel Conductors? "
-    void RadioGroup2Click();   // " Plane Present? "
-    void CheckBox1Click();     // "DC"
-    void SpeedButton4Click();
+    void SolveForClicked();
+    void ParallelConductorsClicked();
+    void PlanePresentClicked();
+    void DcClicked();
+    void SolveForHelpClicked();
 
     // The captions and width unit for the "Solve For" choice and the unit system, without
     // the solve cycle (the unit switch runs it too).
@@ -32,45 +35,66 @@ public:
 
     bool solvingForWidth() const;
     bool externalLayer() const;
-    bool parallelConductors() const { return RadioGroup15.itemIndex() == 1; }
-    bool planePresent() const { return RadioGroup2.itemIndex() == 1; }
+    bool parallelConductors() const { return parallelConductorsList.itemIndex() == 1; }
+    bool planePresent() const { return planePresentList.itemIndex() == 1; }
 
-    form::GroupBox& GroupBox5 = groupBox();
-    // inputs
-    KX_ROW_ID(GroupBox5, Label17, Edit15, Edit57);  // width W, or current I when solving for width
-    KX_ROW_ID(GroupBox5, Label22, Edit18, Edit58);  // length
-    KX_ROW_ID(GroupBox5, Label235, Edit126, Edit127);  // PCB thickness
-    KX_ROW_ID(GroupBox5, Label236, Edit128);  // parallel conductor count
-    KX_ROW_ID(GroupBox5, Label37, Edit132, Edit133);  // distance to plane
-    KX_ROW_ID(GroupBox5, Label238, Edit130, Edit131);  // frequency
-    KX_CONTROL_ID(form::CheckBox, CheckBox1, GroupBox5);  // "DC"
-    // selections
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup8, GroupBox5);
-    KX_CONTROL_ID(form::Button, SpeedButton4, GroupBox5);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup15, GroupBox5);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup2, GroupBox5);
-    // results
-    KX_ROW_ID(GroupBox5, Label18, Edit16);  // cross-section
-    KX_ROW_ID(GroupBox5, Label19, Edit17);  // current, or width when solving for width
-    KX_ROW_ID(GroupBox5, Label25, Edit20);  // resistance
-    KX_ROW_ID(GroupBox5, Label59, Edit48);  // power
-    KX_ROW_ID(GroupBox5, Label98, Edit135);  // power in dBm
-    KX_ROW_ID(GroupBox5, Label20, Edit78);  // voltage drop
-    KX_ROW_ID(GroupBox5, Label237, Edit129);  // skin depth
-    KX_ROW_ID(GroupBox5, Label239, Edit134);  // skin depth percentage
-    // mode texts
-    KX_CONTROLS_ID(form::Label, GroupBox5, Label243, Label125, Label126);
-    KX_CONTROL_ID(form::Button, SpeedButton3, GroupBox5);  // opens Program Options (wired by the program)
-    KX_CONTROL_ID(form::Label, Label339, GroupBox5);
-    KX_CONTROL_ID(form::Label, Label340, GroupBox5);
-    // illustrations by layer, parallel conductors and plane
-    KX_CONTROLS_ID(form::Image, GroupBox5, Image51, Image52, Image54, Image53);
-    KX_CONTROLS_ID(form::Image, GroupBox5, Image49, Image15, Image50);
-    // The external/parallel/plane picture (the About box's and Program Options' Image3 belong to
-    // their own windows).
-    KX_CONTROL_ID(form::Image, Image3, GroupBox5);
+    form::GroupBox& box = groupBox();
+    // Solving for width swaps the first input and the second result: the current is typed, the
+    // width computed.
+    KX_UNIT_ROW(box, widthOrCurrentCaption, "Label17", widthOrCurrent, "Edit15", widthOrCurrentUnit, "Edit57");
+    KX_UNIT_ROW(box, lengthCaption, "Label22", length, "Edit18", lengthUnit, "Edit58");
+    KX_UNIT_ROW(box, boardThicknessCaption, "Label235", boardThickness, "Edit126", boardThicknessUnit, "Edit127");
+    KX_ROW(box, parallelCountCaption, "Label236", parallelCount, "Edit128");
+    KX_UNIT_ROW(box, planeDistanceCaption, "Label37", planeDistance, "Edit132", planeDistanceUnit, "Edit133");
+    KX_UNIT_ROW(box, frequencyCaption, "Label238", frequency, "Edit130", frequencyUnit, "Edit131");
+    KX_CONTROL(form::CheckBox, dcCheck, "CheckBox1", box);
+
+    KX_CONTROL(form::RadioGroup, solveForList, "RadioGroup8", box);
+    KX_CONTROL(form::Button, solveForHelpButton, "SpeedButton4", box);
+    KX_CONTROL(form::RadioGroup, parallelConductorsList, "RadioGroup15", box);
+    KX_CONTROL(form::RadioGroup, planePresentList, "RadioGroup2", box);
+
+    KX_ROW(box, conductorCrossSectionCaption, "Label18", conductorCrossSection, "Edit16");
+    KX_ROW(box, currentOrWidthCaption, "Label19", currentOrWidth, "Edit17");
+    KX_ROW(box, dcResistanceCaption, "Label25", dcResistance, "Edit20");
+    KX_ROW(box, powerDissipationCaption, "Label59", powerDissipation, "Edit48");
+    KX_ROW(box, powerDbmCaption, "Label98", powerDbm, "Edit135");
+    KX_ROW(box, voltageDropCaption, "Label20", voltageDrop, "Edit78");
+    KX_ROW(box, skinDepthCaption, "Label237", skinDepth, "Edit129");
+    KX_ROW(box, skinDepthPercentageCaption, "Label239", skinDepthPercentage, "Edit134");
+
+    KX_CONTROL(form::Label, conductorCurrentModel, "Label243", box);
+    KX_CONTROL(form::Label, etchFactorCaption, "Label125", box);
+    KX_CONTROL(form::Label, etchFactor, "Label126", box);
+    KX_CONTROL(form::Button, programOptionsButton, "SpeedButton3", box);  // wired by the program
+    KX_CONTROL(form::Label, etchFactorAdviceLine1, "Label339", box);
+    KX_CONTROL(form::Label, etchFactorAdviceLine2, "Label340", box);
+
+    KX_CONTROL(form::Image, internalPicture, "Image51", box);
+    KX_CONTROL(form::Image, internalPlanePicture, "Image52", box);
+    KX_CONTROL(form::Image, internalParallelPicture, "Image54", box);
+    KX_CONTROL(form::Image, internalParallelPlanePicture, "Image53", box);
+    KX_CONTROL(form::Image, externalPicture, "Image49", box);
+    KX_CONTROL(form::Image, externalPlanePicture, "Image15", box);
+    KX_CONTROL(form::Image, externalParallelPicture, "Image50", box);
+    KX_CONTROL(form::Image, externalParallelPlanePicture, "Image3", box);
 
 private:
+    // The cross-section in square mils and the current of one conductor, whichever was typed.
+    struct Carried {
+        double areaSqMils;
+        double current;
+    };
+
+    ConductorCase ChosenModel() const;
+    const char* areaFormat() const;
+    void ResetToLeast(form::Edit& field, std::string_view what);
+    double ReadCheckedLength(IpcUnits units);
+    void ReadCheckedBoard(ConductorCase& conductor);
+    Carried SolveWidth(const ConductorCase& conductor);
+    Carried SolveCurrent(const ConductorCase& conductor);
+    void WriteSkinDepth(const ConductorCase& conductor);
+
     // The parts of the click handlers that set the page up, without the solve cycle.
     void ShowParallelChoice();
     void ShowPlaneChoice();

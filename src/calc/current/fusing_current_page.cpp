@@ -10,25 +10,25 @@ namespace calc {
 
 FusingCurrentPage::FusingCurrentPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::FusingCurrent) {
-    InputRow(Label241, "Conductor Width", Edit140, "10", "Enter the width of the conductor.", Edit155, "mils");
-    InputRow(Label242, "Time", Edit153, "1", "Enter the time needed to carry the fusing current before fusing.",
-             Edit156, "Seconds");
-    ResultRow(Label245, "Conductor Cross Section", Edit159, "Approximated conductor cross section.");
-    ResultRow(Label244, "Conductor Current", Edit160,
+    InputRow(widthCaption, "Conductor Width", width, "10", "Enter the width of the conductor.", widthUnit, "mils");
+    InputRow(timeCaption, "Time", time, "1", "Enter the time needed to carry the fusing current before fusing.",
+             timeUnit, "Seconds");
+    ResultRow(crossSectionCaption, "Conductor Cross Section", crossSection, "Approximated conductor cross section.");
+    ResultRow(fusingCurrentCaption, "Conductor Current", fusingCurrent,
               "Approximated current that will cause the conductor to fuse over the give period of time.");
 
-    Label266.setCaption("Note:");
-    Label267.setCaption("This calculator is based on Onderdonk's equation for");
-    Label268.setCaption("fusing current over time of a bare copper wire.");
-    Label269.setCaption("It is not intended for use of long periods of time >10");
-    Label270.setCaption("seconds.");
-    Label275.setCaption("Onderdonk\u2019s Equation:");
-    Label276.setCaption("I = A*(log(1 + (Tm-Ta)/(234+Ta))/33*s).5");
-    Label277.setCaption("Reduced Equation:");
-    Label278.setCaption("I = .188*A/t.5");
-    Image24.setPicture("fusing_current");
+    noteCaption.setCaption("Note:");
+    noteLine1.setCaption("This calculator is based on Onderdonk's equation for");
+    noteLine2.setCaption("fusing current over time of a bare copper wire.");
+    noteLine3.setCaption("It is not intended for use of long periods of time >10");
+    noteLine4.setCaption("seconds.");
+    equationCaption.setCaption("Onderdonk\u2019s Equation:");
+    equation.setCaption("I = A*(log(1 + (Tm-Ta)/(234+Ta))/33*s).5");
+    reducedEquationCaption.setCaption("Reduced Equation:");
+    reducedEquation.setCaption("I = .188*A/t.5");
+    fusingPicture.setPicture("fusing_current");
 
-    for (form::Edit* field : {&Edit140, &Edit153}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&width, &time}) form.SolveOnEnter(*field);
 }
 
 // A bare conductor: plating always counts. A time of zero or below has no fusing current and
@@ -38,18 +38,18 @@ void FusingCurrentPage::SolveFusingCurrent() {
     const double thickness = form_.CopperThickness().total();
     form_.ShowTotalCopperThickness(thickness);
 
-    const double width = form_.Read(Edit140);
-    const double time = form_.Read(Edit153);
+    const double conductorWidth = form_.Read(width);
+    const double seconds = form_.Read(time);
     double areaSqMils = 0;
     if (metric) {
-        const double areaSqMm = thickness * width;
-        form::WriteResult(Edit159, "%.3f Sq.mm", areaSqMm);
+        const double areaSqMm = thickness * conductorWidth;
+        form::WriteResult(crossSection, "%.3f Sq.mm", areaSqMm);
         areaSqMils = areaSqMm * kSquareMilsPerSquareMm;
     } else {
-        areaSqMils = FusingCrossSection(width, thickness);
-        form::WriteResult(Edit159, "%.2f Sq.mils", areaSqMils);
+        areaSqMils = FusingCrossSection(conductorWidth, thickness);
+        form::WriteResult(crossSection, "%.2f Sq.mils", areaSqMils);
     }
-    form::WriteResult(Edit160, "%.4f Amps", FusingCurrent(areaSqMils, time));
+    form::WriteResult(fusingCurrent, "%.4f Amps", FusingCurrent(areaSqMils, seconds));
 }
 
 }  // namespace calc

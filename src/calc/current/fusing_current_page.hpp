@@ -13,15 +13,21 @@ public:
     void Solve() override { SolveFusingCurrent(); }
     void SolveFusingCurrent();
 
-    form::GroupBox& GroupBox33 = groupBox();
-    KX_ROW_ID(GroupBox33, Label241, Edit140, Edit155);  // width
-    KX_ROW_ID(GroupBox33, Label242, Edit153, Edit156);  // time
-    KX_ROW_ID(GroupBox33, Label245, Edit159);  // cross-section
-    KX_ROW_ID(GroupBox33, Label244, Edit160);  // fusing current
-    KX_CONTROLS_ID(form::Label, GroupBox33, Label266, Label267, Label268, Label269);
-    KX_CONTROLS_ID(form::Label, GroupBox33, Label270, Label275, Label276, Label277);
-    KX_CONTROL_ID(form::Label, Label278, GroupBox33);
-    KX_CONTROL_ID(form::Image, Image24, GroupBox33);
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, widthCaption, "Label241", width, "Edit140", widthUnit, "Edit155");
+    KX_UNIT_ROW(box, timeCaption, "Label242", time, "Edit153", timeUnit, "Edit156");
+    KX_ROW(box, crossSectionCaption, "Label245", crossSection, "Edit159");
+    KX_ROW(box, fusingCurrentCaption, "Label244", fusingCurrent, "Edit160");
+    KX_CONTROL(form::Label, noteCaption, "Label266", box);
+    KX_CONTROL(form::Label, noteLine1, "Label267", box);
+    KX_CONTROL(form::Label, noteLine2, "Label268", box);
+    KX_CONTROL(form::Label, noteLine3, "Label269", box);
+    KX_CONTROL(form::Label, noteLine4, "Label270", box);
+    KX_CONTROL(form::Label, equationCaption, "Label275", box);
+    KX_CONTROL(form::Label, equation, "Label276", box);
+    KX_CONTROL(form::Label, reducedEquationCaption, "Label277", box);
+    KX_CONTROL(form::Label, reducedEquation, "Label278", box);
+    KX_CONTROL(form::Image, fusingPicture, "Image24", box);
 };
 
 }  // namespace calc

@@ -9,41 +9,46 @@ namespace calc {
 
 ThermalPage::ThermalPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::Thermal) {
-    GroupBox28.setCaption(" Device Junction Temperature ");
-    InputRow(Label230, "Device Thermal Resistance", Edit116, "3", "Enter the thermal resistance of the device.",
-             Edit118, "\u00B0C/W");
-    InputRow(Label231, "Device Power Dissipation", Edit117, "5", "Enter the power being dissipated by the device.",
-             Edit120, "Watts");
-    ResultRow(Label229, "Device Junction Temp", Edit119, "Device junction temperature per the given inputs.");
-    Image11.setPicture("device_junction");
+    deviceBox.setCaption(" Device Junction Temperature ");
+    InputRow(deviceResistanceCaption, "Device Thermal Resistance", deviceResistance, "3",
+             "Enter the thermal resistance of the device.", deviceResistanceUnit, "\u00B0C/W");
+    InputRow(devicePowerCaption, "Device Power Dissipation", devicePower, "5",
+             "Enter the power being dissipated by the device.", devicePowerUnit, "Watts");
+    ResultRow(deviceJunctionTemperatureCaption, "Device Junction Temp", deviceJunctionTemperature,
+              "Device junction temperature per the given inputs.");
+    devicePicture.setPicture("device_junction");
 
-    GroupBox29.setCaption(" Heat Sink Selection ");
-    InputRow(Label232, "Heat Sink Thermal Resistance", Edit121, "25", "Enter the thermal resistance of the heatsink.",
-             Edit122, "\u00B0C/W");
-    InputRow(Label234, "Device Power Dissipation", Edit124, "5", "Enter the power being dissipated by the device.",
-             Edit125, "Watts");
-    LimitTyping({&Edit116, &Edit117, &Edit121, &Edit124});
-    ResultRow(Label233, "Heat Sink Junction Temp", Edit123, "Heatsink junction temperature per the given inputs.");
-    Label279.setCaption("Thermal resistance value is based");
-    Label280.setCaption("on a 75\u00B0C rise in natural convection.");
-    Image14.setPicture("heat_sink");
+    heatSinkBox.setCaption(" Heat Sink Selection ");
+    InputRow(heatSinkResistanceCaption, "Heat Sink Thermal Resistance", heatSinkResistance, "25",
+             "Enter the thermal resistance of the heatsink.", heatSinkResistanceUnit, "\u00B0C/W");
+    InputRow(heatSinkDevicePowerCaption, "Device Power Dissipation", heatSinkDevicePower, "5",
+             "Enter the power being dissipated by the device.", heatSinkDevicePowerUnit, "Watts");
+    LimitTyping({&deviceResistance, &devicePower, &heatSinkResistance, &heatSinkDevicePower});
+    ResultRow(heatSinkJunctionTemperatureCaption, "Heat Sink Junction Temp", heatSinkJunctionTemperature,
+              "Heatsink junction temperature per the given inputs.");
+    heatSinkRatingLine1.setCaption("Thermal resistance value is based");
+    heatSinkRatingLine2.setCaption("on a 75\u00B0C rise in natural convection.");
+    heatSinkPicture.setPicture("heat_sink");
 
-    for (form::Edit* field : {&Edit116, &Edit117, &Edit121, &Edit124}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&deviceResistance, &devicePower, &heatSinkResistance, &heatSinkDevicePower})
+        form.SolveOnEnter(*field);
 }
 
+// Each field is read on its own line: a text that is not a number stops the routine at the
+// first such field, in this order.
 void ThermalPage::SolveThermal() {
     form_.CheckAmbientTemperature();
     form_.Label27.setCaption("N/A");
     form_.Label28.setCaption("N/A");
     const double ambient = form_.board().ambientTemperature;
 
-    const double deviceResistance = form_.Read(Edit116);
-    const double devicePower = form_.Read(Edit117);
-    form::WriteResult(Edit119, "%.3f \u00B0C", JunctionTemperature(deviceResistance, devicePower, ambient));
+    const double deviceCPerW = form_.Read(deviceResistance);
+    const double deviceWatts = form_.Read(devicePower);
+    form::WriteResult(deviceJunctionTemperature, "%.3f \u00B0C", JunctionTemperature(deviceCPerW, deviceWatts, ambient));
 
-    const double sinkResistance = form_.Read(Edit121);
-    const double sinkPower = form_.Read(Edit124);
-    form::WriteResult(Edit123, "%.3f \u00B0C", JunctionTemperature(sinkResistance, sinkPower, ambient));
+    const double sinkCPerW = form_.Read(heatSinkResistance);
+    const double sinkWatts = form_.Read(heatSinkDevicePower);
+    form::WriteResult(heatSinkJunctionTemperature, "%.3f \u00B0C", JunctionTemperature(sinkCPerW, sinkWatts, ambient));
 }
 
 }  // namespace calc

@@ -13,19 +13,21 @@ public:
     void Solve() override { SolveThermal(); }
     void SolveThermal();
 
-    form::GroupBox& GroupBox27 = groupBox();
-    KX_CONTROL_ID(form::GroupBox, GroupBox28, GroupBox27);  // " Device Junction Temperature "
-    KX_ROW_ID(GroupBox28, Label230, Edit116, Edit118);
-    KX_ROW_ID(GroupBox28, Label231, Edit117, Edit120);
-    KX_ROW_ID(GroupBox28, Label229, Edit119);
-    KX_CONTROL_ID(form::Image, Image11, GroupBox28);
-    KX_CONTROL_ID(form::GroupBox, GroupBox29, GroupBox27);  // " Heat Sink Selection "
-    KX_ROW_ID(GroupBox29, Label232, Edit121, Edit122);
-    KX_ROW_ID(GroupBox29, Label234, Edit124, Edit125);
-    KX_ROW_ID(GroupBox29, Label233, Edit123);
-    KX_CONTROL_ID(form::Label, Label279, GroupBox29);
-    KX_CONTROL_ID(form::Label, Label280, GroupBox29);
-    KX_CONTROL_ID(form::Image, Image14, GroupBox29);
+    form::GroupBox& box = groupBox();
+    KX_CONTROL(form::GroupBox, deviceBox, "GroupBox28", box);
+    KX_UNIT_ROW(deviceBox, deviceResistanceCaption, "Label230", deviceResistance, "Edit116", deviceResistanceUnit,
+                "Edit118");
+    KX_UNIT_ROW(deviceBox, devicePowerCaption, "Label231", devicePower, "Edit117", devicePowerUnit, "Edit120");
+    KX_ROW(deviceBox, deviceJunctionTemperatureCaption, "Label229", deviceJunctionTemperature, "Edit119");
+    KX_CONTROL(form::Image, devicePicture, "Image11", deviceBox);
+    KX_CONTROL(form::GroupBox, heatSinkBox, "GroupBox29", box);
+    KX_UNIT_ROW(heatSinkBox, heatSinkResistanceCaption, "Label232", heatSinkResistance, "Edit121",
+                heatSinkResistanceUnit, "Edit122");
+    KX_UNIT_ROW(heatSinkBox, heatSinkDevicePowerCaption, "Label234", heatSinkDevicePower, "Edit124", heatSinkDevicePowerUnit, "Edit125");
+    KX_ROW(heatSinkBox, heatSinkJunctionTemperatureCaption, "Label233", heatSinkJunctionTemperature, "Edit123");
+    KX_CONTROL(form::Label, heatSinkRatingLine1, "Label279", heatSinkBox);
+    KX_CONTROL(form::Label, heatSinkRatingLine2, "Label280", heatSinkBox);
+    KX_CONTROL(form::Image, heatSinkPicture, "Image14", heatSinkBox);
 };
 
 }  // namespace calc

@@ -115,37 +115,42 @@ bool ClearanceTooSmall(double required, double opening) {
 
 ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ViaProperties) {
-    InputRow(Label5, "Via Hole Diameter", Edit3, "10", "Enter the finished hole diameter of the via.", Edit52, "mils");
-    InputRow(Label6, "Internal Pad Diameter", Edit4, "20", "Enter the internal layer pad diameter of the via.", Edit53,
+    InputRow(holeDiameterCaption, "Via Hole Diameter", holeDiameter, "10",
+             "Enter the finished hole diameter of the via.", holeDiameterUnit, "mils");
+    InputRow(padDiameterCaption, "Internal Pad Diameter", padDiameter, "20",
+             "Enter the internal layer pad diameter of the via.", padDiameterUnit, "mils");
+    InputRow(planeOpeningCaption, "Ref Plane Opening Diam", planeOpening, "40",
+             "Enter the total internal reference plane opening diameter of the via.", planeOpeningUnit, "mils");
+    InputRow(viaHeightCaption, "Via Height", viaHeight, "62", "Enter the total length of the via.", viaHeightUnit,
              "mils");
-    InputRow(Label7, "Ref Plane Opening Diam", Edit5, "40",
-             "Enter the total internal reference plane opening diameter of the via.", Edit54, "mils");
-    InputRow(Label8, "Via Height", Edit6, "62", "Enter the total length of the via.", Edit55, "mils");
-    InputRow(Label11, "Via Plating Thickness", Edit9, "1",
-             "Enter the plating thickness of the via. Contact your PCB manufacturer for the exact depth.", Edit56,
-             "mils");
-    LimitTyping({&Edit3, &Edit4, &Edit5, &Edit6, &Edit9});
+    InputRow(platingThicknessCaption, "Via Plating Thickness", platingThickness, "1",
+             "Enter the plating thickness of the via. Contact your PCB manufacturer for the exact depth.",
+             platingThicknessUnit, "mils");
+    LimitTyping({&holeDiameter, &padDiameter, &planeOpening, &viaHeight, &platingThickness});
 
-    ResultRow(Label10, "Conductor Cross Section", Edit8, "Approximated equivilent conductor cross section of via.");
-    ResultRow(Label12, "Via Current", Edit10, "Approximated current that will cause given temprise in via body.");
-    ResultRow(Label13, "Via Capacitance", Edit11, "Via capacitance in pF.");
-    ResultRow(Label14, "Via Inductance", Edit12, "Via inductance in nH.");
-    ResultRow(Label15, "Step Response", Edit13,
+    ResultRow(crossSectionCaption, "Conductor Cross Section", crossSection,
+              "Approximated equivilent conductor cross section of via.");
+    ResultRow(viaCurrentCaption, "Via Current", viaCurrent,
+              "Approximated current that will cause given temprise in via body.");
+    ResultRow(viaCapacitanceCaption, "Via Capacitance", viaCapacitance, "Via capacitance in pF.");
+    ResultRow(viaInductanceCaption, "Via Inductance", viaInductance, "Via inductance in nH.");
+    ResultRow(stepResponseCaption, "Step Response", stepResponse,
               "T10-90% step response. Impact on the rise time of a 50 Ohm transmission line.");
-    ResultRow(Label16, "Resonant Frequency", Edit14, "Resonant frequency of via.");
-    ResultRow(Label42, "Via Impedance", Edit42, "Via Impedance in Ohms.");
-    ResultRow(Label83, "Via DC Resistance", Edit49, "Via DC resistance in Ohms.");
-    ResultRow(Label84, "Power Dissipation", Edit50, "Via power dissipation in Watts.");
+    ResultRow(resonantFrequencyCaption, "Resonant Frequency", resonantFrequency, "Resonant frequency of via.");
+    ResultRow(viaImpedanceCaption, "Via Impedance", viaImpedance, "Via Impedance in Ohms.");
+    ResultRow(viaResistanceCaption, "Via DC Resistance", viaResistance, "Via DC resistance in Ohms.");
+    ResultRow(viaPowerCaption, "Power Dissipation", viaPower, "Via power dissipation in Watts.");
 
-    Label187.setCaption("IPC-2152 with modifiers mode");
-    Image2.setPicture("via_two_layer");
-    Image7.setPicture("via_multi_layer");
-    Image20.setPicture("via_microvia");
+    viaCurrentModel.setCaption("IPC-2152 with modifiers mode");
+    twoLayerPicture.setPicture("via_two_layer");
+    multiLayerPicture.setPicture("via_multi_layer");
+    microviaPicture.setPicture("via_microvia");
     PlaceRows(ViaLayerSet::MultiLayer);
-    form::SetVisible({&Image2, &Image20}, false);
+    form::SetVisible({&twoLayerPicture, &microviaPicture}, false);
 
-    form.RegisterCurrentResult(Edit10);
-    for (form::Edit* field : {&Edit3, &Edit4, &Edit5, &Edit6, &Edit9}) form.SolveOnEnter(*field);
+    form.RegisterCurrentResult(viaCurrent);
+    for (form::Edit* field : {&holeDiameter, &padDiameter, &planeOpening, &viaHeight, &platingThickness})
+        form.SolveOnEnter(*field);
 }
 
 ViaLayerSet ViaPropertiesPage::layerSet() const {
@@ -159,7 +164,9 @@ ViaLayerSet ViaPropertiesPage::layerSet() const {
 
 void ViaPropertiesPage::ShowUnits() {
     const char* unit = form_.metric() ? kMetricLimits.unit : kImperialLimits.unit;
-    for (form::Edit* box : {&Edit52, &Edit53, &Edit54, &Edit55, &Edit56}) box->setText(unit);
+    for (form::Edit* unitBox :
+         {&holeDiameterUnit, &padDiameterUnit, &planeOpeningUnit, &viaHeightUnit, &platingThicknessUnit})
+        unitBox->setText(unit);
 }
 
 // Through vias list hole, pad, height, plating and plane opening; 2 Layer and Microvia have no
@@ -167,44 +174,49 @@ void ViaPropertiesPage::ShowUnits() {
 // result column, and takes the top of the second when the capacitance column is hidden.
 void ViaPropertiesPage::PlaceRows(ViaLayerSet set) {
     const bool multiLayer = set == ViaLayerSet::MultiLayer;
-    MoveInputRow(Label8, Edit6, Edit55, multiLayer ? 2 : 1);
-    MoveInputRow(Label11, Edit9, Edit56, multiLayer ? 3 : 2);
-    if (multiLayer) MoveResult(Label14, Edit12, 0, 4);
-    else MoveResult(Label14, Edit12, 1, 0);
+    MoveInputRow(viaHeightCaption, viaHeight, viaHeightUnit, multiLayer ? 2 : 1);
+    MoveInputRow(platingThicknessCaption, platingThickness, platingThicknessUnit, multiLayer ? 3 : 2);
+    if (multiLayer) MoveResult(viaInductanceCaption, viaInductance, 0, 4);
+    else MoveResult(viaInductanceCaption, viaInductance, 1, 0);
 }
 
-void ViaPropertiesPage::RadioGroup3Click() {
+void ViaPropertiesPage::ShowLayerSet() {
     const ViaLayerSet set = layerSet();
     const bool multiLayer = set == ViaLayerSet::MultiLayer;
-    Image2.setVisible(set == ViaLayerSet::TwoLayer);
-    Image7.setVisible(multiLayer);
-    Image20.setVisible(set == ViaLayerSet::Microvia);
-    form::SetVisible({&Label6, &Edit4, &Edit53, &Label7, &Edit5, &Edit54}, multiLayer);
-    form::SetVisible({&Label13, &Edit11, &Label42, &Edit42, &Label16, &Edit14, &Label15, &Edit13}, multiLayer);
-    form::SetVisible({&Label14, &Edit12, &Label83, &Edit49}, set != ViaLayerSet::Microvia);
+    twoLayerPicture.setVisible(set == ViaLayerSet::TwoLayer);
+    multiLayerPicture.setVisible(multiLayer);
+    microviaPicture.setVisible(set == ViaLayerSet::Microvia);
+    form::SetVisible({&padDiameterCaption, &padDiameter, &padDiameterUnit, &planeOpeningCaption, &planeOpening,
+                      &planeOpeningUnit},
+                     multiLayer);
+    form::SetVisible({&viaCapacitanceCaption, &viaCapacitance, &viaImpedanceCaption, &viaImpedance,
+                      &resonantFrequencyCaption, &resonantFrequency, &stepResponseCaption, &stepResponse},
+                     multiLayer);
+    form::SetVisible({&viaInductanceCaption, &viaInductance, &viaResistanceCaption, &viaResistance},
+                     set != ViaLayerSet::Microvia);
     PlaceRows(set);
 
     const bool metric = form_.metric();
     const ViaDefaults& defaults = set == ViaLayerSet::Microvia ? (metric ? kMicroviaMetric : kMicroviaImperial)
                                                                : (metric ? kThroughViaMetric : kThroughViaImperial);
-    WriteText(Edit6, defaults.height);
-    WriteText(Edit3, defaults.hole);
-    WriteText(Edit9, defaults.plating);
+    WriteText(viaHeight, defaults.height);
+    WriteText(holeDiameter, defaults.hole);
+    WriteText(platingThickness, defaults.plating);
 
-    Label11.setCaption("Via Plating Thickness");
-    Label12.setCaption("Via Current");
-    Label10.setCaption("Conductor Cross Section");
-    Label8.setCaption("Via Height");
+    platingThicknessCaption.setCaption("Via Plating Thickness");
+    viaCurrentCaption.setCaption("Via Current");
+    crossSectionCaption.setCaption("Conductor Cross Section");
+    viaHeightCaption.setCaption("Via Height");
     ShowUnits();
 }
 
-void ViaPropertiesPage::Activating() { Label187.setCaption(form_.programOptions().ipcModeCaption()); }
+void ViaPropertiesPage::Activating() { viaCurrentModel.setCaption(form_.programOptions().ipcModeCaption()); }
 
 void ViaPropertiesPage::ShowIpcVersion() {
     const int version = form_.programOptions().ipcVersion;
-    Label187.setCaption(form_.programOptions().ipcModeCaption());
+    viaCurrentModel.setCaption(form_.programOptions().ipcModeCaption());
     // Only the "with modifiers" model has a board-thickness factor; the field keeps its text.
-    form::SetEnabled({&Label8, &Edit6, &Edit55}, version == 0);
+    form::SetEnabled({&viaHeightCaption, &viaHeight, &viaHeightUnit}, version == 0);
 }
 
 // Limit and default texts of this page take the user's separator whatever it is, so that a reset
@@ -232,35 +244,35 @@ void ViaPropertiesPage::Reset(form::Edit& field, std::string_view message, doubl
 void ViaPropertiesPage::CheckInputs(ViaLayerSet set) {
     const ViaLimits& limits = form_.metric() ? kMetricLimits : kImperialLimits;
 
-    if (form_.metric() && Edit3.text().empty()) {
+    if (form_.metric() && holeDiameter.text().empty()) {
         form_.ShowMessage(Spelled(kEmptyMetricHole));
-        WriteText(Edit3, "0.3937");
+        WriteText(holeDiameter, "0.3937");
     }
-    const double hole = form_.Read(Edit3);
-    if (hole > limits.maxHole.value) Reset(Edit3, limits.maxHole);
-    if (hole < limits.minHole.value) Reset(Edit3, limits.minHole);
+    const double hole = form_.Read(holeDiameter);
+    if (hole > limits.maxHole.value) Reset(holeDiameter, limits.maxHole);
+    if (hole < limits.minHole.value) Reset(holeDiameter, limits.minHole);
 
-    const double pad = form_.Read(Edit4);
-    if (pad > limits.maxPad.value) Reset(Edit4, limits.maxPad);
-    if (pad < hole && set != ViaLayerSet::TwoLayer) Reset(Edit4, kPadBelowHole, hole);
+    const double pad = form_.Read(padDiameter);
+    if (pad > limits.maxPad.value) Reset(padDiameter, limits.maxPad);
+    if (pad < hole && set != ViaLayerSet::TwoLayer) Reset(padDiameter, kPadBelowHole, hole);
     if (pad == hole && set == ViaLayerSet::MultiLayer) form_.ShowMessage(kPadEqualsHole);
 
     if (set == ViaLayerSet::MultiLayer) {
-        const double opening = form_.Read(Edit5);
-        if (opening > limits.maxOpening.value) Reset(Edit5, limits.maxOpening);
+        const double opening = form_.Read(planeOpening);
+        if (opening > limits.maxOpening.value) Reset(planeOpening, limits.maxOpening);
         if (ClearanceTooSmall(hole + limits.openingMargin, opening))
-            Reset(Edit5, Spelled(limits.openingAroundHole), hole + limits.openingMargin);
+            Reset(planeOpening, Spelled(limits.openingAroundHole), hole + limits.openingMargin);
         if (ClearanceTooSmall(pad + limits.openingMargin, opening))
-            Reset(Edit5, Spelled(limits.openingAroundPad), pad + limits.openingMargin);
+            Reset(planeOpening, Spelled(limits.openingAroundPad), pad + limits.openingMargin);
     }
 
-    const double height = form_.Read(Edit6);
-    if (height > limits.maxLength.value) Reset(Edit6, limits.maxLength);
-    if (height < limits.minLength.value) Reset(Edit6, limits.minLength);
+    const double height = form_.Read(viaHeight);
+    if (height > limits.maxLength.value) Reset(viaHeight, limits.maxLength);
+    if (height < limits.minLength.value) Reset(viaHeight, limits.minLength);
 
-    const double plating = form_.Read(Edit9);
-    if (plating > limits.maxPlating.value) Reset(Edit9, limits.maxPlating);
-    if (plating < limits.minPlating.value) Reset(Edit9, limits.minPlating);
+    const double plating = form_.Read(platingThickness);
+    if (plating > limits.maxPlating.value) Reset(platingThickness, limits.maxPlating);
+    if (plating < limits.minPlating.value) Reset(platingThickness, limits.minPlating);
 
     const double er = form_.Read(form_.Edit7);
     if (er > kMaxEr.value) Reset(form_.Edit7, kMaxEr);
@@ -273,13 +285,13 @@ void ViaPropertiesPage::CheckInputs(ViaLayerSet set) {
 // checked once more, with the same limits and messages, on the numbers the fields now hold.
 void ViaPropertiesPage::KeepPlaneOpeningAroundPad(double hole, double& pad, double& opening) {
     const ViaLimits& limits = form_.metric() ? kMetricLimits : kImperialLimits;
-    if (pad > limits.maxPad.value) Reset(Edit4, limits.maxPad);
-    if (form_.Read(Edit4) < hole) Reset(Edit4, kPadBelowHole, hole);
-    pad = form_.Read(Edit4);
-    if (opening > limits.maxOpening.value) Reset(Edit5, limits.maxOpening);
-    if (ClearanceTooSmall(pad + limits.openingMargin, form_.Read(Edit5)))
-        Reset(Edit5, Spelled(limits.openingAroundPad), pad + limits.openingMargin);
-    opening = form_.Read(Edit5);
+    if (pad > limits.maxPad.value) Reset(padDiameter, limits.maxPad);
+    if (form_.Read(padDiameter) < hole) Reset(padDiameter, kPadBelowHole, hole);
+    pad = form_.Read(padDiameter);
+    if (opening > limits.maxOpening.value) Reset(planeOpening, limits.maxOpening);
+    if (ClearanceTooSmall(pad + limits.openingMargin, form_.Read(planeOpening)))
+        Reset(planeOpening, Spelled(limits.openingAroundPad), pad + limits.openingMargin);
+    opening = form_.Read(planeOpening);
 }
 
 void ViaPropertiesPage::CheckViaCount() {
@@ -287,71 +299,92 @@ void ViaPropertiesPage::CheckViaCount() {
     if (form_.Read(form_.Edit227) < kMinViaCount.value) Reset(form_.Edit227, kMinViaCount);
 }
 
+// From here on every quantity is read again from its field, resets included, in this order (a
+// text that is not a number stops the routine at the first such field).
+ViaPropertiesPage::Dimensions ViaPropertiesPage::ReadCheckedDimensions(ViaLayerSet set) {
+    Dimensions via;
+    via.plating = form_.Read(platingThickness);
+    via.pad = form_.Read(padDiameter);
+    via.height = form_.Read(viaHeight);
+    via.er = form_.Read(form_.Edit7);
+    via.hole = form_.Read(holeDiameter);
+    if (set == ViaLayerSet::MultiLayer) {
+        via.opening = form_.Read(planeOpening);
+        KeepPlaneOpeningAroundPad(via.hole, via.pad, via.opening);
+    }
+    return via;
+}
+
 void ViaPropertiesPage::SolveViaProperties() {
     const ViaLayerSet set = layerSet();
-    const bool metric = form_.metric();
     CheckInputs(set);
 
     form_.CheckTemperatureRise();
     form_.CheckAmbientTemperature();
     form_.UpdateConductorTemperature();
-    const app::BoardParameters& board = form_.board();
 
-    // From here on every quantity is read again from its field, resets included.
-    const double plating = form_.Read(Edit9);
-    double pad = form_.Read(Edit4);
-    const double height = form_.Read(Edit6);
-    const double er = form_.Read(form_.Edit7);
-    const double hole = form_.Read(Edit3);
-    double opening = 0;
-    if (set == ViaLayerSet::MultiLayer) {
-        opening = form_.Read(Edit5);
-        KeepPlaneOpeningAroundPad(hole, pad, opening);
-    }
-    const double toInches = metric ? kInchesPerMm : kInchesPerMil;
+    const Dimensions via = ReadCheckedDimensions(set);
+    const Barrel barrel = WriteCrossSectionAndCurrent(via);
+    WriteCircuitResults(set, via);
+    WriteDcResults(via, barrel);
+}
 
-    // Plated barrel: square mils, or mm² shown and square mils for the current model.
-    const double tableArea = ViaBarrelArea(hole, plating);
-    const double area = metric ? tableArea * kSquareMilsPerSquareMm : tableArea;
-    form::WriteResult(Edit8, metric ? "%.4f Sq.mm" : "%.4f Sq.mils", tableArea);
+// Plated barrel: square mils, or mm² shown and square mils for the current model.
+ViaPropertiesPage::Barrel ViaPropertiesPage::WriteCrossSectionAndCurrent(const Dimensions& via) {
+    const bool metric = form_.metric();
+    const double tableArea = ViaBarrelArea(via.hole, via.plating);
+    Barrel barrel;
+    barrel.areaSqMils = metric ? tableArea * kSquareMilsPerSquareMm : tableArea;
+    form::WriteResult(crossSection, metric ? "%.4f Sq.mm" : "%.4f Sq.mils", tableArea);
 
     ViaCurrentModel model;
     model.version = static_cast<IpcVersion>(form_.programOptions().ipcVersion);
     model.units = metric ? IpcUnits::Metric : IpcUnits::Imperial;
     model.viaHeightUsed = !form_.programOptions().viaHeightDisabled;
     model.materialFactor = form_.materialCurrentFactor();
-    const double current = ViaCurrent(model, area, tableArea, board.temperatureRise, height);
-    form::WriteResult(Edit10, "%.4f Amps", current);
+    barrel.current = ViaCurrent(model, barrel.areaSqMils, tableArea, form_.board().temperatureRise, via.height);
+    form::WriteResult(viaCurrent, "%.4f Amps", barrel.current);
+    return barrel;
+}
 
+// Capacitance, inductance and what follows from them; the formulas take inches.
+void ViaPropertiesPage::WriteCircuitResults(ViaLayerSet set, const Dimensions& via) {
+    const double toInches = form_.metric() ? kInchesPerMm : kInchesPerMil;
     if (set == ViaLayerSet::MultiLayer)
-        capacitance_ = ViaCapacitance(er, height * toInches, pad * toInches, opening * toInches);
+        capacitance_ = ViaCapacitance(via.er, via.height * toInches, via.pad * toInches, via.opening * toInches);
     else if (set == ViaLayerSet::TwoLayer)
         capacitance_ = 1.0;
-    const double inductance = ViaInductance(height * toInches, hole * toInches);
+    const double inductance = ViaInductance(via.height * toInches, via.hole * toInches);
     const double resonance = ViaResonantFrequency(inductance, capacitance_);
     const double impedance = ViaImpedance(inductance, capacitance_);
-    const double stepResponse = ViaStepResponse(capacitance_, impedance);
-    form::WriteResult(Edit11, "%.4f pF", capacitance_);
-    form::WriteResult(Edit12, "%.4f nH", inductance);
-    form::WriteResult(Edit13, "%.4f ps", stepResponse);
-    form::WriteResult(Edit14, "%.3f MHz", resonance);
-    form::WriteResult(Edit42, "%.3f Ohms", impedance);
+    const double step = ViaStepResponse(capacitance_, impedance);
+    form::WriteResult(viaCapacitance, "%.4f pF", capacitance_);
+    form::WriteResult(viaInductance, "%.4f nH", inductance);
+    form::WriteResult(stepResponse, "%.4f ps", step);
+    form::WriteResult(resonantFrequency, "%.3f MHz", resonance);
+    form::WriteResult(viaImpedance, "%.3f Ohms", impedance);
+}
 
-    const double resistivity =
-        CopperResistivityAt(board.conductorTemperature, metric ? kCopperResistivityPerMm : kCopperResistivityPerMil);
-    const double resistance = ViaResistance(height, area, resistivity);
-    form::WriteResult(Edit49, "%.5f Ohms", resistance);
+// Resistance and power on the page; power in dBm, thermal resistance and voltage drop in the
+// information panel.
+void ViaPropertiesPage::WriteDcResults(const Dimensions& via, const Barrel& barrel) {
+    const bool metric = form_.metric();
+    const double resistivity = CopperResistivityAt(form_.board().conductorTemperature,
+                                                   metric ? kCopperResistivityPerMm : kCopperResistivityPerMil);
+    const double resistance = ViaResistance(via.height, barrel.areaSqMils, resistivity);
+    form::WriteResult(viaResistance, "%.5f Ohms", resistance);
 
-    const double power = current * current * resistance;
-    form::WriteResult(Edit50, "%.5f Watts", power);
+    const double power = barrel.current * barrel.current * resistance;
+    form::WriteResult(viaPower, "%.5f Watts", power);
     form::WriteResult(form_.Label56, "%.4f dBm", PowerDbm(power));
 
-    const double thermalResistance = ViaThermalResistance(height * toInches, area);
+    const double toInches = metric ? kInchesPerMm : kInchesPerMil;
+    const double thermalResistance = ViaThermalResistance(via.height * toInches, barrel.areaSqMils);
     form::WriteResult(form_.Label110, "%.1f \u00B0C/W", thermalResistance);
     CheckViaCount();
     form::WriteResult(form_.Label285, "%.1f \u00B0C/W per via", thermalResistance / form_.Read(form_.Edit227));
 
-    form::WriteResult(form_.Label72, "%.4f mV", current * resistance * 1000);
+    form::WriteResult(form_.Label72, "%.4f mV", barrel.current * resistance * 1000);
 }
 
 }  // namespace calc

@@ -21,11 +21,11 @@ class ViaPropertiesPage : public app::Page {
 public:
     explicit ViaPropertiesPage(app::TForm1& form);
     void Solve() override { SolveViaProperties(); }
-    void StructureChanged() override { RadioGroup3Click(); }
+    void StructureChanged() override { ShowLayerSet(); }
     void Activating() override;
     void ProgramOptionsChanged() override { ShowIpcVersion(); }
     void SolveViaProperties();
-    void RadioGroup3Click();
+    void ShowLayerSet();
     // Follows the Program Options IPC version: the mode label, and the via height that only the
     // "with modifiers" model uses.
     void ShowIpcVersion();
@@ -40,29 +40,44 @@ public:
     static constexpr std::array<int, 2> kResultColumnLeft = {10, 306};
     static constexpr int kResultCaptionWidth = 162;  // caption and gap, up to the field
 
-    form::GroupBox& GroupBox1 = groupBox();
-    KX_ROW_ID(GroupBox1, Label5, Edit3, Edit52);  // hole diameter
-    KX_ROW_ID(GroupBox1, Label6, Edit4, Edit53);  // pad diameter
-    KX_ROW_ID(GroupBox1, Label7, Edit5, Edit54);  // plane opening
-    KX_ROW_ID(GroupBox1, Label8, Edit6, Edit55);  // via height
-    KX_ROW_ID(GroupBox1, Label11, Edit9, Edit56);  // plating
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, holeDiameterCaption, "Label5", holeDiameter, "Edit3", holeDiameterUnit, "Edit52");
+    KX_UNIT_ROW(box, padDiameterCaption, "Label6", padDiameter, "Edit4", padDiameterUnit, "Edit53");
+    KX_UNIT_ROW(box, planeOpeningCaption, "Label7", planeOpening, "Edit5", planeOpeningUnit, "Edit54");
+    KX_UNIT_ROW(box, viaHeightCaption, "Label8", viaHeight, "Edit6", viaHeightUnit, "Edit55");
+    KX_UNIT_ROW(box, platingThicknessCaption, "Label11", platingThickness, "Edit9", platingThicknessUnit, "Edit56");
 
-    KX_ROW_ID(GroupBox1, Label10, Edit8);  // cross-section
-    KX_ROW_ID(GroupBox1, Label12, Edit10);  // current
-    KX_ROW_ID(GroupBox1, Label13, Edit11);  // capacitance
-    KX_ROW_ID(GroupBox1, Label14, Edit12);  // inductance
-    KX_ROW_ID(GroupBox1, Label15, Edit13);  // step response
-    KX_ROW_ID(GroupBox1, Label16, Edit14);  // resonant frequency
-    KX_ROW_ID(GroupBox1, Label42, Edit42);  // impedance
-    KX_ROW_ID(GroupBox1, Label83, Edit49);  // DC resistance
-    KX_ROW_ID(GroupBox1, Label84, Edit50);  // power
+    KX_ROW(box, crossSectionCaption, "Label10", crossSection, "Edit8");
+    KX_ROW(box, viaCurrentCaption, "Label12", viaCurrent, "Edit10");
+    KX_ROW(box, viaCapacitanceCaption, "Label13", viaCapacitance, "Edit11");
+    KX_ROW(box, viaInductanceCaption, "Label14", viaInductance, "Edit12");
+    KX_ROW(box, stepResponseCaption, "Label15", stepResponse, "Edit13");
+    KX_ROW(box, resonantFrequencyCaption, "Label16", resonantFrequency, "Edit14");
+    KX_ROW(box, viaImpedanceCaption, "Label42", viaImpedance, "Edit42");
+    KX_ROW(box, viaResistanceCaption, "Label83", viaResistance, "Edit49");
+    KX_ROW(box, viaPowerCaption, "Label84", viaPower, "Edit50");
 
-    KX_CONTROL_ID(form::Label, Label187, GroupBox1);  // current-model mode
-    KX_CONTROL_ID(form::Image, Image2, GroupBox1);    // 2 Layer
-    KX_CONTROL_ID(form::Image, Image7, GroupBox1);    // Multi Layer
-    KX_CONTROL_ID(form::Image, Image20, GroupBox1);   // Microvia
+    KX_CONTROL(form::Label, viaCurrentModel, "Label187", box);
+    KX_CONTROL(form::Image, twoLayerPicture, "Image2", box);
+    KX_CONTROL(form::Image, multiLayerPicture, "Image7", box);
+    KX_CONTROL(form::Image, microviaPicture, "Image20", box);
 
 private:
+    // The via as the fields hold it once checked; the plane opening only for Multi Layer.
+    struct Dimensions {
+        double plating = 0;
+        double pad = 0;
+        double height = 0;
+        double er = 0;
+        double hole = 0;
+        double opening = 0;
+    };
+    // The plated barrel's cross-section for the current model and the current it carries.
+    struct Barrel {
+        double areaSqMils = 0;
+        double current = 0;
+    };
+
     void ShowUnits();
     void PlaceRows(ViaLayerSet set);
     // A limit message, then the field reset to the limit's text.
@@ -74,6 +89,10 @@ private:
     void CheckInputs(ViaLayerSet set);
     void CheckViaCount();
     void KeepPlaneOpeningAroundPad(double hole, double& pad, double& opening);
+    Dimensions ReadCheckedDimensions(ViaLayerSet set);
+    Barrel WriteCrossSectionAndCurrent(const Dimensions& via);
+    void WriteCircuitResults(ViaLayerSet set, const Dimensions& via);
+    void WriteDcResults(const Dimensions& via, const Barrel& barrel);
 
     // Kept between solves: Microvia shows no capacitance and does not recompute it.
     double capacitance_ = 0;
