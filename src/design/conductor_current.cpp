@@ -25,8 +25,8 @@ constexpr calc::ConductorLimits kMmLimits = calc::kConductorLimitsMm;
 
 constexpr std::array kInputs = {
     InputInfo{"width", "Conductor width", Q::Length, 10, 0.254, true, kLengthSearchMils, kLengthSearchMm},
-    InputInfo{"length", "Conductor length", Q::Length, 1000, 25.4, true, {kMilsLimits.leastLength, kMilsLimits.mostLength},
-              {kMmLimits.leastLength, kMmLimits.mostLength}},
+    InputInfo{"length", "Conductor length", Q::Length, 1000, 25.4, true,
+              {kMilsLimits.leastLength, kMilsLimits.mostLength}, {kMmLimits.leastLength, kMmLimits.mostLength}},
     InputInfo{"thickness", "Base copper thickness", Q::Length, 0.7, 0.018, true, kThicknessSearchMils,
               kThicknessSearchMm},
     InputInfo{"plating", "Plating thickness (external layers)", Q::Length, 1.4, 0.035},
@@ -122,7 +122,8 @@ void AnalyseConductor(const StructureInfo&, Units units, const Values& v, Analys
     out.results[kVoltageDrop] = Shown(dc.voltageDrop);
 
     // No skin depth at DC (a frequency of zero or below).
-    const calc::ConductorSkinDepth skin = calc::SkinDepthInConductor(conductor.units, v[kFrequency], conductor.thickness);
+    const calc::ConductorSkinDepth skin =
+        calc::SkinDepthInConductor(conductor.units, v[kFrequency], conductor.thickness);
     out.results[kSkinDepth] = Shown(skin.depth);
     out.results[kSkinPercent] = !std::isfinite(skin.depth) ? kNoValue
                                 : skin.percentage >= 100    ? 100

@@ -176,8 +176,8 @@ void ConductorPropertiesPage::ProgramOptionsChanged() {
     solveForHelpButton.setVisible(modifiers);
     if (modifiers) SelectQuietly(solveForList, 0);
     solveForList.setEnabled(!modifiers);
-    form::SetEnabled({&boardThicknessCaption, &boardThickness, &boardThicknessUnit, &planeDistanceCaption, &planeDistance,
-                      &planeDistanceUnit, &parallelCountCaption, &parallelCount, &planePresentList,
+    form::SetEnabled({&boardThicknessCaption, &boardThickness, &boardThicknessUnit, &planeDistanceCaption,
+                      &planeDistance, &planeDistanceUnit, &parallelCountCaption, &parallelCount, &planePresentList,
                       &parallelConductorsList},
                      modifiers);
     if (!modifiers) {

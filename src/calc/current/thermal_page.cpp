@@ -44,11 +44,13 @@ void ThermalPage::SolveThermal() {
 
     const double deviceCPerW = form_.Read(deviceResistance);
     const double deviceWatts = form_.Read(devicePower);
-    form::WriteResult(deviceJunctionTemperature, "%.3f \u00B0C", JunctionTemperature(deviceCPerW, deviceWatts, ambient));
+    form::WriteResult(deviceJunctionTemperature, "%.3f \u00B0C",
+                      JunctionTemperature(deviceCPerW, deviceWatts, ambient));
 
     const double sinkCPerW = form_.Read(heatSinkResistance);
     const double sinkWatts = form_.Read(heatSinkDevicePower);
-    form::WriteResult(heatSinkJunctionTemperature, "%.3f \u00B0C", JunctionTemperature(sinkCPerW, sinkWatts, ambient));
+    form::WriteResult(heatSinkJunctionTemperature, "%.3f \u00B0C",
+                      JunctionTemperature(sinkCPerW, sinkWatts, ambient));
 }
 
 }  // namespace calc

@@ -23,7 +23,8 @@ public:
     KX_CONTROL(form::GroupBox, heatSinkBox, "GroupBox29", box);
     KX_UNIT_ROW(heatSinkBox, heatSinkResistanceCaption, "Label232", heatSinkResistance, "Edit121",
                 heatSinkResistanceUnit, "Edit122");
-    KX_UNIT_ROW(heatSinkBox, heatSinkDevicePowerCaption, "Label234", heatSinkDevicePower, "Edit124", heatSinkDevicePowerUnit, "Edit125");
+    KX_UNIT_ROW(heatSinkBox, heatSinkDevicePowerCaption, "Label234", heatSinkDevicePower, "Edit124",
+                heatSinkDevicePowerUnit, "Edit125");
     KX_ROW(heatSinkBox, heatSinkJunctionTemperatureCaption, "Label233", heatSinkJunctionTemperature, "Edit123");
     KX_CONTROL(form::Label, heatSinkRatingLine1, "Label279", heatSinkBox);
     KX_CONTROL(form::Label, heatSinkRatingLine2, "Label280", heatSinkBox);
