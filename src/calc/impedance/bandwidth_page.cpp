@@ -120,7 +120,8 @@ void BandwidthPage::SolveFromRiseTime() {
     const double fullWavelength = PageLength(WavelengthInAirCm(bandwidthMHz));
     form::WriteResult(wavelength, lengthFormat(), fullWavelength);
 
-    const auto circuit = form_.RadioGroup3.itemIndex() == 1 ? PassiveCircuit::Stripline : PassiveCircuit::Microstrip;
+    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(PassiveCircuit::Stripline);
+    const auto circuit = stripline ? PassiveCircuit::Stripline : PassiveCircuit::Microstrip;
     const double maximumM =
         RiseDistanceM(riseTimeNs, er, circuit) * kRiseDistanceDivisors[riseDistanceDivisorSlider.position()].factor;
     if (form_.metric()) form::WriteResult(riseTimeMaximumLength, "%.5f cm", maximumM * 100);

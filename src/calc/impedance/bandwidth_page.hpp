@@ -22,6 +22,7 @@ public:
 
     form::GroupBox& box = groupBox();
     KX_CONTROL(form::RadioGroup, inputMethod, "RadioGroup12", box);
+    // The rise time or the frequency, by input method.
     KX_UNIT_ROW(box, inputCaption, "Label30", input, "Edit19", inputUnit, "Edit279");
     KX_CONTROL(form::RadioGroup, frequencyUnits, "RadioGroup20", box);
     KX_CONTROL(form::GroupBox, riseTimeMethodBox, "GroupBox41", box);

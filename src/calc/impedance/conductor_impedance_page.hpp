@@ -23,6 +23,7 @@ public:
     form::GroupBox& box = groupBox();
     KX_UNIT_ROW(box, widthCaption, "Label100", width, "Edit67", widthUnit, "Edit71");
     KX_UNIT_ROW(box, heightCaption, "Label101", height, "Edit68", heightUnit, "Edit72");
+    // H2, the spacing C or the gap G, by structure.
     KX_UNIT_ROW(box, thirdDimensionCaption, "Label104", thirdDimension, "Edit74", thirdDimensionUnit, "Edit75");
     KX_ROW(box, frequencyCaption, "Label288", frequency, "Edit226");
     KX_ROW(box, zoCaption, "Label103", zo, "Edit70");

@@ -63,7 +63,8 @@ void CrosstalkPage::SolveCrosstalk() {
     const double height2Inches = ReadInches(secondHeight);
     const double spacingInches = ReadInches(spacing);
 
-    const auto layer = static_cast<CrosstalkLayer>(form_.RadioGroup3.itemIndex() == 1 ? 1 : 0);
+    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
+    const auto layer = stripline ? CrosstalkLayer::Stripline : CrosstalkLayer::Microstrip;
     double geometryFactor = 0;
     if (layer == CrosstalkLayer::Microstrip) {
         geometryFactor = MicrostripCouplingFactor(spacingInches, heightInches);

@@ -20,6 +20,7 @@ public:
     KX_UNIT_ROW(box, voltageCaption, "Label147", voltage, "Edit148", voltageUnit, "Edit149");
     KX_UNIT_ROW(box, coupledLengthCaption, "Label148", coupledLength, "Edit195", coupledLengthUnit, "Edit196");
     KX_UNIT_ROW(box, heightCaption, "Label149", height, "Edit197", heightUnit, "Edit198");
+    // The stripline's conductors each from their own plane: shown for the stripline only.
     KX_UNIT_ROW(box, firstHeightCaption, "Label152", firstHeight, "Edit199", firstHeightUnit, "Edit200");
     KX_UNIT_ROW(box, secondHeightCaption, "Label153", secondHeight, "Edit201", secondHeightUnit, "Edit202");
     KX_UNIT_ROW(box, spacingCaption, "Label154", spacing, "Edit203", spacingUnit, "Edit204");

@@ -24,6 +24,7 @@ public:
     KX_UNIT_ROW(box, widthCaption, "Label38", width, "Edit21", widthUnit, "Edit62");
     KX_UNIT_ROW(box, spacingCaption, "Label39", spacing, "Edit26", spacingUnit, "Edit63");
     KX_UNIT_ROW(box, heightCaption, "Label40", height, "Edit27", heightUnit, "Edit64");
+    // Shown for the off-centre and embedded pairs only.
     KX_UNIT_ROW(box, secondHeightCaption, "Label58", secondHeight, "Edit32", secondHeightUnit, "Edit65");
     KX_UNIT_ROW(box, targetZdiffCaption, "Label240", targetZdiff, "Edit151", targetZdiffUnit, "Edit152");
     KX_CONTROL(form::Label, toleranceCaption, "Label45", box);
@@ -37,6 +38,7 @@ public:
     KX_CONTROL(form::Label, restrictionsCaption, "Label87", box);
     KX_CONTROL(form::Label, widthRatioLimits, "Label88", box);
     KX_CONTROL(form::Label, spacingRatioLimits, "Label89", box);
+    // W and S over the height that governs the pair's coupling.
     KX_CONTROL(form::Label, widthRatioCaption, "Label47", box);
     KX_CONTROL(form::Label, widthRatio, "Label49", box);
     KX_CONTROL(form::Label, spacingRatioCaption, "Label48", box);

@@ -21,6 +21,7 @@ public:
 
     form::GroupBox& box = groupBox();
     KX_CONTROL(form::RadioGroup, inputMethod, "RadioGroup22", box);
+    // The period or the frequency, by input method.
     KX_ROW(box, inputCaption, "Label220", input, "Edit103");
     KX_CONTROL(form::RadioGroup, inputUnits, "RadioGroup21", box);
     KX_CONTROL(form::Edit, inputUnit, "Edit280", box);
