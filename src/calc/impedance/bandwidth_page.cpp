@@ -46,7 +46,8 @@ BandwidthPage::BandwidthPage(app::TForm1& form)
     wavelengthDivisorSlider.setHint("Amount to divide Lambda by for maximum conductor length.");
     UnitBox(wavelengthDivisor, kWavelengthDivisors[1].text);
     wavelengthDivisor.setHint("Lambda divide by amount.");
-    ResultRow(frequencyDomainMaximumLengthCaption, "Maximum Conductor Length", frequencyDomainMaximumLength, kMaximumLengthHint);
+    ResultRow(frequencyDomainMaximumLengthCaption, "Maximum Conductor Length", frequencyDomainMaximumLength,
+              kMaximumLengthHint);
     frequencyDomainMaximumLength.setFontColor(form::Color::Red);
 
     speedOfLightLink.setCaption("Speed of Light");

@@ -41,7 +41,7 @@ using P = ConductorImpedancePage;
 
 // In the order of the structure list.
 constexpr StructureSetup kSetups[] = {
-    // structure         caption of height        caption of third dimension hint of height                                  hint of third dimension freq   Lo/Co/Tpd indications                        picture
+    // structure         height caption           third dimension caption   height hint                                    third dimension hint freq   Lo/Co/Tpd indications                        picture
     {S::Microstrip,      "Conductor Height (H)",  nullptr,                  kAbovePlane,                                   "",                 true,  true,  Indications::EffectiveEr,          &P::microstripPicture},
     {S::MicrostripEmbed, "Conductor Height (H1)", "Conductor Height (H2)",  "Enter the total thickness of the substrate.", kAbovePlane,        false, true,  Indications::Restrictions,         &P::embeddedMicrostripPicture},
     {S::Stripline,       "Conductor Height (H)",  nullptr,                  kAboveOrBelow,                                 "",                 false, true,  Indications::Restrictions,         &P::striplinePicture},
@@ -61,9 +61,11 @@ const StructureSetup& SetupOf(int item) {
 
 ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConductorImpedance) {
-    InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit, "mils");
+    InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
+             "mils");
     InputRow(heightCaption, "Conductor Height (H)", height, "10", kAbovePlane, heightUnit, "mils");
-    InputRow(thirdDimensionCaption, "Conductor Height (H2)", thirdDimension, "8", kAbovePlane, thirdDimensionUnit, "mils");
+    InputRow(thirdDimensionCaption, "Conductor Height (H2)", thirdDimension, "8", kAbovePlane, thirdDimensionUnit,
+             "mils");
     InputRow(frequencyCaption, "Frequency (MHz)", frequency, "500", "Enter the frequency in MHz.");
 
     ResultRow(zoCaption, "Zo", zo, "Impedance of the conductor.");
@@ -77,7 +79,8 @@ ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
     widthCheckCaption.setCaption("(W) = ");
     heightCheckCaption.setCaption("(H) = ");
     impedanceCheckCaption.setCaption("Ohm = ");
-    for (form::Label* row : {&widthCheckCaption, &widthCheck, &heightCheckCaption, &heightCheck, &impedanceCheckCaption, &impedanceCheck})
+    for (form::Label* row : {&widthCheckCaption, &widthCheck, &heightCheckCaption, &heightCheck, &impedanceCheckCaption,
+                             &impedanceCheck})
         row->setFontColor(form::Color::Black);
 
     centredAttention.setCaption("Attention!");

@@ -11,24 +11,26 @@ namespace calc {
 
 CrosstalkPage::CrosstalkPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::CrosstalkCalculator) {
-    InputRow(riseTimeCaption, "Signal Rise Time", riseTime, "1", "Enter the signal rise time in nano seconds.", riseTimeUnit, "ns");
+    InputRow(riseTimeCaption, "Signal Rise Time", riseTime, "1", "Enter the signal rise time in nano seconds.",
+             riseTimeUnit, "ns");
     InputRow(voltageCaption, "Signal Voltage", voltage, "5", "Enter the signal voltage.", voltageUnit, "V");
     InputRow(coupledLengthCaption, "Coupled Length", coupledLength, "250",
              "Enter the total length of coupling between the adjacent conductors.", coupledLengthUnit, "mils");
     InputRow(heightCaption, "Conductor Height (H)", height, "30", "Enter the conductor distance from the plane.",
              heightUnit, "mils");
-    InputRow(firstHeightCaption, "Conductor Height (H1)", firstHeight, "20", "Enter the first conductor's distance from the plane.",
-             firstHeightUnit, "mils");
-    InputRow(secondHeightCaption, "Conductor Height (H2)", secondHeight, "10", "Enter the second conductor's distance from the plane.",
-             secondHeightUnit, "mils");
+    InputRow(firstHeightCaption, "Conductor Height (H1)", firstHeight, "20",
+             "Enter the first conductor's distance from the plane.", firstHeightUnit, "mils");
+    InputRow(secondHeightCaption, "Conductor Height (H2)", secondHeight, "10",
+             "Enter the second conductor's distance from the plane.", secondHeightUnit, "mils");
     InputRow(spacingCaption, "Conductor Spacing (S)", spacing, "10", "Enter the spacing between the conductors.",
              spacingUnit, "mils");
-    ResultRow(coefficientCaption, "Crosstalk Coefficient", coefficient, "Crosstalk coefficient per the given input data in dB.");
+    ResultRow(coefficientCaption, "Crosstalk Coefficient", coefficient,
+              "Crosstalk coefficient per the given input data in dB.");
     ResultRow(coupledVoltageCaption, "Coupled Voltage", coupledVoltage, "Coupled voltage per the given input data.");
     microstripPicture.setPicture("crosstalk_microstrip");
     striplinePicture.setPicture("crosstalk_stripline");
     striplinePicture.setVisible(false);
-    form::SetVisible({&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption, &secondHeightCaption}, false);
+    ShowStriplineHeights(false);
 
     for (form::Edit* field : {&riseTime, &voltage, &coupledLength, &height, &firstHeight, &secondHeight, &spacing})
         form.SolveOnEnter(*field);
@@ -38,9 +40,15 @@ void CrosstalkPage::StructureChanged() {
     const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
     microstripPicture.setVisible(!stripline);
     striplinePicture.setVisible(stripline);
-    form::SetVisible({&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption, &secondHeightCaption}, stripline);
+    ShowStriplineHeights(stripline);
     height.setHint(stripline ? "Enter the total distance between the two planes."
                               : "Enter the conductor distance from the plane.");
+}
+
+void CrosstalkPage::ShowStriplineHeights(bool shown) {
+    form::SetVisible({&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption,
+                      &secondHeightCaption},
+                     shown);
 }
 
 double CrosstalkPage::ReadInches(const form::Edit& field) const {

@@ -30,6 +30,7 @@ public:
     KX_CONTROL(form::Image, striplinePicture, "Image30", box);
 
 private:
+    void ShowStriplineHeights(bool shown);
     double ReadInches(const form::Edit& field) const;
 };
 

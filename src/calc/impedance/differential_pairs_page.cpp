@@ -66,12 +66,14 @@ constexpr int kFieldRowHeight = 24;
 
 DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::DifferentialPairs) {
-    InputRow(widthCaption, "Conductor Width (W)", width, "10", "Enter the total width of the conductor.", widthUnit, "mils");
+    InputRow(widthCaption, "Conductor Width (W)", width, "10", "Enter the total width of the conductor.", widthUnit,
+             "mils");
     InputRow(spacingCaption, "Conductor Spacing (S)", spacing, "5", "Enter the distance between the conductors.",
              spacingUnit, "mils");
     InputRow(heightCaption, "Conductor Height (H)", height, "15", kAbovePlane, heightUnit, "mils");
     InputRow(secondHeightCaption, "Conductor Height (H2)", secondHeight, "5", kBelowPlane, secondHeightUnit, "mils");
-    InputRow(targetZdiffCaption, "Target Zdiff", targetZdiff, "100", "Enter the target differential impedance.", targetZdiffUnit, "Ohms");
+    InputRow(targetZdiffCaption, "Target Zdiff", targetZdiff, "100", "Enter the target differential impedance.",
+             targetZdiffUnit, "Ohms");
     toleranceCaption.setCaption("+/- Tolerance =");
     tolerance.setCaption(kTolerancePercent[3]);
     toleranceSlider.setHint("Slide to desired tolerance.");
@@ -92,7 +94,8 @@ DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
     spacingRatioLimits.setCaption("0.1 < S/H < 3.0");
     widthRatioCaption.setCaption("W/H = ");
     spacingRatioCaption.setCaption("S/H = ");
-    for (form::Label* row : {&widthRatioCaption, &widthRatio, &spacingRatioCaption, &spacingRatio}) row->setFontColor(Color::Black);
+    for (form::Label* row : {&widthRatioCaption, &widthRatio, &spacingRatioCaption, &spacingRatio})
+        row->setFontColor(Color::Black);
     centredAttention.setCaption("Attention!");
     centredAdvice.setCaption("Please use Edge Cpld Int Sym Calculator if H1 = H2");
     for (form::Label* attention : {&centredAttention, &centredAdvice}) {

@@ -11,9 +11,10 @@ namespace calc {
 
 ErEffectivePage::ErEffectivePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ErEffective) {
-    InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit, "mils");
-    InputRow(heightCaption, "Conductor Height (H)", height, "10", "Enter the conductor's distance above its reference plane.",
-             heightUnit, "mils");
+    InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
+             "mils");
+    InputRow(heightCaption, "Conductor Height (H)", height, "10",
+             "Enter the conductor's distance above its reference plane.",             heightUnit, "mils");
     InputRow(frequencyCaption, "Frequency (MHz)", frequency, "500", "Enter the frequency in MHz.");
     ResultRow(erEffectiveCaption, "Er Effective", erEffective, "Er Effective based on inputs.");
 

@@ -50,7 +50,8 @@ WavelengthPage::WavelengthPage(app::TForm1& form)
     wavelengthLink.setCaption("Wavelength Information");
     erEffectiveLink.setCaption("Er Effective Information");
     speedOfLightLink.setCaption("Speed of Light");
-    for (form::Label* link : {&wavelengthLink, &erEffectiveLink, &speedOfLightLink}) link->setFontColor(form::Color::Blue);
+    for (form::Label* link : {&wavelengthLink, &erEffectiveLink, &speedOfLightLink})
+        link->setFontColor(form::Color::Blue);
     wavelengthPicture.setPicture("wavelength");
     fractionPicture.setPicture(kFractionPictures[0]);
 

@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                  1e-9},
         UnitCase{"EmbeddedMicrostrip",
                  [](double u, bool m) {
-                     const EmbeddedMicrostripSolution s = SolveEmbeddedMicrostrip(6 * u, 12 * u, 8 * u, 0.7 * u, 4.2, m);
+                     const EmbeddedMicrostripSolution s =
+                         SolveEmbeddedMicrostrip(6 * u, 12 * u, 8 * u, 0.7 * u, 4.2, m);
                      return PerInch(s.zo, s.perLength, m);
                  },
                  1e-9},
