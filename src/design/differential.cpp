@@ -140,7 +140,7 @@ void AnalyseUnshielded(const StructureInfo&, Units units, const Values& v, Analy
     WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
-const std::array<StructureInfo, 6> kStructures = {{
+constexpr StructureInfo kStructures[] = {
     {"edge-coupled-microstrip", "Edge coupled external", Family::Differential, "diffpair_edge_external",
      kExternalInputs, kEdgeResults, kRatioRestrictions, "zdiff", AnalyseExternal},
     {"edge-coupled-stripline", "Edge coupled internal symmetric", Family::Differential,
@@ -155,7 +155,7 @@ const std::array<StructureInfo, 6> kStructures = {{
     {"broadside-coupled-unshielded", "Broadside coupled unshielded", Family::Differential,
      "diffpair_broadside_unshielded", kUnshieldedInputs, kBroadsideResults, kRatioRestrictions, "zdiff",
      AnalyseUnshielded},
-}};
+};
 
 // An edge-coupled surface pair between coplanar ground pours: no page has it and no formula,
 // the field solver gives its impedances; the analysis checks the inputs and gives the ratios.

@@ -177,7 +177,7 @@ void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out
     Flag(out, 0, !line.ratioInside);
 }
 
-const std::array<StructureInfo, 6> kStructures = {{
+constexpr StructureInfo kStructures[] = {
     {"microstrip", "Surface microstrip", Family::SingleEnded, "microstrip", kMicrostripInputs, kMicrostripResults, {},
      "zo", AnalyseMicrostrip},
     {"embedded-microstrip", "Embedded microstrip", Family::SingleEnded, "microstrip_embed", kEmbeddedInputs,
@@ -190,7 +190,7 @@ const std::array<StructureInfo, 6> kStructures = {{
      "zo", AnalyseDual},
     {"coplanar-waveguide", "Grounded coplanar waveguide", Family::SingleEnded, "coplanar_wave", kCoplanarInputs,
      kCoplanarResults, kCoplanarRestrictions, "zo", AnalyseCoplanar},
-}};
+};
 
 }  // namespace
 
