@@ -19,6 +19,7 @@ set(KALVEX_FORMULA_SOURCES
   impedance/crosstalk.cpp impedance/crosstalk.hpp
   impedance/differential_pairs.cpp impedance/differential_pairs.hpp
   impedance/frequency_units.hpp
+  impedance/single_ended_structures.cpp impedance/single_ended_structures.hpp
   impedance/transmission_lines.cpp impedance/transmission_lines.hpp
   impedance/wavelength.cpp impedance/wavelength.hpp
   layout/drill_chart.hpp

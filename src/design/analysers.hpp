@@ -6,24 +6,16 @@
 #include <span>
 #include <string_view>
 
+#include "calc/units.hpp"
 #include "design/structures.hpp"
 
 namespace design::detail {
 
-// The pages' unit conversions, written as the pages write them so that the designer hands the
-// formulas bit-identical arguments.
-inline constexpr double kMilsToMm = 0.001 * 25.4;
-inline constexpr double kMmToInches = 0.03937007874015748;
-inline constexpr double kMmToMils = kMmToInches * 1000;
-inline constexpr double kMilsToInches = 0.001;
-
-inline double MilsFactor(Units units) { return units == Units::Metric ? kMmToMils : 1.0; }
-
 // Where a synthesis looks for a length: 0.01 mil to 10 inches.
 inline constexpr SearchRange kLengthSearchMils = {0.01, 10000};
-inline constexpr SearchRange kLengthSearchMm = {0.01 * kMilsToMm, 10000 * kMilsToMm};
+inline constexpr SearchRange kLengthSearchMm = {0.01 * calc::kMmPerMil, 10000 * calc::kMmPerMil};
 inline constexpr SearchRange kThicknessSearchMils = {0.01, 100};
-inline constexpr SearchRange kThicknessSearchMm = {0.01 * kMilsToMm, 100 * kMilsToMm};
+inline constexpr SearchRange kThicknessSearchMm = {0.01 * calc::kMmPerMil, 100 * calc::kMmPerMil};
 inline constexpr SearchRange kErSearch = {1, 100};
 
 // Refuses the inputs: the analysis carries the message and no results. False, for the checks

@@ -1,7 +1,5 @@
-// The six coupled cross-sections of the differential pair page, analysed as its compute routine
-// derives the formula arguments: base copper only, except the external pair (base plus
-// plating); the off-centre, embedded and shielded broadside pairs in mils; the ratio rows over
-// the height that governs each pair's coupling.
+// The six coupled cross-sections of the differential pair page: their inputs, results and
+// restrictions as the designer lists them, each solved by the function the page calls.
 #include <array>
 
 #include "calc/impedance/differential_pairs.hpp"
@@ -69,61 +67,56 @@ bool AcceptsHeight2(Analysis& out, double height2) {
 }
 
 // The results and ratio rows of a pair: Zo (edge-coupled pairs only), Zdiff, W/H and S/H.
-void WritePair(Analysis& out, const calc::PairImpedance& pair, bool withZo, double rowWidth, double rowSpacing,
-               double referenceHeight) {
+void WritePair(Analysis& out, calc::DiffPairStructure structure, const calc::PairSolution& pair) {
     std::size_t next = 0;
-    if (withZo) out.results[next++] = ShownImpedance(out, "Zo", pair.zo);
-    out.results[next++] = ShownImpedance(out, "Zdiff", pair.zdiff);
-    const double widthRatio = rowWidth / referenceHeight;
-    const double spacingRatio = rowSpacing / referenceHeight;
-    out.results[next++] = Shown(widthRatio);
-    out.results[next] = Shown(spacingRatio);
-    Flag(out, 0, !calc::RatioWithinRestriction(widthRatio));
-    Flag(out, 1, !calc::RatioWithinRestriction(spacingRatio));
+    if (!calc::IsBroadside(structure)) out.results[next++] = ShownImpedance(out, "Zo", pair.impedance.zo);
+    out.results[next++] = ShownImpedance(out, "Zdiff", pair.impedance.zdiff);
+    out.results[next++] = Shown(pair.widthRatio);
+    out.results[next] = Shown(pair.spacingRatio);
+    Flag(out, 0, !calc::RatioWithinRestriction(pair.widthRatio));
+    Flag(out, 1, !calc::RatioWithinRestriction(pair.spacingRatio));
 }
 
-void AnalyseExternal(const StructureInfo&, Units, const Values& v, Analysis& out) {
+// The page's solve of the pair; `height2` is 0 for the pairs that have none.
+calc::PairSolution Solve(calc::DiffPairStructure structure, Units units, const Values& v, double height2,
+                         double thickness, double er) {
+    const calc::PairLengths lengths = {v[kW], v[kS], v[kH], height2, thickness};
+    return calc::SolvePair(structure, lengths, er, units == Units::Metric);
+}
+
+void AnalyseExternal(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kPlating, kEr };
     if (!Accepts(out, v, v[kEr], v[kT])) return;
     if (!(v[kPlating] >= 0)) {
         Reject(out, "plating must not be negative");
         return;
     }
-    const double t = v[kT] + v[kPlating];
-    WritePair(out, calc::EdgeCoupledMicrostrip(v[kW], v[kS], v[kH], t, v[kEr]), true, v[kW], v[kS], v[kH]);
+    constexpr auto kPair = calc::DiffPairStructure::EdgeCpldExt;
+    const double t = calc::PairThickness(kPair, v[kT], v[kPlating]);
+    WritePair(out, kPair, Solve(kPair, units, v, 0, t, v[kEr]));
 }
 
 void AnalyseSymmetric(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT])) return;
-    const calc::PairImpedance pair =
-        calc::EdgeCoupledStripline(v[kW], v[kS], v[kH], v[kT], v[kEr], units == Units::Metric);
-    WritePair(out, pair, true, v[kW], v[kS], v[kH]);
+    constexpr auto kPair = calc::DiffPairStructure::EdgeCpldIntSym;
+    WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
 void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kH2 = 3, kT, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsHeight2(out, v[kH2])) return;
-    const double toMils = MilsFactor(units);
-    const double w = v[kW] * toMils;
-    const double s = v[kS] * toMils;
-    const double h1 = v[kH] * toMils;
-    const double h2 = v[kH2] * toMils;
-    const double t = v[kT] * toMils;
-    WritePair(out, calc::EdgeCoupledOffCentreStripline(w, s, h1, h2, t, v[kEr]), true, w, s,
-              calc::OffCentrePlaneSpacing(h1, h2, t));
-    Flag(out, 2, v[kH] == v[kH2]);
+    constexpr auto kPair = calc::DiffPairStructure::EdgeCpldIntAsym;
+    const calc::PairSolution pair = Solve(kPair, units, v, v[kH2], v[kT], v[kEr]);
+    WritePair(out, kPair, pair);
+    Flag(out, 2, pair.centred);
 }
 
 void AnalyseEmbedded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kH2 = 3, kT, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsHeight2(out, v[kH2])) return;
-    const double toMils = MilsFactor(units);
-    const double w = v[kW] * toMils;
-    const double s = v[kS] * toMils;
-    const double h2 = v[kH2] * toMils;
-    WritePair(out, calc::EdgeCoupledEmbeddedMicrostrip(w, s, v[kH] * toMils, h2, v[kT] * toMils, v[kEr]), true, w,
-              s, h2);
+    constexpr auto kPair = calc::DiffPairStructure::EdgeCpldEmbed;
+    WritePair(out, kPair, Solve(kPair, units, v, v[kH2], v[kT], v[kEr]));
 }
 
 // A broadside stack the page refuses (and corrects to 4 T + S) is refused here.
@@ -136,20 +129,18 @@ bool AcceptsBroadside(Analysis& out, const Values& v, double t) {
 void AnalyseShielded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsBroadside(out, v, v[kT])) return;
-    const double toMils = MilsFactor(units);
-    const double zdiff =
-        calc::BroadsideCoupledShieldedZdiff(v[kW] * toMils, v[kS] * toMils, v[kH] * toMils, v[kT] * toMils, v[kEr]);
-    WritePair(out, {0, zdiff}, false, v[kW], v[kS], v[kH]);
+    constexpr auto kPair = calc::DiffPairStructure::BroadCpldShld;
+    WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
-void AnalyseUnshielded(const StructureInfo&, Units, const Values& v, Analysis& out) {
+void AnalyseUnshielded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsBroadside(out, v, v[kT])) return;
-    WritePair(out, {0, calc::BroadsideCoupledUnshieldedZdiff(v[kW], v[kS], v[kT], v[kEr])}, false, v[kW], v[kS],
-              v[kH]);
+    constexpr auto kPair = calc::DiffPairStructure::BroadCpldNShld;
+    WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
-const std::array<StructureInfo, 6> kStructures = {{
+constexpr StructureInfo kStructures[] = {
     {"edge-coupled-microstrip", "Edge coupled external", Family::Differential, "diffpair_edge_external",
      kExternalInputs, kEdgeResults, kRatioRestrictions, "zdiff", AnalyseExternal},
     {"edge-coupled-stripline", "Edge coupled internal symmetric", Family::Differential,
@@ -164,7 +155,7 @@ const std::array<StructureInfo, 6> kStructures = {{
     {"broadside-coupled-unshielded", "Broadside coupled unshielded", Family::Differential,
      "diffpair_broadside_unshielded", kUnshieldedInputs, kBroadsideResults, kRatioRestrictions, "zdiff",
      AnalyseUnshielded},
-}};
+};
 
 // An edge-coupled surface pair between coplanar ground pours: no page has it and no formula,
 // the field solver gives its impedances; the analysis checks the inputs and gives the ratios.

@@ -1,10 +1,9 @@
-// The six cross-sections of the conductor impedance page, analysed as its compute routine
-// derives the formula arguments: base copper only, except the surface microstrip (base plus
-// plating); the embedded microstrip in inches, the off-centre and dual striplines in mils, the
-// others in the page's unit.
+// The six cross-sections of the conductor impedance page: their inputs, results and restrictions
+// as the designer lists them, each analysed by the same function the page calls. Base copper
+// only, except the surface microstrip (base plus plating).
 #include <array>
 
-#include "calc/impedance/transmission_lines.hpp"
+#include "calc/impedance/single_ended_structures.hpp"
 #include "design/analysers.hpp"
 
 namespace design::detail {
@@ -82,17 +81,6 @@ constexpr std::array kOffsetRestrictions = {
                     "H1 differs from H2 (else use the stripline)"}};
 constexpr std::array kCoplanarRestrictions = {RestrictionInfo{"ratio-range", "0.1 < W/H < 2.0", "0.1 < W/H < 2.0"}};
 
-// The restriction limits of a width or height in the page's unit.
-struct LengthLimits {
-    double low;
-    double high;
-};
-constexpr LengthLimits kMilsLimits = {5, 15};
-constexpr LengthLimits kMmLimits = {0.1269, 0.3811};
-
-bool Inside(double value, LengthLimits limits) { return limits.low <= value && value <= limits.high; }
-bool InsideImpedance(double zo) { return 40 <= zo && zo <= 90; }
-
 // The checks every structure's compute routine makes first: Er, width, height, then the third
 // dimension where the structure has one.
 bool Accepts(Analysis& out, const Values& v, double er, std::string_view third) {
@@ -108,13 +96,14 @@ bool AcceptsCopper(Analysis& out, double thickness) {
     return true;
 }
 
-void WriteLine(Analysis& out, Units units, double zo, double tpdPsPerInch) {
-    const calc::LineConstants line = calc::PerLength(zo, tpdPsPerInch, units == Units::Metric);
+void WriteLine(Analysis& out, double zo, const calc::LineConstants& line) {
     out.results[kZoResult] = ShownImpedance(out, "Zo", zo);
     out.results[kTpdResult] = ShownPositive(line.tpd);
     out.results[kCoResult] = ShownPositive(line.co);
     out.results[kLoResult] = ShownPositive(line.lo);
 }
+
+bool Metric(Units units) { return units == Units::Metric; }
 
 void AnalyseMicrostrip(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 2, kPlating, kEr, kFrequency };
@@ -127,64 +116,51 @@ void AnalyseMicrostrip(const StructureInfo&, Units units, const Values& v, Analy
         Reject(out, "frequency must not be negative");
         return;
     }
-    const double toMm = units == Units::Metric ? 1.0 : kMilsToMm;
-    const double thickness = v[kT] + v[kPlating];
-    const calc::MicrostripResult line =
-        calc::Microstrip(v[kW] * toMm, v[kH] * toMm, thickness * toMm, v[kEr], v[kFrequency] * 0.001);
-    WriteLine(out, units, line.zo, calc::MicrostripDelayPsPerInch(line.erEffective));
+    const calc::MicrostripSolution line =
+        calc::SolveMicrostrip(v[kW], v[kH], v[kT] + v[kPlating], v[kEr], v[kFrequency], Metric(units));
+    WriteLine(out, line.zo, line.perLength);
     out.results[kExtraResult] = Shown(line.erEffective);
 }
 
 void AnalyseEmbedded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "height2 must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
-    const bool metric = units == Units::Metric;
-    const double toInches = metric ? kMmToInches : kMilsToInches;
-    const double w = v[kW] * toInches;
-    const double h1 = v[kH] * toInches;
-    const double h2 = v[kThird] * toInches;
-    const double t = v[kT] * toInches;
-    const calc::EmbeddedMicrostripResult line = calc::EmbeddedMicrostrip(w, h1, h2, t, v[kEr]);
-    WriteLine(out, units, line.zo, calc::EmbeddedMicrostripDelayPsPerInch(line.erEffective));
+    const calc::EmbeddedMicrostripSolution line =
+        calc::SolveEmbeddedMicrostrip(v[kW], v[kH], v[kThird], v[kT], v[kEr], Metric(units));
+    WriteLine(out, line.zo, line.perLength);
     out.results[kExtraResult] = Shown(line.erEffective);
-
-    const double shown = metric ? 25.4 : 1000;  // inches back to mm or mils
-    const LengthLimits limits = metric ? kMmLimits : kMilsLimits;
-    Flag(out, 0, !Inside(w * shown, limits));
-    Flag(out, 1, !Inside(h1 * shown, limits));
-    Flag(out, 2, !InsideImpedance(line.zo));
-    Flag(out, 3, t + h2 >= h1);
+    Flag(out, 0, !line.width.inside());
+    Flag(out, 1, !line.height.inside());
+    Flag(out, 2, !line.impedance.inside());
+    Flag(out, 3, !line.buried);
 }
 
 void AnalyseStripline(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 2, kEr };
     if (!Accepts(out, v, v[kEr], {}) || !AcceptsCopper(out, v[kT])) return;
-    const double zo = calc::Stripline(v[kW], v[kH], v[kT], v[kEr]);
-    WriteLine(out, units, zo, calc::StriplineDelayPsPerInch(v[kEr]));
-    const LengthLimits limits = units == Units::Metric ? kMmLimits : kMilsLimits;
-    Flag(out, 0, !Inside(v[kW], limits));
-    Flag(out, 1, !Inside(v[kH], limits));
-    Flag(out, 2, !InsideImpedance(zo));
+    const calc::StriplineSolution line = calc::SolveStripline(v[kW], v[kH], v[kT], v[kEr], Metric(units));
+    WriteLine(out, line.zo, line.perLength);
+    Flag(out, 0, !line.width.inside());
+    Flag(out, 1, !line.height.inside());
+    Flag(out, 2, !line.impedance.inside());
 }
 
 void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "height2 must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
-    const double toMils = MilsFactor(units);
-    const double h1 = v[kH] * toMils;
-    const double h2 = v[kThird] * toMils;
-    const calc::OffsetStriplineResult line = calc::OffsetStripline(v[kW] * toMils, h1, h2, v[kT] * toMils, v[kEr]);
-    WriteLine(out, units, line.zo, calc::StriplineDelayPsPerInch(v[kEr]));
+    const calc::OffsetStriplineSolution line =
+        calc::SolveOffsetStripline(v[kW], v[kH], v[kThird], v[kT], v[kEr], Metric(units));
+    WriteLine(out, line.zo, line.perLength);
     out.results[kExtraResult] = line.model == calc::OffsetStriplineModel::Narrow ? 0 : 1;
-    Flag(out, 0, h1 == h2);
+    Flag(out, 0, line.centred);
 }
 
 void AnalyseDual(const StructureInfo&, Units units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "spacing must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
-    const double toMils = MilsFactor(units);
-    const double zo = calc::DualStripline(v[kW] * toMils, v[kH] * toMils, v[kThird] * toMils, v[kT] * toMils, v[kEr]);
-    WriteLine(out, units, zo, calc::StriplineDelayPsPerInch(v[kEr]));
+    const calc::DualStriplineSolution line =
+        calc::SolveDualStripline(v[kW], v[kH], v[kThird], v[kT], v[kEr], Metric(units));
+    WriteLine(out, line.zo, line.perLength);
 }
 
 void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out) {
@@ -194,15 +170,14 @@ void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out
         Reject(out, "plating must not be negative");
         return;
     }
-    const calc::CoplanarResult line = calc::GroundedCoplanarWaveguide(v[kW], v[kH], v[kThird], v[kEr]);
-    const double ratio = v[kW] / v[kH];
+    const calc::CoplanarWaveguideSolution line = calc::SolveCoplanarWaveguide(v[kW], v[kH], v[kThird], v[kEr]);
     out.results[0] = ShownImpedance(out, "Zo", line.zo);
     out.results[1] = Shown(line.erEffective);
-    out.results[2] = Shown(ratio);
-    Flag(out, 0, !(0.1 < ratio && ratio < 2.0));
+    out.results[2] = Shown(line.widthOverHeight);
+    Flag(out, 0, !line.ratioInside);
 }
 
-const std::array<StructureInfo, 6> kStructures = {{
+constexpr StructureInfo kStructures[] = {
     {"microstrip", "Surface microstrip", Family::SingleEnded, "microstrip", kMicrostripInputs, kMicrostripResults, {},
      "zo", AnalyseMicrostrip},
     {"embedded-microstrip", "Embedded microstrip", Family::SingleEnded, "microstrip_embed", kEmbeddedInputs,
@@ -215,7 +190,7 @@ const std::array<StructureInfo, 6> kStructures = {{
      "zo", AnalyseDual},
     {"coplanar-waveguide", "Grounded coplanar waveguide", Family::SingleEnded, "coplanar_wave", kCoplanarInputs,
      kCoplanarResults, kCoplanarRestrictions, "zo", AnalyseCoplanar},
-}};
+};
 
 }  // namespace
 

@@ -15,34 +15,37 @@ public:
     void StructureChanged() override;
     void SolveBandwidth();
 
-    void RadioGroup12Click();
-    void RadioGroup20Click();
-    void TrackBar2Change();
-    void TrackBar3Change();
+    void InputMethodClicked();
+    void FrequencyUnitClicked();
+    void RiseDistanceDivisorMoved();
+    void WavelengthDivisorMoved();
 
-    form::GroupBox& GroupBox6 = groupBox();
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup12, GroupBox6);  // " Input Method "
-    KX_ROW_ID(GroupBox6, Label30, Edit19, Edit279);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup20, GroupBox6);  // " f Units "
-    KX_CONTROL_ID(form::GroupBox, GroupBox41, GroupBox6);      // " IPC-2251 Method "
-    KX_ROW_ID(GroupBox41, Label31, Edit22);
-    KX_ROW_ID(GroupBox41, Label77, Edit43);
-    KX_CONTROL_ID(form::Label, Label78, GroupBox41);
-    KX_CONTROL_ID(form::TrackBar, TrackBar2, GroupBox41, 0, 6, 1);
-    KX_CONTROL_ID(form::Edit, Edit44, GroupBox41);
-    KX_ROW_ID(GroupBox41, Label34, Edit24);
-    KX_CONTROL_ID(form::GroupBox, GroupBox42, GroupBox6);      // " Frequency Domain Method "
-    KX_ROW_ID(GroupBox42, Label32, Edit23);
-    KX_CONTROL_ID(form::Label, Label82, GroupBox42);
-    KX_CONTROL_ID(form::TrackBar, TrackBar3, GroupBox42, 0, 3, 1);
-    KX_CONTROL_ID(form::Edit, Edit47, GroupBox42);
-    KX_ROW_ID(GroupBox42, Label80, Edit45);
-    KX_CONTROL_ID(form::Label, Label124, GroupBox6);           // "Speed of Light"
+    form::GroupBox& box = groupBox();
+    KX_CONTROL(form::RadioGroup, inputMethod, "RadioGroup12", box);
+    // The rise time or the frequency, by input method.
+    KX_UNIT_ROW(box, inputCaption, "Label30", input, "Edit19", inputUnit, "Edit279");
+    KX_CONTROL(form::RadioGroup, frequencyUnits, "RadioGroup20", box);
+    KX_CONTROL(form::GroupBox, riseTimeMethodBox, "GroupBox41", box);
+    KX_ROW(riseTimeMethodBox, bandwidthCaption, "Label31", bandwidth, "Edit22");
+    KX_ROW(riseTimeMethodBox, propagationSpeedCaption, "Label77", propagationSpeed, "Edit43");
+    KX_CONTROL(form::Label, riseDistanceDivisorCaption, "Label78", riseTimeMethodBox);
+    KX_CONTROL(form::TrackBar, riseDistanceDivisorSlider, "TrackBar2", riseTimeMethodBox, 0, 6, 1);
+    KX_CONTROL(form::Edit, riseDistanceDivisor, "Edit44", riseTimeMethodBox);
+    KX_ROW(riseTimeMethodBox, riseTimeMaximumLengthCaption, "Label34", riseTimeMaximumLength, "Edit24");
+    KX_CONTROL(form::GroupBox, frequencyDomainBox, "GroupBox42", box);
+    KX_ROW(frequencyDomainBox, wavelengthCaption, "Label32", wavelength, "Edit23");
+    KX_CONTROL(form::Label, wavelengthDivisorCaption, "Label82", frequencyDomainBox);
+    KX_CONTROL(form::TrackBar, wavelengthDivisorSlider, "TrackBar3", frequencyDomainBox, 0, 3, 1);
+    KX_CONTROL(form::Edit, wavelengthDivisor, "Edit47", frequencyDomainBox);
+    KX_ROW(frequencyDomainBox, frequencyDomainMaximumLengthCaption, "Label80", frequencyDomainMaximumLength, "Edit45");
+    KX_CONTROL(form::Label, speedOfLightLink, "Label124", box);
 
 private:
-    bool riseTimeMode() const { return RadioGroup12.itemIndex() != 1; }
+    bool riseTimeMode() const { return inputMethod.itemIndex() != 1; }
     void SolveFromRiseTime();
     void SolveFromFrequency();
+    // The full wavelength over the chosen divisor.
+    void WriteFrequencyDomainMaximumLength(double fullWavelength);
     // Lengths show in inches (Imperial) or cm (Metric).
     double PageLength(double cm) const;
     const char* lengthFormat() const;

@@ -1,11 +1,9 @@
 #include "calc/impedance/conductor_impedance_page.hpp"
 
-#include <array>
-#include <cmath>
 #include <initializer_list>
 
 #include "app/main_window.hpp"
-#include "calc/impedance/transmission_lines.hpp"
+#include "calc/impedance/single_ended_structures.hpp"
 #include "calc/impedance/value_rows.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
@@ -22,13 +20,15 @@ const char* const kHeightMessage = "Conductor height cannot be less less than or
 enum class Indications { EffectiveEr, Restrictions, Mode, None, CoplanarRestrictions };
 
 struct StructureSetup {
-    const char* heightCaption;  // Label101
-    const char* secondCaption;  // Label104; nullptr hides the second dimension
-    const char* heightHint;     // Edit68
-    const char* secondHint;     // Edit74
+    ImpedanceStructure structure;
+    const char* heightCaption;
+    const char* secondCaption;  // nullptr hides the third dimension
+    const char* heightHint;
+    const char* secondHint;
     bool frequency;
     bool lineConstants;
     Indications indications;
+    form::Image ConductorImpedancePage::*picture;
 };
 
 constexpr const char* kAbovePlane = "Enter the conductor's distance above its reference plane.";
@@ -36,109 +36,113 @@ constexpr const char* kBelowPlane = "Enter the conductor's distance below its re
 constexpr const char* kAboveOrBelow = "Enter the conductor's distance above and/or below its reference plane.";
 constexpr const char* kConductorDistance = "Enter the conductor to conductor distance.";
 
-constexpr std::array<StructureSetup, 6> kSetups = {{
-    // Label101                 Label104                  hint of Edit68                                 hint of Edit74      freq   Lo/Co/Tpd indications
-    {"Conductor Height (H)",  nullptr,                  kAbovePlane,                                   "",                 true,  true,  Indications::EffectiveEr},
-    {"Conductor Height (H1)", "Conductor Height (H2)",  "Enter the total thickness of the substrate.", kAbovePlane,        false, true,  Indications::Restrictions},
-    {"Conductor Height (H)",  nullptr,                  kAboveOrBelow,                                 "",                 false, true,  Indications::Restrictions},
-    {"Conductor Height (H1)", "Conductor Height (H2)",  kBelowPlane,                                   kAbovePlane,        false, true,  Indications::Mode},
-    {"Conductor Height (H)",  "Conductor Spacing (C)",  kAboveOrBelow,                                 kConductorDistance, false, true,  Indications::None},
-    {"Conductor Height (H)",  "Conductor Gap (G)",      kBelowPlane,                                   kConductorDistance, false, false, Indications::CoplanarRestrictions},
-}};
+using S = ImpedanceStructure;
+using P = ConductorImpedancePage;
 
-// The restriction limits of a width or height in the page's unit.
-struct LengthLimits {
-    double low;
-    double high;
+// In the order of the structure list.
+constexpr StructureSetup kSetups[] = {
+    // structure         height caption           third dimension caption   height hint                                    third dimension hint freq   Lo/Co/Tpd indications                        picture
+    {S::Microstrip,      "Conductor Height (H)",  nullptr,                  kAbovePlane,                                   "",                 true,  true,  Indications::EffectiveEr,          &P::microstripPicture},
+    {S::MicrostripEmbed, "Conductor Height (H1)", "Conductor Height (H2)",  "Enter the total thickness of the substrate.", kAbovePlane,        false, true,  Indications::Restrictions,         &P::embeddedMicrostripPicture},
+    {S::Stripline,       "Conductor Height (H)",  nullptr,                  kAboveOrBelow,                                 "",                 false, true,  Indications::Restrictions,         &P::striplinePicture},
+    {S::StriplineAsym,   "Conductor Height (H1)", "Conductor Height (H2)",  kBelowPlane,                                   kAbovePlane,        false, true,  Indications::Mode,                 &P::asymmetricStriplinePicture},
+    {S::DualStripline,   "Conductor Height (H)",  "Conductor Spacing (C)",  kAboveOrBelow,                                 kConductorDistance, false, true,  Indications::None,                 &P::dualStriplinePicture},
+    {S::CoplanarWave,    "Conductor Height (H)",  "Conductor Gap (G)",      kBelowPlane,                                   kConductorDistance, false, false, Indications::CoplanarRestrictions, &P::coplanarWaveguidePicture},
 };
-constexpr LengthLimits kMilsLimits = {5, 15};
-constexpr LengthLimits kMmLimits = {0.1269, 0.3811};
+
+// The set-up of the structure list's item; the first structure's while no item is chosen.
+const StructureSetup& SetupOf(int item) {
+    for (const StructureSetup& setup : kSetups)
+        if (static_cast<int>(setup.structure) == item) return setup;
+    return kSetups[0];
+}
 
 }  // namespace
 
 ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConductorImpedance) {
-    InputRow(Label100, "Conductor Width (W)", Edit67, "5", "Enter the total width of the conductor.", Edit71, "mils");
-    InputRow(Label101, "Conductor Height (H)", Edit68, "10", kAbovePlane, Edit72, "mils");
-    InputRow(Label104, "Conductor Height (H2)", Edit74, "8", kAbovePlane, Edit75, "mils");
-    InputRow(Label288, "Frequency (MHz)", Edit226, "500", "Enter the frequency in MHz.");
+    InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
+             "mils");
+    InputRow(heightCaption, "Conductor Height (H)", height, "10", kAbovePlane, heightUnit, "mils");
+    InputRow(thirdDimensionCaption, "Conductor Height (H2)", thirdDimension, "8", kAbovePlane, thirdDimensionUnit,
+             "mils");
+    InputRow(frequencyCaption, "Frequency (MHz)", frequency, "500", "Enter the frequency in MHz.");
 
-    ResultRow(Label103, "Zo", Edit70, "Impedance of the conductor.");
-    ResultRow(Label54, "Lo", Edit73, "Inductance of the conductor.");
-    ResultRow(Label114, "Co", Edit76, "Capacitance of the conductor.");
-    ResultRow(Label115, "Tpd", Edit77, "Propagation delay of the conductor.");
-    Label289.setCaption("Er Effective = ");
-    Label290.setFontColor(form::Color::Navy);  // a result, in the results' colour
+    ResultRow(zoCaption, "Zo", zo, "Impedance of the conductor.");
+    ResultRow(inductanceCaption, "Lo", inductance, "Inductance of the conductor.");
+    ResultRow(capacitanceCaption, "Co", capacitance, "Capacitance of the conductor.");
+    ResultRow(delayCaption, "Tpd", delay, "Propagation delay of the conductor.");
+    erEffectiveCaption.setCaption("Er Effective = ");
+    erEffective.setFontColor(form::Color::Navy);  // a result, in the results' colour
 
-    Label57.setCaption("Formula Restrictions:");
-    Label107.setCaption("(W) = ");
-    Label111.setCaption("(H) = ");
-    Label260.setCaption("Ohm = ");
-    for (form::Label* row : {&Label107, &Label108, &Label111, &Label112, &Label260, &Label261})
+    restrictionsCaption.setCaption("Formula Restrictions:");
+    widthCheckCaption.setCaption("(W) = ");
+    heightCheckCaption.setCaption("(H) = ");
+    impedanceCheckCaption.setCaption("Ohm = ");
+    for (form::Label* row : {&widthCheckCaption, &widthCheck, &heightCheckCaption, &heightCheck, &impedanceCheckCaption,
+                             &impedanceCheck})
         row->setFontColor(form::Color::Black);
 
-    Label188.setCaption("Attention!");
-    Label191.setCaption("Please use Stripline Calculator if H1 = H2");
-    for (form::Label* attention : {&Label188, &Label191}) {
+    centredAttention.setCaption("Attention!");
+    centredAdvice.setCaption("Please use Stripline Calculator if H1 = H2");
+    for (form::Label* attention : {&centredAttention, &centredAdvice}) {
         attention->setFontColor(form::Color::Red);
         attention->setVisible(false);
     }
 
-    Label281.setCaption("Note:");
-    Label282.setCaption("This calculator uses a complex formula, not the simplified");
-    Label283.setCaption("formula. Results track the Sonnet 3D solver.");
+    noteCaption.setCaption("Note:");
+    noteFirstLine.setCaption("This calculator uses a complex formula, not the simplified");
+    noteSecondLine.setCaption("formula. Results track the Sonnet 3D solver.");
 
-    Image8.setPicture("microstrip");
-    Image16.setPicture("microstrip_embed");
-    Image22.setPicture("stripline");
-    Image9.setPicture("stripline_asym");
-    Image47.setPicture("dual_stripline");
-    Image19.setPicture("coplanar_wave");
+    microstripPicture.setPicture("microstrip");
+    embeddedMicrostripPicture.setPicture("microstrip_embed");
+    striplinePicture.setPicture("stripline");
+    asymmetricStriplinePicture.setPicture("stripline_asym");
+    dualStriplinePicture.setPicture("dual_stripline");
+    coplanarWaveguidePicture.setPicture("coplanar_wave");
 
-    SpeedButton1.setCaption("?");
-    SpeedButton1.setVisible(false);
-    SpeedButton1.onClick = [this] { SpeedButton1Click(); };
+    thicknessHelpButton.setCaption("?");
+    thicknessHelpButton.setVisible(false);
+    thicknessHelpButton.onClick = [this] { ExplainFixedThickness(); };
 
-    for (form::Edit* field : {&Edit67, &Edit68, &Edit74, &Edit226}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&width, &height, &thirdDimension, &frequency}) form.SolveOnEnter(*field);
 }
 
 ImpedanceStructure ConductorImpedancePage::structure() const {
-    const int item = form_.RadioGroup3.itemIndex();
-    return item >= 1 && item <= 5 ? static_cast<ImpedanceStructure>(item) : ImpedanceStructure::Microstrip;
+    return SetupOf(form_.RadioGroup3.itemIndex()).structure;
 }
 
 // `RadioGroup3Click`, page 7 branch.
 void ConductorImpedancePage::StructureChanged() {
-    const ImpedanceStructure chosen = structure();
-    const StructureSetup& setup = kSetups[static_cast<size_t>(chosen)];
+    const StructureSetup& setup = SetupOf(form_.RadioGroup3.itemIndex());
+    const ImpedanceStructure chosen = setup.structure;
 
-    Label101.setCaption(setup.heightCaption);
-    Edit68.setHint(setup.heightHint);
+    heightCaption.setCaption(setup.heightCaption);
+    height.setHint(setup.heightHint);
     const bool second = setup.secondCaption != nullptr;
     if (second) {
-        Label104.setCaption(setup.secondCaption);
-        Edit74.setHint(setup.secondHint);
+        thirdDimensionCaption.setCaption(setup.secondCaption);
+        thirdDimension.setHint(setup.secondHint);
     }
-    form::SetVisible({&Label104, &Edit74, &Edit75}, second);
-    form::SetVisible({&Label288, &Edit226}, setup.frequency);
-    form::SetVisible({&Label54, &Edit73, &Label114, &Edit76, &Label115, &Edit77}, setup.lineConstants);
+    form::SetVisible({&thirdDimensionCaption, &thirdDimension, &thirdDimensionUnit}, second);
+    form::SetVisible({&frequencyCaption, &frequency}, setup.frequency);
+    form::SetVisible({&inductanceCaption, &inductance, &capacitanceCaption, &capacitance, &delayCaption, &delay},
+                     setup.lineConstants);
 
     const Indications shown = setup.indications;
     const bool restrictions = shown == Indications::Restrictions;
     const bool coplanar = shown == Indications::CoplanarRestrictions;
-    form::SetVisible({&Label289, &Label290, &Label281, &Label282, &Label283}, shown == Indications::EffectiveEr);
-    form::SetVisible({&Label57, &Label85, &Label86, &Label107, &Label108}, restrictions || coplanar);
-    form::SetVisible({&Label246, &Label111, &Label112, &Label260, &Label261}, restrictions);
-    form::SetVisible({&Label116}, shown == Indications::Mode);
-    form::SetVisible({&Label188, &Label191}, false);
+    form::SetVisible({&erEffectiveCaption, &erEffective, &noteCaption, &noteFirstLine, &noteSecondLine},
+                     shown == Indications::EffectiveEr);
+    form::SetVisible({&restrictionsCaption, &widthLimits, &heightLimits, &widthCheckCaption, &widthCheck},
+                     restrictions || coplanar);
+    form::SetVisible({&impedanceLimits, &heightCheckCaption, &heightCheck, &impedanceCheckCaption, &impedanceCheck},
+                     restrictions);
+    form::SetVisible({&calculationMode}, shown == Indications::Mode);
+    form::SetVisible({&centredAttention, &centredAdvice}, false);
 
-    Image8.setVisible(chosen == ImpedanceStructure::Microstrip);
-    Image16.setVisible(chosen == ImpedanceStructure::MicrostripEmbed);
-    Image22.setVisible(chosen == ImpedanceStructure::Stripline);
-    Image9.setVisible(chosen == ImpedanceStructure::StriplineAsym);
-    Image47.setVisible(chosen == ImpedanceStructure::DualStripline);
-    Image19.setVisible(chosen == ImpedanceStructure::CoplanarWave);
-    SpeedButton1.setVisible(coplanar);
+    for (const StructureSetup& each : kSetups) (this->*each.picture).setVisible(each.structure == chosen);
+    thicknessHelpButton.setVisible(coplanar);
 
     // Only the surface microstrip is plated; the coplanar waveguide is drawn for fixed copper.
     app::TForm1& f = form_;
@@ -151,7 +155,7 @@ void ConductorImpedancePage::StructureChanged() {
     }
 }
 
-void ConductorImpedancePage::SpeedButton1Click() {
+void ConductorImpedancePage::ExplainFixedThickness() {
     form_.ShowMessage("Conductor thickness is disabled for this calculator due to formula restrictions.");
 }
 
@@ -159,13 +163,13 @@ void ConductorImpedancePage::WriteReset(form::Edit& field, const char* pointText
     form_.WriteReset(field, pointText);
 }
 
-// H2 of the asymmetric and dual striplines. No re-run: the pass goes on with the reset value the
-// field now shows.
-double ConductorImpedancePage::ReadSecondHeight() {
-    const double height2 = form_.Read(Edit74);
-    if (height2 > 0) return height2;
-    form_.ShowMessage(kHeightMessage);
-    ResetDimension(Edit74);
+// The third dimension of the structures that have one. No re-run: the pass goes on with the reset
+// value the field now shows.
+double ConductorImpedancePage::ReadThirdDimension(const char* notPositiveMessage) {
+    const double value = form_.Read(thirdDimension);
+    if (value > 0) return value;
+    form_.ShowMessage(notPositiveMessage);
+    ResetDimension(thirdDimension);
     return form_.metric() ? kMmPerMil : 1;
 }
 
@@ -183,155 +187,128 @@ void ConductorImpedancePage::SolveConductorImpedance() {
         form_.Button1Click();  // the page shows the results of the re-run
         return;
     }
-    const double width = form_.Read(Edit67);
-    if (width <= 0) {
+    const double typedWidth = form_.Read(width);
+    if (typedWidth <= 0) {
         form_.ShowMessage("Conductor width cannot be less less than or equal to zero.");
-        ResetDimension(Edit67);
+        ResetDimension(width);
         form_.Button1Click();
         return;
     }
-    const double height = form_.Read(Edit68);
-    if (height <= 0) {
+    const double typedHeight = form_.Read(height);
+    if (typedHeight <= 0) {
         form_.ShowMessage(kHeightMessage);
-        ResetDimension(Edit68);
+        ResetDimension(height);
         form_.Button1Click();
         return;
     }
 
     switch (structure()) {
-        case ImpedanceStructure::Microstrip: return SolveMicrostrip(width, height, copper.total(), er);
-        case ImpedanceStructure::MicrostripEmbed: return SolveMicrostripEmbed(width, height, copper.base, er);
-        case ImpedanceStructure::Stripline: return SolveStripline(width, height, copper.base, er);
-        case ImpedanceStructure::StriplineAsym: return SolveStriplineAsym(width, height, copper.base, er);
-        case ImpedanceStructure::DualStripline: return SolveDualStripline(width, height, copper.base, er);
-        case ImpedanceStructure::CoplanarWave: return SolveCoplanarWave(width, height, copper.total(), er);
+        case ImpedanceStructure::Microstrip: return ShowMicrostrip(typedWidth, typedHeight, copper.total(), er);
+        case ImpedanceStructure::MicrostripEmbed:
+            return ShowEmbeddedMicrostrip(typedWidth, typedHeight, copper.base, er);
+        case ImpedanceStructure::Stripline: return ShowStripline(typedWidth, typedHeight, copper.base, er);
+        case ImpedanceStructure::StriplineAsym: return ShowOffsetStripline(typedWidth, typedHeight, copper.base, er);
+        case ImpedanceStructure::DualStripline: return ShowDualStripline(typedWidth, typedHeight, copper.base, er);
+        case ImpedanceStructure::CoplanarWave:
+            return ShowCoplanarWaveguide(typedWidth, typedHeight, copper.total(), er);
     }
 }
 
-void ConductorImpedancePage::WriteLineConstants(double zo, double tpdPsPerInch) {
+void ConductorImpedancePage::WriteLineConstants(const LineConstants& line) {
     const bool metric = form_.metric();
-    const LineConstants line = PerLength(zo, tpdPsPerInch, metric);
-    WritePositiveResult(Edit77, metric ? "%.4f ps/cm" : "%.4f ps/in", line.tpd);
-    WritePositiveResult(Edit76, metric ? "%.4f pF/cm" : "%.4f pF/in", line.co);
-    WritePositiveResult(Edit73, metric ? "%.4f nH/cm" : "%.4f nH/in", line.lo);
+    WritePositiveResult(delay, metric ? "%.4f ps/cm" : "%.4f ps/in", line.tpd);
+    WritePositiveResult(capacitance, metric ? "%.4f pF/cm" : "%.4f pF/in", line.co);
+    WritePositiveResult(inductance, metric ? "%.4f nH/cm" : "%.4f nH/in", line.lo);
 }
 
-void ConductorImpedancePage::SolveMicrostrip(double width, double height, double thickness, double er) {
-    form_.ShowTotalCopperThickness(thickness);
-    const double toMm = form_.metric() ? 1.0 : kMmPerMil;
-    const double frequencyGHz = form_.Read(Edit226) * 0.001;
-
-    const MicrostripResult line = Microstrip(width * toMm, height * toMm, thickness * toMm, er, frequencyGHz);
-    form::WriteResult(Label290, "%.4f", line.erEffective);
-    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
-    WriteLineConstants(line.zo, MicrostripDelayPsPerInch(line.erEffective));
+// The width, height and impedance rows of the embedded microstrip and the stripline.
+void ConductorImpedancePage::WriteRangeRows(const RangeCheck& widthRange, const RangeCheck& heightRange,
+                                            const RangeCheck& impedanceRange) {
+    widthCheckCaption.setCaption("(W) = ");
+    heightCheckCaption.setCaption("(H) = ");
+    WriteLengthRow(widthCheckCaption, widthCheck, widthRange, form_.decimalStyle());
+    WriteLengthRow(heightCheckCaption, heightCheck, heightRange, form_.decimalStyle());
+    WriteImpedanceRow(impedanceCheckCaption, impedanceCheck, impedanceRange);
 }
 
-void ConductorImpedancePage::SolveMicrostripEmbed(double width, double height1, double thickness, double er) {
+void ConductorImpedancePage::ShowMicrostrip(double typedWidth, double typedHeight, double thickness, double er) {
+    form_.ShowTotalCopperThickness(thickness);
+    const MicrostripSolution line =
+        SolveMicrostrip(typedWidth, typedHeight, thickness, er, form_.Read(frequency), form_.metric());
+    form::WriteResult(erEffective, "%.4f", line.erEffective);
+    WritePositiveResult(zo, "%.4f Ohms", line.zo);
+    WriteLineConstants(line.perLength);
+}
+
+void ConductorImpedancePage::ShowEmbeddedMicrostrip(double typedWidth, double height1, double thickness, double er) {
     const bool metric = form_.metric();
     form_.ShowTotalCopperThickness(thickness);
-    const double toInches = metric ? kInchesPerMm : kInchesPerMil;
-    const double height2 = ReadSecondHeight();
-    const double w = width * toInches;
-    const double h1 = height1 * toInches;
-    const double h2 = height2 * toInches;
-    const double t = thickness * toInches;
-    if (t + h2 >= h1)
+    const double height2 = ReadThirdDimension(kHeightMessage);
+    const EmbeddedMicrostripSolution line =
+        SolveEmbeddedMicrostrip(typedWidth, height1, height2, thickness, er, metric);
+    if (!line.buried)
         form_.ShowMessage("Conductor Height2 can't be greater than or equal to Conductor Height1 + Copper Weight");
 
-    const EmbeddedMicrostripResult line = EmbeddedMicrostrip(w, h1, h2, t, er);
-    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
-    WriteLineConstants(line.zo, EmbeddedMicrostripDelayPsPerInch(line.erEffective));
+    WritePositiveResult(zo, "%.4f Ohms", line.zo);
+    WriteLineConstants(line.perLength);
 
-    Label85.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
-    Label86.setCaption(metric ? "0.127mm < (H1) < 0.381mm" : "5mils < (H1) < 15mils");
-    Label246.setCaption("40< Ohms < 90");
-    const double shown = metric ? kMmPerInch : kMilsPerInch;  // inches back to mm or mils
-    const LengthLimits limits = metric ? kMmLimits : kMilsLimits;
-    Label107.setCaption("(W) = ");
-    Label111.setCaption("(H) = ");
-    WriteLengthRow(Label107, Label108, w * shown, limits.low, limits.high, form_.decimalStyle());
-    WriteLengthRow(Label111, Label112, h1 * shown, limits.low, limits.high, form_.decimalStyle());
-    WriteImpedanceRow(Label260, Label261, line.zo, 40, 90);
+    widthLimits.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
+    heightLimits.setCaption(metric ? "0.127mm < (H1) < 0.381mm" : "5mils < (H1) < 15mils");
+    impedanceLimits.setCaption("40< Ohms < 90");
+    WriteRangeRows(line.width, line.height, line.impedance);
 }
 
-void ConductorImpedancePage::SolveStripline(double width, double height, double thickness, double er) {
+void ConductorImpedancePage::ShowStripline(double typedWidth, double typedHeight, double thickness, double er) {
     const bool metric = form_.metric();
     form_.ShowTotalCopperThickness(thickness);
-    const double zo = Stripline(width, height, thickness, er);
-    WritePositiveResult(Edit70, "%.3f Ohms", zo);
-    WriteLineConstants(zo, StriplineDelayPsPerInch(er));
+    const StriplineSolution line = SolveStripline(typedWidth, typedHeight, thickness, er, metric);
+    WritePositiveResult(zo, "%.3f Ohms", line.zo);
+    WriteLineConstants(line.perLength);
 
-    Label85.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
-    Label86.setCaption(metric ? "0.127mm < (2H) < 0.381mm" : "5mils < (2H) < 15mils");
-    Label246.setCaption("40< Ohms < 90");
-    // The text names 2H; the row has always tested H itself.
-    const LengthLimits limits = metric ? kMmLimits : kMilsLimits;
-    Label107.setCaption("(W) = ");
-    Label111.setCaption("(H) = ");
-    WriteLengthRow(Label107, Label108, width, limits.low, limits.high, form_.decimalStyle());
-    WriteLengthRow(Label111, Label112, height, limits.low, limits.high, form_.decimalStyle());
-    WriteImpedanceRow(Label260, Label261, zo, 40, 90);
+    widthLimits.setCaption(metric ? "0.127mm < (W) < 0.381mm" : "5mils < (W) < 15mils");
+    heightLimits.setCaption(metric ? "0.127mm < (2H) < 0.381mm" : "5mils < (2H) < 15mils");
+    impedanceLimits.setCaption("40< Ohms < 90");
+    WriteRangeRows(line.width, line.height, line.impedance);
 }
 
-void ConductorImpedancePage::SolveStriplineAsym(double width, double height1, double thickness, double er) {
+void ConductorImpedancePage::ShowOffsetStripline(double typedWidth, double height1, double thickness, double er) {
     const bool metric = form_.metric();
-    const double toMils = metric ? kMilsPerMm : 1.0;
-    const double t = thickness * toMils;
-    // The thickness is shown back from mils.
-    form_.ShowTotalCopperThickness(metric ? t * kMmPerInch * kInchesPerMil : t);
-    const double height2 = ReadSecondHeight();
-    const double w = width * toMils;
-    const double h1 = height1 * toMils;
-    const double h2 = height2 * toMils;
+    form_.ShowTotalCopperThickness(ThicknessThroughMils(thickness, metric));
+    const double height2 = ReadThirdDimension(kHeightMessage);
+    const OffsetStriplineSolution line = SolveOffsetStripline(typedWidth, height1, height2, thickness, er, metric);
 
-    const bool centred = h1 == h2;
-    Label188.setVisible(centred);
-    Label191.setVisible(centred);
-
-    const OffsetStriplineResult line = OffsetStripline(w, h1, h2, t, er);
-    Label116.setCaption(line.model == OffsetStriplineModel::Narrow ? "Narrow calculation mode"
-                                                                   : "Wide calculation mode");
-    WritePositiveResult(Edit70, "%.3f Ohms", line.zo);
-    WriteLineConstants(line.zo, StriplineDelayPsPerInch(er));
+    centredAttention.setVisible(line.centred);
+    centredAdvice.setVisible(line.centred);
+    calculationMode.setCaption(line.model == OffsetStriplineModel::Narrow ? "Narrow calculation mode"
+                                                                          : "Wide calculation mode");
+    WritePositiveResult(zo, "%.3f Ohms", line.zo);
+    WriteLineConstants(line.perLength);
 }
 
-void ConductorImpedancePage::SolveDualStripline(double width, double height, double thickness, double er) {
+void ConductorImpedancePage::ShowDualStripline(double typedWidth, double typedHeight, double thickness, double er) {
     const bool metric = form_.metric();
-    const double toMils = metric ? kMilsPerMm : 1.0;
-    const double t = thickness * toMils;
-    form_.ShowTotalCopperThickness(metric ? t * kMmPerInch * kInchesPerMil : t);
-    double spacing = form_.Read(Edit74);
-    if (spacing <= 0) {
-        form_.ShowMessage("Conductor spacing cannot be less less than or equal to zero.");
-        ResetDimension(Edit74);
-        spacing = metric ? kMmPerMil : 1;
-    }
-    const double zo = DualStripline(width * toMils, height * toMils, spacing * toMils, t, er);
-    WritePositiveResult(Edit70, "%.3f Ohms", zo);
-    WriteLineConstants(zo, StriplineDelayPsPerInch(er));
+    form_.ShowTotalCopperThickness(ThicknessThroughMils(thickness, metric));
+    const double spacing = ReadThirdDimension("Conductor spacing cannot be less less than or equal to zero.");
+    const DualStriplineSolution line = SolveDualStripline(typedWidth, typedHeight, spacing, thickness, er, metric);
+    WritePositiveResult(zo, "%.3f Ohms", line.zo);
+    WriteLineConstants(line.perLength);
 }
 
-void ConductorImpedancePage::SolveCoplanarWave(double width, double height, double thickness, double er) {
+void ConductorImpedancePage::ShowCoplanarWaveguide(double typedWidth, double typedHeight, double thickness,
+                                                   double er) {
     const bool metric = form_.metric();
-    Label107.setCaption("W/H = ");
+    widthCheckCaption.setCaption("W/H = ");
     form_.ShowTotalCopperThickness(thickness);  // shown only: the formula has no thickness
-    double gap = form_.Read(Edit74);
-    if (gap <= 0) {
-        form_.ShowMessage("Conductor gap cannot be less less than or equal to zero.");
-        ResetDimension(Edit74);
-        gap = metric ? kMmPerMil : 1;
-    }
-    const CoplanarResult line = GroundedCoplanarWaveguide(width, height, gap, er);
-    WritePositiveResult(Edit70, "%.4f Ohms", line.zo);
+    const double gap = ReadThirdDimension("Conductor gap cannot be less less than or equal to zero.");
+    const CoplanarWaveguideSolution line = SolveCoplanarWaveguide(typedWidth, typedHeight, gap, er);
+    WritePositiveResult(zo, "%.4f Ohms", line.zo);
 
-    Label85.setCaption("0.1 < W/H < 2.0");
-    Label86.setCaption(metric ? "T = 53um" : "T = 2.10mils");
-    Label246.setCaption("0.25 < T/H");
-    const double ratio = width / height;
-    const bool inside = 0.1 < ratio && ratio < 2.0;
-    form::WriteResult(Label108, "%.3f", ratio);
-    for (form::Label* row : {&Label107, &Label108}) row->setFontColor(inside ? form::Color::Black : form::Color::Red);
+    widthLimits.setCaption("0.1 < W/H < 2.0");
+    heightLimits.setCaption(metric ? "T = 53um" : "T = 2.10mils");
+    impedanceLimits.setCaption("0.25 < T/H");
+    form::WriteResult(widthCheck, "%.3f", line.widthOverHeight);
+    for (form::Label* row : {&widthCheckCaption, &widthCheck})
+        row->setFontColor(line.ratioInside ? form::Color::Black : form::Color::Red);
 }
 
 }  // namespace calc

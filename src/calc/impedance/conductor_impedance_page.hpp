@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/page.hpp"
+#include "calc/impedance/single_ended_structures.hpp"
 #include "form/control.hpp"
 #include "form/declare.hpp"
 
@@ -17,50 +18,62 @@ public:
     void Solve() override { SolveConductorImpedance(); }
     void StructureChanged() override;
     void SolveConductorImpedance();
-    void SpeedButton1Click();
+    void ExplainFixedThickness();
 
-    form::GroupBox& GroupBox15 = groupBox();
-    // inputs
-    KX_ROW_ID(GroupBox15, Label100, Edit67, Edit71);  // W
-    KX_ROW_ID(GroupBox15, Label101, Edit68, Edit72);  // H, H1
-    KX_ROW_ID(GroupBox15, Label104, Edit74, Edit75);  // H2, C or G
-    KX_ROW_ID(GroupBox15, Label288, Edit226);  // frequency, MHz
-    // results
-    KX_ROW_ID(GroupBox15, Label103, Edit70);  // Zo
-    KX_ROW_ID(GroupBox15, Label54, Edit73);  // Lo
-    KX_ROW_ID(GroupBox15, Label114, Edit76);  // Co
-    KX_ROW_ID(GroupBox15, Label115, Edit77);  // Tpd
-    KX_CONTROL_ID(form::Label, Label289, GroupBox15);
-    KX_CONTROL_ID(form::Label, Label290, GroupBox15);  // effective Er
-    // restrictions and their value rows
-    KX_CONTROLS_ID(form::Label, GroupBox15, Label57, Label85, Label86, Label246);
-    KX_CONTROLS_ID(form::Label, GroupBox15, Label107, Label108, Label111, Label112);
-    KX_CONTROLS_ID(form::Label, GroupBox15, Label260, Label261);
-    // mode and attention
-    KX_CONTROLS_ID(form::Label, GroupBox15, Label116, Label188, Label191);
-    // note of the surface microstrip
-    KX_CONTROLS_ID(form::Label, GroupBox15, Label281, Label282, Label283);
-    // cross-sections
-    KX_CONTROLS_ID(form::Image, GroupBox15, Image8, Image16, Image22, Image9);
-    KX_CONTROLS_ID(form::Image, GroupBox15, Image47, Image19);
-    KX_CONTROL_ID(form::Button, SpeedButton1, GroupBox15);
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, widthCaption, "Label100", width, "Edit67", widthUnit, "Edit71");
+    KX_UNIT_ROW(box, heightCaption, "Label101", height, "Edit68", heightUnit, "Edit72");
+    // H2, the spacing C or the gap G, by structure.
+    KX_UNIT_ROW(box, thirdDimensionCaption, "Label104", thirdDimension, "Edit74", thirdDimensionUnit, "Edit75");
+    KX_ROW(box, frequencyCaption, "Label288", frequency, "Edit226");
+    KX_ROW(box, zoCaption, "Label103", zo, "Edit70");
+    KX_ROW(box, inductanceCaption, "Label54", inductance, "Edit73");
+    KX_ROW(box, capacitanceCaption, "Label114", capacitance, "Edit76");
+    KX_ROW(box, delayCaption, "Label115", delay, "Edit77");
+    KX_CONTROL(form::Label, erEffectiveCaption, "Label289", box);
+    KX_CONTROL(form::Label, erEffective, "Label290", box);
+    // formula restrictions, each with the row of the value it limits
+    KX_CONTROL(form::Label, restrictionsCaption, "Label57", box);
+    KX_CONTROL(form::Label, widthLimits, "Label85", box);
+    KX_CONTROL(form::Label, heightLimits, "Label86", box);
+    KX_CONTROL(form::Label, impedanceLimits, "Label246", box);
+    KX_CONTROL(form::Label, widthCheckCaption, "Label107", box);
+    KX_CONTROL(form::Label, widthCheck, "Label108", box);
+    KX_CONTROL(form::Label, heightCheckCaption, "Label111", box);
+    KX_CONTROL(form::Label, heightCheck, "Label112", box);
+    KX_CONTROL(form::Label, impedanceCheckCaption, "Label260", box);
+    KX_CONTROL(form::Label, impedanceCheck, "Label261", box);
+    // the off-centre stripline's model, and advice for a centred conductor
+    KX_CONTROL(form::Label, calculationMode, "Label116", box);
+    KX_CONTROL(form::Label, centredAttention, "Label188", box);
+    KX_CONTROL(form::Label, centredAdvice, "Label191", box);
+    KX_CONTROL(form::Label, noteCaption, "Label281", box);
+    KX_CONTROL(form::Label, noteFirstLine, "Label282", box);
+    KX_CONTROL(form::Label, noteSecondLine, "Label283", box);
+    KX_CONTROL(form::Image, microstripPicture, "Image8", box);
+    KX_CONTROL(form::Image, embeddedMicrostripPicture, "Image16", box);
+    KX_CONTROL(form::Image, striplinePicture, "Image22", box);
+    KX_CONTROL(form::Image, asymmetricStriplinePicture, "Image9", box);
+    KX_CONTROL(form::Image, dualStriplinePicture, "Image47", box);
+    KX_CONTROL(form::Image, coplanarWaveguidePicture, "Image19", box);
+    KX_CONTROL(form::Button, thicknessHelpButton, "SpeedButton1", box);
 
 private:
     ImpedanceStructure structure() const;
     // A reset of one of the page's dimension fields: "1" mil or "0.0254" mm.
     void ResetDimension(form::Edit& field);
-    double ReadSecondHeight();
+    double ReadThirdDimension(const char* notPositiveMessage);
     void WriteReset(form::Edit& field, const char* pointText);
-    // Tpd, Co and Lo from Zo and the delay per inch, in the page's unit.
-    void WriteLineConstants(double zo, double tpdPsPerInch);
+    void WriteLineConstants(const LineConstants& line);
+    void WriteRangeRows(const RangeCheck& widthRange, const RangeCheck& heightRange, const RangeCheck& impedanceRange);
 
     // The structures, after the common checks; lengths as typed, in the page's unit.
-    void SolveMicrostrip(double width, double height, double thickness, double er);
-    void SolveMicrostripEmbed(double width, double height1, double thickness, double er);
-    void SolveStripline(double width, double height, double thickness, double er);
-    void SolveStriplineAsym(double width, double height1, double thickness, double er);
-    void SolveDualStripline(double width, double height, double thickness, double er);
-    void SolveCoplanarWave(double width, double height, double thickness, double er);
+    void ShowMicrostrip(double typedWidth, double typedHeight, double thickness, double er);
+    void ShowEmbeddedMicrostrip(double typedWidth, double height1, double thickness, double er);
+    void ShowStripline(double typedWidth, double typedHeight, double thickness, double er);
+    void ShowOffsetStripline(double typedWidth, double height1, double thickness, double er);
+    void ShowDualStripline(double typedWidth, double typedHeight, double thickness, double er);
+    void ShowCoplanarWaveguide(double typedWidth, double typedHeight, double thickness, double er);
 };
 
 }  // namespace calc

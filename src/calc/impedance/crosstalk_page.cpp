@@ -11,36 +11,44 @@ namespace calc {
 
 CrosstalkPage::CrosstalkPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::CrosstalkCalculator) {
-    InputRow(Label146, "Signal Rise Time", Edit146, "1", "Enter the signal rise time in nano seconds.", Edit147, "ns");
-    InputRow(Label147, "Signal Voltage", Edit148, "5", "Enter the signal voltage.", Edit149, "V");
-    InputRow(Label148, "Coupled Length", Edit195, "250",
-             "Enter the total length of coupling between the adjacent conductors.", Edit196, "mils");
-    InputRow(Label149, "Conductor Height (H)", Edit197, "30", "Enter the conductor distance from the plane.",
-             Edit198, "mils");
-    InputRow(Label152, "Conductor Height (H1)", Edit199, "20", "Enter the first conductor's distance from the plane.",
-             Edit200, "mils");
-    InputRow(Label153, "Conductor Height (H2)", Edit201, "10", "Enter the second conductor's distance from the plane.",
-             Edit202, "mils");
-    InputRow(Label154, "Conductor Spacing (S)", Edit203, "10", "Enter the spacing between the conductors.",
-             Edit204, "mils");
-    ResultRow(Label155, "Crosstalk Coefficient", Edit205, "Crosstalk coefficient per the given input data in dB.");
-    ResultRow(Label157, "Coupled Voltage", Edit207, "Coupled voltage per the given input data.");
-    Image29.setPicture("crosstalk_microstrip");
-    Image30.setPicture("crosstalk_stripline");
-    Image30.setVisible(false);
-    form::SetVisible({&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153}, false);
+    InputRow(riseTimeCaption, "Signal Rise Time", riseTime, "1", "Enter the signal rise time in nano seconds.",
+             riseTimeUnit, "ns");
+    InputRow(voltageCaption, "Signal Voltage", voltage, "5", "Enter the signal voltage.", voltageUnit, "V");
+    InputRow(coupledLengthCaption, "Coupled Length", coupledLength, "250",
+             "Enter the total length of coupling between the adjacent conductors.", coupledLengthUnit, "mils");
+    InputRow(heightCaption, "Conductor Height (H)", height, "30", "Enter the conductor distance from the plane.",
+             heightUnit, "mils");
+    InputRow(firstHeightCaption, "Conductor Height (H1)", firstHeight, "20",
+             "Enter the first conductor's distance from the plane.", firstHeightUnit, "mils");
+    InputRow(secondHeightCaption, "Conductor Height (H2)", secondHeight, "10",
+             "Enter the second conductor's distance from the plane.", secondHeightUnit, "mils");
+    InputRow(spacingCaption, "Conductor Spacing (S)", spacing, "10", "Enter the spacing between the conductors.",
+             spacingUnit, "mils");
+    ResultRow(coefficientCaption, "Crosstalk Coefficient", coefficient,
+              "Crosstalk coefficient per the given input data in dB.");
+    ResultRow(coupledVoltageCaption, "Coupled Voltage", coupledVoltage, "Coupled voltage per the given input data.");
+    microstripPicture.setPicture("crosstalk_microstrip");
+    striplinePicture.setPicture("crosstalk_stripline");
+    striplinePicture.setVisible(false);
+    ShowStriplineHeights(false);
 
-    for (form::Edit* field : {&Edit146, &Edit148, &Edit195, &Edit197, &Edit199, &Edit201, &Edit203})
+    for (form::Edit* field : {&riseTime, &voltage, &coupledLength, &height, &firstHeight, &secondHeight, &spacing})
         form.SolveOnEnter(*field);
 }
 
 void CrosstalkPage::StructureChanged() {
     const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
-    Image29.setVisible(!stripline);
-    Image30.setVisible(stripline);
-    form::SetVisible({&Edit199, &Edit200, &Edit201, &Edit202, &Label152, &Label153}, stripline);
-    Edit197.setHint(stripline ? "Enter the total distance between the two planes."
+    microstripPicture.setVisible(!stripline);
+    striplinePicture.setVisible(stripline);
+    ShowStriplineHeights(stripline);
+    height.setHint(stripline ? "Enter the total distance between the two planes."
                               : "Enter the conductor distance from the plane.");
+}
+
+void CrosstalkPage::ShowStriplineHeights(bool shown) {
+    form::SetVisible({&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption,
+                      &secondHeightCaption},
+                     shown);
 }
 
 double CrosstalkPage::ReadInches(const form::Edit& field) const {
@@ -55,31 +63,32 @@ void CrosstalkPage::SolveCrosstalk() {
         // No new solve: this pass goes on with the value now in the field.
         er = 1;
     }
-    const double riseTime = form_.Read(Edit146);
-    const double voltage = form_.Read(Edit148);
-    const double length = ReadInches(Edit195);
-    double height = ReadInches(Edit197);
-    const double height1 = ReadInches(Edit199);
-    const double height2 = ReadInches(Edit201);
-    const double spacing = ReadInches(Edit203);
+    const double riseTimeNs = form_.Read(riseTime);
+    const double signalVoltage = form_.Read(voltage);
+    const double lengthInches = ReadInches(coupledLength);
+    double heightInches = ReadInches(height);
+    const double height1Inches = ReadInches(firstHeight);
+    const double height2Inches = ReadInches(secondHeight);
+    const double spacingInches = ReadInches(spacing);
 
-    const auto layer = static_cast<CrosstalkLayer>(form_.RadioGroup3.itemIndex() == 1 ? 1 : 0);
+    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
+    const auto layer = stripline ? CrosstalkLayer::Stripline : CrosstalkLayer::Microstrip;
     double geometryFactor = 0;
     if (layer == CrosstalkLayer::Microstrip) {
-        geometryFactor = MicrostripCouplingFactor(spacing, height);
+        geometryFactor = MicrostripCouplingFactor(spacingInches, heightInches);
     } else {
-        if (height <= height1 || height <= height2) {
+        if (heightInches <= height1Inches || heightInches <= height2Inches) {
             form_.ShowMessage("Conductor height (H) can't be less than others (H1 or H2)");
-            form::WriteGeneral(Edit197, form_.Read(Edit199) + form_.Read(Edit201), form_.decimalStyle());
-            height = ReadInches(Edit197);
+            form::WriteGeneral(height, form_.Read(firstHeight) + form_.Read(secondHeight), form_.decimalStyle());
+            heightInches = ReadInches(height);
         }
-        geometryFactor = StriplineCouplingFactor(spacing, height, height1, height2);
+        geometryFactor = StriplineCouplingFactor(spacingInches, heightInches, height1Inches, height2Inches);
     }
 
-    const double delay = CoupledSectionDelay(length, er, layer);
-    const double coefficient = CrosstalkCoefficient(geometryFactor, delay, riseTime);
-    form::WriteResult(Edit205, "%.5f dB", CrosstalkDb(coefficient));
-    form::WriteResult(Edit207, "%.5f Volts", coefficient * voltage);
+    const double delay = CoupledSectionDelay(lengthInches, er, layer);
+    const double crosstalk = CrosstalkCoefficient(geometryFactor, delay, riseTimeNs);
+    form::WriteResult(coefficient, "%.5f dB", CrosstalkDb(crosstalk));
+    form::WriteResult(coupledVoltage, "%.5f Volts", crosstalk * signalVoltage);
 }
 
 }  // namespace calc

@@ -15,20 +15,22 @@ public:
     void StructureChanged() override;
     void SolveCrosstalk();
 
-    form::GroupBox& GroupBox39 = groupBox();
-    KX_ROW_ID(GroupBox39, Label146, Edit146, Edit147);  // rise time, ns
-    KX_ROW_ID(GroupBox39, Label147, Edit148, Edit149);  // signal voltage
-    KX_ROW_ID(GroupBox39, Label148, Edit195, Edit196);  // coupled length
-    KX_ROW_ID(GroupBox39, Label149, Edit197, Edit198);  // H
-    KX_ROW_ID(GroupBox39, Label152, Edit199, Edit200);  // H1, stripline only
-    KX_ROW_ID(GroupBox39, Label153, Edit201, Edit202);  // H2, stripline only
-    KX_ROW_ID(GroupBox39, Label154, Edit203, Edit204);  // S
-    KX_ROW_ID(GroupBox39, Label155, Edit205);  // coefficient, dB
-    KX_ROW_ID(GroupBox39, Label157, Edit207);  // coupled voltage
-    KX_CONTROL_ID(form::Image, Image29, GroupBox39);  // microstrip drawing
-    KX_CONTROL_ID(form::Image, Image30, GroupBox39);  // stripline drawing
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, riseTimeCaption, "Label146", riseTime, "Edit146", riseTimeUnit, "Edit147");
+    KX_UNIT_ROW(box, voltageCaption, "Label147", voltage, "Edit148", voltageUnit, "Edit149");
+    KX_UNIT_ROW(box, coupledLengthCaption, "Label148", coupledLength, "Edit195", coupledLengthUnit, "Edit196");
+    KX_UNIT_ROW(box, heightCaption, "Label149", height, "Edit197", heightUnit, "Edit198");
+    // The stripline's conductors each from their own plane: shown for the stripline only.
+    KX_UNIT_ROW(box, firstHeightCaption, "Label152", firstHeight, "Edit199", firstHeightUnit, "Edit200");
+    KX_UNIT_ROW(box, secondHeightCaption, "Label153", secondHeight, "Edit201", secondHeightUnit, "Edit202");
+    KX_UNIT_ROW(box, spacingCaption, "Label154", spacing, "Edit203", spacingUnit, "Edit204");
+    KX_ROW(box, coefficientCaption, "Label155", coefficient, "Edit205");
+    KX_ROW(box, coupledVoltageCaption, "Label157", coupledVoltage, "Edit207");
+    KX_CONTROL(form::Image, microstripPicture, "Image29", box);
+    KX_CONTROL(form::Image, striplinePicture, "Image30", box);
 
 private:
+    void ShowStriplineHeights(bool shown);
     double ReadInches(const form::Edit& field) const;
 };
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "calc/impedance/transmission_lines.hpp"
+#include "calc/units.hpp"
 
 namespace calc {
 
@@ -72,6 +73,45 @@ double BroadsideCoupledUnshieldedZdiff(double w, double s, double t, double er) 
 ToleranceBand ToleranceBandAround(double zdiff, int position) {
     const double step = 0.025 * (position + 1);
     return {zdiff * (1 + step), zdiff * (1 - step)};
+}
+
+namespace {
+
+PairSolution Over(PairImpedance pair, double width, double spacing, double referenceHeight) {
+    return {pair, width / referenceHeight, spacing / referenceHeight, false};
+}
+
+}  // namespace
+
+PairSolution SolvePair(DiffPairStructure structure, const PairLengths& lengths, double er, bool metric) {
+    const double w = lengths.width;
+    const double s = lengths.spacing;
+    const double h = lengths.height;
+    const double t = lengths.thickness;
+    const double toMils = metric ? kMilsPerMm : 1.0;
+    switch (structure) {
+        case DiffPairStructure::EdgeCpldExt: return Over(EdgeCoupledMicrostrip(w, s, h, t, er), w, s, h);
+        case DiffPairStructure::EdgeCpldIntSym: return Over(EdgeCoupledStripline(w, s, h, t, er, metric), w, s, h);
+        case DiffPairStructure::EdgeCpldIntAsym: {
+            const double h1 = h * toMils;
+            const double h2 = lengths.height2 * toMils;
+            const double tMils = t * toMils;
+            PairSolution pair = Over(EdgeCoupledOffCentreStripline(w * toMils, s * toMils, h1, h2, tMils, er),
+                                     w * toMils, s * toMils, OffCentrePlaneSpacing(h1, h2, tMils));
+            pair.centred = h == lengths.height2;
+            return pair;
+        }
+        case DiffPairStructure::EdgeCpldEmbed: {
+            const double h2 = lengths.height2 * toMils;
+            return Over(EdgeCoupledEmbeddedMicrostrip(w * toMils, s * toMils, h * toMils, h2, t * toMils, er),
+                        w * toMils, s * toMils, h2);
+        }
+        case DiffPairStructure::BroadCpldShld:
+            return Over({0, BroadsideCoupledShieldedZdiff(w * toMils, s * toMils, h * toMils, t * toMils, er)}, w, s,
+                        h);
+        case DiffPairStructure::BroadCpldNShld: return Over({0, BroadsideCoupledUnshieldedZdiff(w, s, t, er)}, w, s, h);
+    }
+    return Over(kNoPair, w, s, h);
 }
 
 }  // namespace calc

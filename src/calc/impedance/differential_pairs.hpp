@@ -45,6 +45,11 @@ double BroadsideCoupledShieldedZdiff(double w, double s, double h, double t, dou
 // Broadside pair with no planes; the substrate thickness does not enter.
 double BroadsideCoupledUnshieldedZdiff(double w, double s, double t, double er);
 
+// The two broadside pairs have no single-conductor impedance of their own.
+inline bool IsBroadside(DiffPairStructure structure) {
+    return structure == DiffPairStructure::BroadCpldShld || structure == DiffPairStructure::BroadCpldNShld;
+}
+
 // A broadside stack needs room for both conductors and the gap between them.
 inline bool BroadsideHeightTooSmall(double h, double t, double s) { return h <= 2 * t + s; }
 inline double BroadsideCorrectedHeight(double t, double s) { return 4 * t + s; }
@@ -60,5 +65,36 @@ inline bool WithinBand(double target, ToleranceBand band) { return band.minus <=
 
 // The formula restrictions of the page: width and spacing over the reference height.
 inline bool RatioWithinRestriction(double ratio) { return 0.1 <= ratio && ratio <= 3; }
+
+// --- the six pairs as the page and the designer solve them -------------------------------------
+
+// A pair's lengths as the user types them: mils, or mm when metric. `height2` is read by the
+// off-centre and embedded pairs only.
+struct PairLengths {
+    double width;
+    double spacing;
+    double height;
+    double height2;
+    double thickness;
+};
+
+// Only the external pair is plated: it carries base plus plating, the others base copper.
+inline bool IsPlated(DiffPairStructure structure) { return structure == DiffPairStructure::EdgeCpldExt; }
+inline double PairThickness(DiffPairStructure structure, double base, double plating) {
+    return IsPlated(structure) ? base + plating : base;
+}
+
+struct PairSolution {
+    PairImpedance impedance;  // zo is 0 for the broadside pairs
+    // W and S over the height that governs the pair's coupling, in the unit its formula was
+    // fitted in (mils for the off-centre and embedded pairs).
+    double widthRatio;
+    double spacingRatio;
+    bool centred;  // the off-centre pair with H1 = H2: the symmetric pair is the better formula
+};
+
+// Each formula in the unit it was fitted in: the off-centre, embedded and shielded broadside pairs
+// in mils, the others in the typed unit (the symmetric pair's metric form when `metric`).
+PairSolution SolvePair(DiffPairStructure structure, const PairLengths& lengths, double er, bool metric);
 
 }  // namespace calc

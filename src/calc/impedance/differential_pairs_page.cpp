@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "app/main_window.hpp"
 #include "calc/impedance/value_rows.hpp"
@@ -22,12 +23,12 @@ constexpr std::array<const char*, 10> kTolerancePercent = {
 
 // Per-structure set-up of the fields.
 struct StructureSetUp {
-    const char* heightCaption;  // Label40
-    bool secondHeight;          // Edit32 with Label58
-    bool singleImpedance;       // Zo with its caption
-    const char* heightHint;     // Edit27
+    DiffPairStructure structure;
+    const char* heightCaption;
+    bool secondHeight;  // shown and read
+    const char* heightHint;
     const char* secondHeightHint;
-    bool plating;               // plating selection and manual plating group
+    form::Image DifferentialPairsPage::*picture;
 };
 
 constexpr const char* kAbovePlane = "Enter the conductor's distance above its reference plane.";
@@ -35,15 +36,26 @@ constexpr const char* kBetweenPlanes = "Enter the distance between the two refer
 constexpr const char* kSubstrate = "Enter the total thickness of the substrate.";
 constexpr const char* kBelowPlane = "Enter the conductor's distance below its reference plane.";
 
-constexpr std::array<StructureSetUp, 6> kSetUps = {{
-    // Label40                  H2     Zo     hint of Edit27  hint of Edit32  plating
-    {"Conductor Height (H)",  false, true,  kAbovePlane,    "",             true},   // Edge Cpld Ext
-    {"Conductor Height (H)",  false, true,  kBetweenPlanes, "",             false},  // Edge Cpld Int Sym
-    {"Conductor Height (H1)", true,  true,  kAbovePlane,    kBelowPlane,    false},  // Edge Cpld Int Asym
-    {"Conductor Height (H1)", true,  true,  kAbovePlane,    kSubstrate,     false},  // Edge Cpld Embed
-    {"Conductor Height (H)",  false, false, kBetweenPlanes, "",             false},  // Broad Cpld Shld
-    {"Conductor Height (H)",  false, false, kSubstrate,     "",             false},  // Broad Cpld NShld
-}};
+using D = DiffPairStructure;
+using P = DifferentialPairsPage;
+
+// In the order of the structure list.
+constexpr StructureSetUp kSetUps[] = {
+    // structure         caption of height        H2     hint of height  hint of H2    picture
+    {D::EdgeCpldExt,     "Conductor Height (H)",  false, kAbovePlane,    "",           &P::edgeExternalPicture},
+    {D::EdgeCpldIntSym,  "Conductor Height (H)",  false, kBetweenPlanes, "",           &P::edgeInternalSymmetricPicture},
+    {D::EdgeCpldIntAsym, "Conductor Height (H1)", true,  kAbovePlane,    kBelowPlane,  &P::edgeInternalAsymmetricPicture},
+    {D::EdgeCpldEmbed,   "Conductor Height (H1)", true,  kAbovePlane,    kSubstrate,   &P::edgeEmbeddedPicture},
+    {D::BroadCpldShld,   "Conductor Height (H)",  false, kBetweenPlanes, "",           &P::broadsideShieldedPicture},
+    {D::BroadCpldNShld,  "Conductor Height (H)",  false, kSubstrate,     "",           &P::broadsideUnshieldedPicture},
+};
+
+// The set-up of the structure list's item; the first structure's while no item is chosen.
+const StructureSetUp& SetUpOf(int item) {
+    for (const StructureSetUp& setUp : kSetUps)
+        if (static_cast<int>(setUp.structure) == item) return setUp;
+    return kSetUps[0];
+}
 
 // The ratio rows sit under the inputs: one field row lower while the H2 field is shown.
 constexpr int kRatioRowTop = 256;
@@ -54,94 +66,93 @@ constexpr int kFieldRowHeight = 24;
 
 DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::DifferentialPairs) {
-    InputRow(Label38, "Conductor Width (W)", Edit21, "10", "Enter the total width of the conductor.", Edit62, "mils");
-    InputRow(Label39, "Conductor Spacing (S)", Edit26, "5", "Enter the distance between the conductors.",
-             Edit63, "mils");
-    InputRow(Label40, "Conductor Height (H)", Edit27, "15", kAbovePlane, Edit64, "mils");
-    InputRow(Label58, "Conductor Height (H2)", Edit32, "5", kBelowPlane, Edit65, "mils");
-    InputRow(Label240, "Target Zdiff", Edit151, "100", "Enter the target differential impedance.", Edit152, "Ohms");
-    Label45.setCaption("+/- Tolerance =");
-    Label46.setCaption(kTolerancePercent[3]);
-    TrackBar1.setHint("Slide to desired tolerance.");
+    InputRow(widthCaption, "Conductor Width (W)", width, "10", "Enter the total width of the conductor.", widthUnit,
+             "mils");
+    InputRow(spacingCaption, "Conductor Spacing (S)", spacing, "5", "Enter the distance between the conductors.",
+             spacingUnit, "mils");
+    InputRow(heightCaption, "Conductor Height (H)", height, "15", kAbovePlane, heightUnit, "mils");
+    InputRow(secondHeightCaption, "Conductor Height (H2)", secondHeight, "5", kBelowPlane, secondHeightUnit, "mils");
+    InputRow(targetZdiffCaption, "Target Zdiff", targetZdiff, "100", "Enter the target differential impedance.",
+             targetZdiffUnit, "Ohms");
+    toleranceCaption.setCaption("+/- Tolerance =");
+    tolerance.setCaption(kTolerancePercent[3]);
+    toleranceSlider.setHint("Slide to desired tolerance.");
 
-    ResultRow(Label43, "Zo", Edit28, "Impedance of a single conductor in the differential pair.");
-    ResultRow(Label44, "Zdifferential", Edit29, "Differential impedance of the two conductors.");
-    Edit30.setReadOnly(true);
-    Edit30.setFontColor(Color::Navy);
-    Edit30.setHint("+ Tolerance of Zdiff.");
-    Edit31.setReadOnly(true);
-    Edit31.setFontColor(Color::Navy);
-    Edit31.setHint("- Tolerance of Zdiff.");
-    Shape1.setHint("Indicates if the Zdifferential value is within tolerance of the target Zdiff.");
-    Shape1.setFontColor(Color::Lime);
+    ResultRow(zoCaption, "Zo", zo, "Impedance of a single conductor in the differential pair.");
+    ResultRow(zdiffCaption, "Zdifferential", zdiff, "Differential impedance of the two conductors.");
+    upperZdiff.setReadOnly(true);
+    upperZdiff.setFontColor(Color::Navy);
+    upperZdiff.setHint("+ Tolerance of Zdiff.");
+    lowerZdiff.setReadOnly(true);
+    lowerZdiff.setFontColor(Color::Navy);
+    lowerZdiff.setHint("- Tolerance of Zdiff.");
+    withinToleranceLamp.setHint("Indicates if the Zdifferential value is within tolerance of the target Zdiff.");
+    withinToleranceLamp.setFontColor(Color::Lime);
 
-    Label87.setCaption("Formula Restrictions:");
-    Label88.setCaption("0.1 < W/H < 3.0");
-    Label89.setCaption("0.1 < S/H < 3.0");
-    Label47.setCaption("W/H = ");
-    Label48.setCaption("S/H = ");
-    for (form::Label* row : {&Label47, &Label49, &Label48, &Label50}) row->setFontColor(Color::Black);
-    Label192.setCaption("Attention!");
-    Label259.setCaption("Please use Edge Cpld Int Sym Calculator if H1 = H2");
-    for (form::Label* attention : {&Label192, &Label259}) {
+    restrictionsCaption.setCaption("Formula Restrictions:");
+    widthRatioLimits.setCaption("0.1 < W/H < 3.0");
+    spacingRatioLimits.setCaption("0.1 < S/H < 3.0");
+    widthRatioCaption.setCaption("W/H = ");
+    spacingRatioCaption.setCaption("S/H = ");
+    for (form::Label* row : {&widthRatioCaption, &widthRatio, &spacingRatioCaption, &spacingRatio})
+        row->setFontColor(Color::Black);
+    centredAttention.setCaption("Attention!");
+    centredAdvice.setCaption("Please use Edge Cpld Int Sym Calculator if H1 = H2");
+    for (form::Label* attention : {&centredAttention, &centredAdvice}) {
         attention->setFontColor(Color::Red);
         attention->setVisible(false);
     }
 
-    Image1.setPicture("diffpair_edge_external");
-    Image4.setPicture("diffpair_edge_internal_symmetric");
-    Image23.setPicture("diffpair_edge_internal_asymmetric");
-    Image21.setPicture("diffpair_edge_embedded");
-    Image17.setPicture("diffpair_broadside_shielded");
-    Image18.setPicture("diffpair_broadside_unshielded");
+    edgeExternalPicture.setPicture("diffpair_edge_external");
+    edgeInternalSymmetricPicture.setPicture("diffpair_edge_internal_symmetric");
+    edgeInternalAsymmetricPicture.setPicture("diffpair_edge_internal_asymmetric");
+    edgeEmbeddedPicture.setPicture("diffpair_edge_embedded");
+    broadsideShieldedPicture.setPicture("diffpair_broadside_shielded");
+    broadsideUnshieldedPicture.setPicture("diffpair_broadside_unshielded");
 
-    TrackBar1.onChange = [this] { TrackBar1Change(); };
-    for (form::Edit* field : {&Edit21, &Edit26, &Edit27, &Edit32, &Edit151}) form.SolveOnEnter(*field);
+    toleranceSlider.onChange = [this] { ToleranceMoved(); };
+    for (form::Edit* field : {&width, &spacing, &height, &secondHeight, &targetZdiff}) form.SolveOnEnter(*field);
     ShowFieldsFor(DiffPairStructure::EdgeCpldExt);
 }
 
-DiffPairStructure DifferentialPairsPage::structure() const {
-    const int item = form_.RadioGroup3.itemIndex();
-    return item >= 0 && item < static_cast<int>(kSetUps.size()) ? static_cast<DiffPairStructure>(item)
-                                                                   : DiffPairStructure::EdgeCpldExt;
-}
+DiffPairStructure DifferentialPairsPage::structure() const { return SetUpOf(form_.RadioGroup3.itemIndex()).structure; }
 
 void DifferentialPairsPage::StructureChanged() {
     const DiffPairStructure selected = structure();
     ShowFieldsFor(selected);
 
     // Only the external pair carries plating; the base copper applies to all six.
-    const bool plating = kSetUps[static_cast<size_t>(selected)].plating;
+    const bool plating = IsPlated(selected);
     form_.RadioGroup1.setEnabled(plating);
     form::SetEnabled({&form_.GroupBox32, &form_.Edit138, &form_.Edit139}, plating);
     form::SetEnabled({&form_.GroupBox31, &form_.Edit136, &form_.Edit137}, true);
 
-    Label192.setVisible(false);
-    Label259.setVisible(false);
+    centredAttention.setVisible(false);
+    centredAdvice.setVisible(false);
 }
 
 void DifferentialPairsPage::ShowFieldsFor(DiffPairStructure selected) {
-    const StructureSetUp& setUp = kSetUps[static_cast<size_t>(selected)];
+    const StructureSetUp& setUp = SetUpOf(static_cast<int>(selected));
 
-    Label40.setCaption(setUp.heightCaption);
-    Edit27.setHint(setUp.heightHint);
-    form::SetVisible({&Edit32, &Label58, &Edit65}, setUp.secondHeight);
-    if (setUp.secondHeight) Edit32.setHint(setUp.secondHeightHint);
-    Edit28.setVisible(setUp.singleImpedance);
-    Label43.setVisible(setUp.singleImpedance);
+    heightCaption.setCaption(setUp.heightCaption);
+    height.setHint(setUp.heightHint);
+    form::SetVisible({&secondHeight, &secondHeightCaption, &secondHeightUnit}, setUp.secondHeight);
+    if (setUp.secondHeight) secondHeight.setHint(setUp.secondHeightHint);
+    const bool singleImpedance = !IsBroadside(selected);
+    zo.setVisible(singleImpedance);
+    zoCaption.setVisible(singleImpedance);
 
     const int wTop = kRatioRowTop + (setUp.secondHeight ? kFieldRowHeight : 0);
-    Label47.setTop(wTop);
-    Label49.setTop(wTop);
-    Label48.setTop(wTop + kRatioRowSpacing);
-    Label50.setTop(wTop + kRatioRowSpacing);
+    widthRatioCaption.setTop(wTop);
+    widthRatio.setTop(wTop);
+    spacingRatioCaption.setTop(wTop + kRatioRowSpacing);
+    spacingRatio.setTop(wTop + kRatioRowSpacing);
 
-    const std::array<form::Image*, 6> drawings = {&Image1, &Image4, &Image23, &Image21, &Image17, &Image18};
-    for (size_t i = 0; i < drawings.size(); ++i) drawings[i]->setVisible(i == static_cast<size_t>(selected));
+    for (const StructureSetUp& each : kSetUps) (this->*each.picture).setVisible(each.structure == selected);
 }
 
-void DifferentialPairsPage::TrackBar1Change() {
-    Label46.setCaption(kTolerancePercent[static_cast<size_t>(TrackBar1.position())]);
+void DifferentialPairsPage::ToleranceMoved() {
+    tolerance.setCaption(kTolerancePercent[static_cast<size_t>(toleranceSlider.position())]);
     form_.Button1Click();
 }
 
@@ -165,7 +176,22 @@ void DifferentialPairsPage::SolveDifferentialPairs() {
     form_.Label110.setCaption("N/A");
     form_.Label285.setCaption("N/A");
     const app::CopperLayers copper = form_.CopperThickness();
+    const double er = ReadEr();
+    const DiffPairStructure selected = structure();
+    const std::optional<PairLengths> lengths = ReadLengths(selected, copper);
+    if (!lengths) return;
 
+    const PairSolution pair = SolvePair(selected, *lengths, er, form_.metric());
+    if (selected == DiffPairStructure::EdgeCpldIntAsym) {
+        centredAttention.setVisible(pair.centred);
+        centredAdvice.setVisible(pair.centred);
+    }
+    ShowImpedances(selected, pair.impedance);
+    ShowRatioRow(widthRatio, pair.widthRatio);
+    ShowRatioRow(spacingRatio, pair.spacingRatio);
+}
+
+double DifferentialPairsPage::ReadEr() {
     double er = form_.Read(form_.Edit7);
     if (er < 1) {
         form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
@@ -173,85 +199,50 @@ void DifferentialPairsPage::SolveDifferentialPairs() {
         // No new solve: this pass goes on with the value now in the field.
         er = 1;
     }
-    const double w = form_.Read(Edit21);
-    const double s = form_.Read(Edit26);
-    const bool metric = form_.metric();
+    return er;
+}
 
-    const DiffPairStructure selected = structure();
-    const double t = selected == DiffPairStructure::EdgeCpldExt ? copper.total() : copper.base;
-    form_.ShowTotalCopperThickness(t);
-    double h = form_.Read(Edit27);
+// The lengths in the order the page has always read them (a text that is no number stops the
+// pass there); nothing when the broadside height was corrected and the solve cycle re-run.
+std::optional<PairLengths> DifferentialPairsPage::ReadLengths(DiffPairStructure selected,
+                                                              const app::CopperLayers& copper) {
+    PairLengths lengths{};
+    lengths.width = form_.Read(width);
+    lengths.spacing = form_.Read(spacing);
+    lengths.thickness = PairThickness(selected, copper.base, copper.plating);
+    form_.ShowTotalCopperThickness(lengths.thickness);
+    lengths.height = form_.Read(height);
+    if (SetUpOf(static_cast<int>(selected)).secondHeight) lengths.height2 = form_.Read(secondHeight);
+    if (IsBroadside(selected) && !KeepBroadsideHeight(lengths)) return std::nullopt;
+    return lengths;
+}
 
-    // The pair's impedances and the lengths the ratio rows compare (reference height Hr).
-    PairImpedance pair{};
-    double rowWidth = w;
-    double rowSpacing = s;
-    double referenceHeight = h;
-    // Some models are fitted in mils; the ratios make the conversion invisible elsewhere.
-    const double toMils = metric ? kMilsPerMm : 1.0;
+// A broadside stack with no room for its conductors gets the corrected height, and the solve
+// cycle runs again with it. With copper of no thickness the corrected height fails again: the
+// pass goes on with it rather than restart the cycle for ever.
+bool DifferentialPairsPage::KeepBroadsideHeight(PairLengths& lengths) {
+    if (!BroadsideHeightTooSmall(lengths.height, lengths.thickness, lengths.spacing)) return true;
+    form_.ShowMessage("Conductor height can't be less than or equal to conductor thickness + spacing");
+    form::WriteGeneral(height, BroadsideCorrectedHeight(lengths.thickness, lengths.spacing), form_.decimalStyle());
+    lengths.height = form_.Read(height);
+    if (BroadsideHeightTooSmall(lengths.height, lengths.thickness, lengths.spacing)) return true;
+    form_.Button1Click();
+    return false;
+}
 
-    switch (selected) {
-        case DiffPairStructure::EdgeCpldExt:
-            pair = EdgeCoupledMicrostrip(w, s, h, t, er);
-            break;
-        case DiffPairStructure::EdgeCpldIntSym:
-            pair = EdgeCoupledStripline(w, s, h, t, er, metric);
-            break;
-        case DiffPairStructure::EdgeCpldIntAsym: {
-            const double h2 = form_.Read(Edit32);
-            const bool centred = h == h2;
-            Label192.setVisible(centred);
-            Label259.setVisible(centred);
-            pair = EdgeCoupledOffCentreStripline(w * toMils, s * toMils, h * toMils, h2 * toMils, t * toMils, er);
-            rowWidth = w * toMils;
-            rowSpacing = s * toMils;
-            referenceHeight = OffCentrePlaneSpacing(h * toMils, h2 * toMils, t * toMils);
-            break;
-        }
-        case DiffPairStructure::EdgeCpldEmbed: {
-            const double h2 = form_.Read(Edit32);
-            pair = EdgeCoupledEmbeddedMicrostrip(w * toMils, s * toMils, h * toMils, h2 * toMils, t * toMils, er);
-            rowWidth = w * toMils;
-            rowSpacing = s * toMils;
-            referenceHeight = h2 * toMils;
-            break;
-        }
-        case DiffPairStructure::BroadCpldShld:
-        case DiffPairStructure::BroadCpldNShld:
-            if (BroadsideHeightTooSmall(h, t, s)) {
-                form_.ShowMessage("Conductor height can't be less than or equal to conductor thickness + spacing");
-                form::WriteGeneral(Edit27, BroadsideCorrectedHeight(t, s), form_.decimalStyle());
-                h = form_.Read(Edit27);
-                referenceHeight = h;
-                // With copper of no thickness the corrected height fails again: go on with it
-                // rather than restart the cycle for ever.
-                if (!BroadsideHeightTooSmall(h, t, s)) {
-                    form_.Button1Click();
-                    return;
-                }
-            }
-            pair.zo = 0;
-            pair.zdiff = selected == DiffPairStructure::BroadCpldShld
-                             ? BroadsideCoupledShieldedZdiff(w * toMils, s * toMils, h * toMils, t * toMils, er)
-                             : BroadsideCoupledUnshieldedZdiff(w, s, t, er);
-            break;
-    }
-
+// Zo, Zdiff and its tolerance band, and whether the target lies inside the band.
+void DifferentialPairsPage::ShowImpedances(DiffPairStructure selected, const PairImpedance& pair) {
     // An impedance that is not positive is no answer: "Error", and no tolerance band around it.
-    if (!(pair.zdiff > 0)) pair.zdiff = std::numeric_limits<double>::quiet_NaN();
-    if (selected != DiffPairStructure::BroadCpldShld && selected != DiffPairStructure::BroadCpldNShld)
-        WritePositiveResult(Edit28, "%.3f Ohms", pair.zo);
-    WritePositiveResult(Edit29, "%.3f Ohms", pair.zdiff);
+    const double shownZdiff = pair.zdiff > 0 ? pair.zdiff : std::numeric_limits<double>::quiet_NaN();
+    if (!IsBroadside(selected)) WritePositiveResult(zo, "%.3f Ohms", pair.zo);
+    WritePositiveResult(zdiff, "%.3f Ohms", shownZdiff);
 
-    const ToleranceBand band = ToleranceBandAround(pair.zdiff, TrackBar1.position());
-    form::WriteResult(Edit30, "%.3f Ohms", band.plus);
-    form::WriteResult(Edit31, "%.3f Ohms", band.minus);
+    const ToleranceBand band = ToleranceBandAround(shownZdiff, toleranceSlider.position());
+    form::WriteResult(upperZdiff, "%.3f Ohms", band.plus);
+    form::WriteResult(lowerZdiff, "%.3f Ohms", band.minus);
 
-    const double target = form_.Read(Edit151);
-    Shape1.setFontColor(WithinBand(target, band) ? Color::Lime : Color::Red);
-
-    ShowRatioRow(Label49, rowWidth / referenceHeight);
-    ShowRatioRow(Label50, rowSpacing / referenceHeight);
+    const double target = form_.Read(targetZdiff);
+    withinToleranceLamp.setFontColor(WithinBand(target, band) ? Color::Lime : Color::Red);
 }
 
 }  // namespace calc

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "app/copper_thickness.hpp"
 #include "app/page.hpp"
 #include "calc/impedance/differential_pairs.hpp"
 #include "form/control.hpp"
@@ -15,34 +18,50 @@ public:
     void Solve() override { SolveDifferentialPairs(); }
     void StructureChanged() override;
     void SolveDifferentialPairs();
-    void TrackBar1Change();
+    void ToleranceMoved();
 
-    form::GroupBox& GroupBox8 = groupBox();
-    KX_ROW_ID(GroupBox8, Label38, Edit21, Edit62);  // W
-    KX_ROW_ID(GroupBox8, Label39, Edit26, Edit63);  // S
-    KX_ROW_ID(GroupBox8, Label40, Edit27, Edit64);  // H or H1
-    KX_ROW_ID(GroupBox8, Label58, Edit32, Edit65);  // H2
-    KX_ROW_ID(GroupBox8, Label240, Edit151, Edit152);  // target Zdiff
-    KX_CONTROL_ID(form::Label, Label45, GroupBox8);
-    KX_CONTROL_ID(form::Label, Label46, GroupBox8);
-    KX_CONTROL_ID(form::TrackBar, TrackBar1, GroupBox8, 0, 9, 3);
-    KX_ROW_ID(GroupBox8, Label43, Edit28);  // Zo
-    KX_ROW_ID(GroupBox8, Label44, Edit29);  // Zdiff
-    KX_CONTROL_ID(form::Edit, Edit30, GroupBox8);  // Zdiff + tolerance
-    KX_CONTROL_ID(form::Edit, Edit31, GroupBox8);  // Zdiff - tolerance
-    KX_CONTROL_ID(form::Shape, Shape1, GroupBox8);
-    KX_CONTROLS_ID(form::Label, GroupBox8, Label87, Label88, Label89, Label47);
-    KX_CONTROL_ID(form::Label, Label49, GroupBox8);  // W / Hr
-    KX_CONTROL_ID(form::Label, Label48, GroupBox8);
-    KX_CONTROL_ID(form::Label, Label50, GroupBox8);  // S / Hr
-    KX_CONTROLS_ID(form::Label, GroupBox8, Label192, Label259);
-    KX_CONTROLS_ID(form::Image, GroupBox8, Image1, Image4, Image23, Image21);
-    KX_CONTROLS_ID(form::Image, GroupBox8, Image17, Image18);
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, widthCaption, "Label38", width, "Edit21", widthUnit, "Edit62");
+    KX_UNIT_ROW(box, spacingCaption, "Label39", spacing, "Edit26", spacingUnit, "Edit63");
+    KX_UNIT_ROW(box, heightCaption, "Label40", height, "Edit27", heightUnit, "Edit64");
+    // Shown for the off-centre and embedded pairs only.
+    KX_UNIT_ROW(box, secondHeightCaption, "Label58", secondHeight, "Edit32", secondHeightUnit, "Edit65");
+    KX_UNIT_ROW(box, targetZdiffCaption, "Label240", targetZdiff, "Edit151", targetZdiffUnit, "Edit152");
+    KX_CONTROL(form::Label, toleranceCaption, "Label45", box);
+    KX_CONTROL(form::Label, tolerance, "Label46", box);
+    KX_CONTROL(form::TrackBar, toleranceSlider, "TrackBar1", box, 0, 9, 3);
+    KX_ROW(box, zoCaption, "Label43", zo, "Edit28");
+    KX_ROW(box, zdiffCaption, "Label44", zdiff, "Edit29");
+    KX_CONTROL(form::Edit, upperZdiff, "Edit30", box);
+    KX_CONTROL(form::Edit, lowerZdiff, "Edit31", box);
+    KX_CONTROL(form::Shape, withinToleranceLamp, "Shape1", box);
+    KX_CONTROL(form::Label, restrictionsCaption, "Label87", box);
+    KX_CONTROL(form::Label, widthRatioLimits, "Label88", box);
+    KX_CONTROL(form::Label, spacingRatioLimits, "Label89", box);
+    // W and S over the height that governs the pair's coupling.
+    KX_CONTROL(form::Label, widthRatioCaption, "Label47", box);
+    KX_CONTROL(form::Label, widthRatio, "Label49", box);
+    KX_CONTROL(form::Label, spacingRatioCaption, "Label48", box);
+    KX_CONTROL(form::Label, spacingRatio, "Label50", box);
+    KX_CONTROL(form::Label, centredAttention, "Label192", box);
+    KX_CONTROL(form::Label, centredAdvice, "Label259", box);
+    KX_CONTROL(form::Image, edgeExternalPicture, "Image1", box);
+    KX_CONTROL(form::Image, edgeInternalSymmetricPicture, "Image4", box);
+    KX_CONTROL(form::Image, edgeInternalAsymmetricPicture, "Image23", box);
+    KX_CONTROL(form::Image, edgeEmbeddedPicture, "Image21", box);
+    KX_CONTROL(form::Image, broadsideShieldedPicture, "Image17", box);
+    KX_CONTROL(form::Image, broadsideUnshieldedPicture, "Image18", box);
 
 private:
     DiffPairStructure structure() const;
     // Captions, hints, shown fields, drawing and row positions of one structure.
     void ShowFieldsFor(DiffPairStructure selected);
+
+    // The steps of the solve.
+    double ReadEr();
+    std::optional<PairLengths> ReadLengths(DiffPairStructure selected, const app::CopperLayers& copper);
+    bool KeepBroadsideHeight(PairLengths& lengths);
+    void ShowImpedances(DiffPairStructure selected, const PairImpedance& pair);
     void ShowRatioRow(form::Label& row, double ratio);
 };
 

@@ -14,17 +14,20 @@ public:
     void Solve() override { SolveErEffective(); }
     void Receive(const app::HandOver& value) override;
     void SolveErEffective();
-    void Button5Click();
+    void SendToWavelength();
 
-    form::GroupBox& GroupBox43 = groupBox();
-    KX_ROW_ID(GroupBox43, Label60, Edit25, Edit222);  // W
-    KX_ROW_ID(GroupBox43, Label79, Edit46, Edit223);  // H
-    KX_ROW_ID(GroupBox43, Label262, Edit224);  // frequency, MHz
-    KX_ROW_ID(GroupBox43, Label109, Edit221);  // effective Er
-    KX_CONTROL_ID(form::Button, Button5, GroupBox43);
-    KX_CONTROLS_ID(form::Label, GroupBox43, Label113, Label81, Label263, Label264);
-    KX_CONTROL_ID(form::Label, Label265, GroupBox43);
-    KX_CONTROL_ID(form::Image, Image56, GroupBox43);
+    form::GroupBox& box = groupBox();
+    KX_UNIT_ROW(box, widthCaption, "Label60", width, "Edit25", widthUnit, "Edit222");
+    KX_UNIT_ROW(box, heightCaption, "Label79", height, "Edit46", heightUnit, "Edit223");
+    KX_ROW(box, frequencyCaption, "Label262", frequency, "Edit224");
+    KX_ROW(box, erEffectiveCaption, "Label109", erEffective, "Edit221");
+    KX_CONTROL(form::Button, sendToWavelengthButton, "Button5", box);
+    KX_CONTROL(form::Label, erEffectiveLink, "Label113", box);
+    KX_CONTROL(form::Label, noteCaption, "Label81", box);
+    KX_CONTROL(form::Label, noteFirstLine, "Label263", box);
+    KX_CONTROL(form::Label, noteSecondLine, "Label264", box);
+    KX_CONTROL(form::Label, noteThirdLine, "Label265", box);
+    KX_CONTROL(form::Image, microstripPicture, "Image56", box);
 };
 
 }  // namespace calc

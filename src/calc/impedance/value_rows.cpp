@@ -23,18 +23,19 @@ void ShowError(form::Label& caption, form::Label& value) {
 
 }  // namespace
 
-void WriteLengthRow(form::Label& caption, form::Label& value, double length, double low, double high,
+void WriteLengthRow(form::Label& caption, form::Label& value, const RangeCheck& length,
                     const form::DecimalStyle& style) {
-    if (!std::isfinite(length)) return ShowError(caption, value);
-    const bool inside = low <= length && length <= high;
-    value.setCaption(inside ? form::FormatGeneral(length, style) : form::Format("%.1f", length) + " Warning!");
+    if (!std::isfinite(length.value)) return ShowError(caption, value);
+    const bool inside = length.inside();
+    value.setCaption(inside ? form::FormatGeneral(length.value, style)
+                            : form::Format("%.1f", length.value) + " Warning!");
     Paint(caption, value, inside);
 }
 
-void WriteImpedanceRow(form::Label& caption, form::Label& value, double zo, double low, double high) {
-    if (!(std::isfinite(zo) && zo > 0)) return ShowError(caption, value);  // no impedance at all
-    const bool inside = low <= zo && zo <= high;
-    value.setCaption(form::Format("%.4f", zo) + (inside ? "" : " Warning!"));
+void WriteImpedanceRow(form::Label& caption, form::Label& value, const RangeCheck& zo) {
+    if (!(std::isfinite(zo.value) && zo.value > 0)) return ShowError(caption, value);  // no impedance at all
+    const bool inside = zo.inside();
+    value.setCaption(form::Format("%.4f", zo.value) + (inside ? "" : " Warning!"));
     Paint(caption, value, inside);
 }
 

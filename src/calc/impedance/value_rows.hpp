@@ -1,5 +1,6 @@
 #pragma once
 
+#include "calc/impedance/single_ended_structures.hpp"
 #include "form/control.hpp"
 #include "form/decimal.hpp"
 
@@ -10,11 +11,11 @@ namespace calc {
 // finite number reads "Error", in red.
 
 // A width or height: inside, its shortest general form; outside, one decimal and the warning.
-void WriteLengthRow(form::Label& caption, form::Label& value, double length, double low, double high,
+void WriteLengthRow(form::Label& caption, form::Label& value, const RangeCheck& length,
                     const form::DecimalStyle& style);
 
 // An impedance: four decimals either way, the warning outside.
-void WriteImpedanceRow(form::Label& caption, form::Label& value, double zo, double low, double high);
+void WriteImpedanceRow(form::Label& caption, form::Label& value, const RangeCheck& zo);
 
 // Non-positive or non-finite delays, capacitances and inductances read "Error" (red): a line
 // cannot have them.

@@ -14,30 +14,33 @@ public:
     void Receive(const app::HandOver& value) override;
     void SolveWavelength();
 
-    void RadioGroup22Click();
-    void RadioGroup21Click();
-    void TrackBar4Change();
-    void Button4Click();
+    void InputMethodClicked();
+    void InputUnitClicked();
+    void FractionMoved();
+    void OpenErEffective();
 
-    form::GroupBox& GroupBox22 = groupBox();
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup22, GroupBox22);  // " Input Method "
-    KX_ROW_ID(GroupBox22, Label220, Edit103);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup21, GroupBox22);  // " Units "
-    KX_CONTROL_ID(form::Edit, Edit280, GroupBox22);
-    KX_CONTROL_ID(form::Label, Label117, GroupBox22);
-    KX_CONTROL_ID(form::Edit, Edit150, GroupBox22);
-    KX_CONTROL_ID(form::Label, Label221, GroupBox22);
-    KX_CONTROL_ID(form::TrackBar, TrackBar4, GroupBox22, 0, 8, 0);
-    KX_ROW_ID(GroupBox22, Label222, Edit104);
-    KX_CONTROL_ID(form::Label, Label162, GroupBox22);
-    KX_CONTROL_ID(form::Label, Label163, GroupBox22);
-    KX_CONTROL_ID(form::Button, Button4, GroupBox22);           // "Er Eff Calculator"
-    KX_CONTROLS_ID(form::Label, GroupBox22, Label160, Label164, Label33);  // links
-    KX_CONTROL_ID(form::Image, Image31, GroupBox22);
-    KX_CONTROL_ID(form::Image, Image32, GroupBox22);
+    form::GroupBox& box = groupBox();
+    KX_CONTROL(form::RadioGroup, inputMethod, "RadioGroup22", box);
+    // The period or the frequency, by input method.
+    KX_ROW(box, inputCaption, "Label220", input, "Edit103");
+    KX_CONTROL(form::RadioGroup, inputUnits, "RadioGroup21", box);
+    KX_CONTROL(form::Edit, inputUnit, "Edit280", box);
+    KX_CONTROL(form::Label, erEffectiveCaption, "Label117", box);
+    KX_CONTROL(form::Edit, erEffective, "Edit150", box);
+    KX_CONTROL(form::Label, fractionCaption, "Label221", box);
+    KX_CONTROL(form::TrackBar, fractionSlider, "TrackBar4", box, 0, 8, 0);
+    KX_ROW(box, wavelengthCaption, "Label222", wavelength, "Edit104");
+    KX_CONTROL(form::Label, noteCaption, "Label162", box);
+    KX_CONTROL(form::Label, noteText, "Label163", box);
+    KX_CONTROL(form::Button, erEffectiveButton, "Button4", box);
+    KX_CONTROL(form::Label, wavelengthLink, "Label160", box);
+    KX_CONTROL(form::Label, erEffectiveLink, "Label164", box);
+    KX_CONTROL(form::Label, speedOfLightLink, "Label33", box);
+    KX_CONTROL(form::Image, wavelengthPicture, "Image31", box);
+    KX_CONTROL(form::Image, fractionPicture, "Image32", box);
 
 private:
-    bool periodMode() const { return RadioGroup22.itemIndex() != 1; }
+    bool periodMode() const { return inputMethod.itemIndex() != 1; }
     // The signal's frequency in MHz from `value` as typed, by input method and unit.
     double FrequencyMHz(double value) const;
 };
