@@ -12,4 +12,10 @@ Page::Page(TForm1& form, CalculatorPage id)
     groupBox_.setVisible(id == CalculatorPage::ViaProperties);
 }
 
+void Page::ModeChanged() {
+    if (form_.currentPage() != id_) return;
+    form_.RadioGroup6.setEnabled(UnitSwitchEnabled());
+    form_.Button1.setEnabled(SolveButtonEnabled());
+}
+
 }  // namespace app

@@ -47,10 +47,17 @@ public:
     virtual void Receive(const HandOver& /*value*/) {}
     // Whether page activation enables "Solve!" on this page.
     virtual bool SolveButtonEnabled() const { return true; }
+    // Whether the page's current mode leaves the unit switch usable. Only a mode change reads it
+    // (`ModeChanged`): page activation enables the switch by the page's own rule.
+    virtual bool UnitSwitchEnabled() const { return true; }
     // Whether page activation enables the plane thickness list on this page.
     virtual bool PlaneThicknessListEnabled() const { return false; }
 
 protected:
+    // The page's mode changed what `SolveButtonEnabled` and `UnitSwitchEnabled` answer: while
+    // the page is current, "Solve!" and the unit switch follow at once.
+    void ModeChanged();
+
     TForm1& form_;
     form::Window& window_;  // the main window, which every control of the page registers with
 

@@ -30,6 +30,7 @@ set(KALVEX_FORMULA_SOURCES
   layout/spacing_tables.cpp layout/spacing_tables.hpp
   layout/thread_charts.hpp
   layout/wire_gauges.cpp layout/wire_gauges.hpp
+  unit_system_conversion.cpp unit_system_conversion.hpp
   units.hpp
 )
 list(TRANSFORM KALVEX_FORMULA_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -1,27 +1,18 @@
 #include "program/unit_conversion.hpp"
 
-#include <cmath>
-
-#include "calc/units.hpp"
+#include "calc/unit_system_conversion.hpp"
 
 namespace app {
 
-namespace {
-// Areas keep two decimals, rounded half away from zero.
-double RoundToHundredths(double value) { return std::round(value * 100) / 100; }
-}  // namespace
-
 double ConvertUnits(double value, UnitConversion conversion, UnitSystem to) {
-    using calc::kInchesPerMil, calc::kMilsPerInch, calc::kMmPerInch;
-    using calc::kSquareInchesPerSquareMm, calc::kSquareMmPerSquareInch;
     const bool metric = to == UnitSystem::Metric;
     switch (conversion) {
         case UnitConversion::Length:
-            return metric ? value * kMmPerInch * kInchesPerMil : value / kMmPerInch * kMilsPerInch;
+            return metric ? calc::MilsToMillimetres(value) : calc::MillimetresToMils(value);
         case UnitConversion::ThinLength:
-            return metric ? value * kMmPerInch : value / kMmPerInch;
+            return metric ? calc::MilsToMicrometres(value) : calc::MicrometresToMils(value);
         case UnitConversion::Area:
-            return RoundToHundredths(metric ? value * kSquareMmPerSquareInch : value * kSquareInchesPerSquareMm);
+            return metric ? calc::SquareInchesToSquareMillimetres(value) : calc::SquareMillimetresToSquareInches(value);
     }
     return value;
 }

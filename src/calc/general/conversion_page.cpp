@@ -32,16 +32,17 @@ void Link(form::Label& label, std::string caption) {
     label.setFontColor(form::Color::Blue);
 }
 
+// Captions and hints of the complex-number converter, by direction.
 struct ComplexTexts {
     const char* groupCaption;
-    const char* label178;
-    const char* label179;
-    const char* label180;
-    const char* label181;
-    const char* hint215;
-    const char* hint216;
-    const char* hint217;
-    const char* hint218;
+    const char* firstCaption;
+    const char* secondCaption;
+    const char* firstResultCaption;
+    const char* secondResultCaption;
+    const char* firstHint;
+    const char* secondHint;
+    const char* firstResultHint;
+    const char* secondResultHint;
 };
 
 constexpr ComplexTexts kRectangularToPolar = {
@@ -53,11 +54,12 @@ constexpr ComplexTexts kPolarToRectangular = {
     "Enter the magnitude to be converted.", "Enter the angle, in degrees, to be converted.",
     "Converted real value in rectangular form.", "Converted j value in rectangular form."};
 
+// Captions and hints of the angle converter, by direction.
 struct AngleTexts {
-    const char* label184;
-    const char* label185;
-    const char* hint219;
-    const char* hint220;
+    const char* angleCaption;
+    const char* convertedCaption;
+    const char* angleHint;
+    const char* convertedHint;
 };
 
 constexpr AngleTexts kDegreesToRadiansTexts = {
@@ -70,158 +72,164 @@ constexpr AngleTexts kRadiansToDegreesTexts = {
 
 ConversionPage::ConversionPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConversionData) {
-    GroupBox16.setCaption(" Distance Conversion ");
-    InputRow(Label183, "Input", Edit80, "10", "Enter the distance to be converted.", kNoLimit);
-    Converted(Edit81, "Converted distnace.");
-    Converted(Edit142, "Converted distnace.");
-    Converted(Edit143, "Converted distnace.");
+    distanceBox.setCaption(" Distance Conversion ");
+    InputRow(distanceCaption, "Input", distance, "10", "Enter the distance to be converted.", kNoLimit);
+    Converted(firstConvertedDistance, "Converted distnace.");
+    Converted(secondConvertedDistance, "Converted distnace.");
+    Converted(thirdConvertedDistance, "Converted distnace.");
 
-    GroupBox18.setCaption(" Temperature Conversion ");
-    InputRow(Label190, "Input", Edit85, "72", "Enter the temperature to be converted.", kNoLimit);
-    Converted(Label189, "Output", Edit84, "Converted temperature.");
-    for (form::Edit* unit : {&Edit82, &Edit83, &Edit144, &Edit145, &Edit86, &Edit87}) UnitBox(*unit, "");
+    temperatureBox.setCaption(" Temperature Conversion ");
+    InputRow(temperatureCaption, "Input", temperature, "72", "Enter the temperature to be converted.", kNoLimit);
+    Converted(convertedTemperatureCaption, "Output", convertedTemperature, "Converted temperature.");
+    for (form::Edit* unit : {&distanceUnit, &firstConvertedUnit, &secondConvertedUnit, &thirdConvertedUnit,
+                             &temperatureUnit, &convertedTemperatureUnit})
+        UnitBox(*unit, "");
     ShowUnitTexts();
 
-    GroupBox35.setCaption(" dB to Voltage Gain Conversion ");
-    InputRow(Label258, "Gain in dB", Edit167, "1", "Enter the dB gain to be converted.", Edit168, "dB", kNoLimit);
-    Converted(Label257, "Voltage Gain", Edit166, "Converted dB gain.");
-    UnitBox(Edit169, "A");
-    InputRow(Label118, "dBm In", Edit174, "0", "Enter the dBm level to be converted.", kNoLimit);
-    Converted(Label119, "dBm Out", Edit175, "Converted dBm level.");
-    InputRow(Label122, "Volts In", Edit176, "1", "Enter the voltage value to be converted.", kNoLimit);
-    Converted(Label123, "Volts Out", Edit177, "Converted voltage level.");
+    decibelBox.setCaption(" dB to Voltage Gain Conversion ");
+    InputRow(gainDbCaption, "Gain in dB", gainDb, "1", "Enter the dB gain to be converted.", gainDbUnit, "dB",
+             kNoLimit);
+    Converted(voltageGainCaption, "Voltage Gain", voltageGain, "Converted dB gain.");
+    UnitBox(voltageGainUnit, "A");
+    InputRow(dbmInCaption, "dBm In", dbmIn, "0", "Enter the dBm level to be converted.", kNoLimit);
+    Converted(dbmOutCaption, "dBm Out", dbmOut, "Converted dBm level.");
+    InputRow(voltsInCaption, "Volts In", voltsIn, "1", "Enter the voltage value to be converted.", kNoLimit);
+    Converted(voltsOutCaption, "Volts Out", voltsOut, "Converted voltage level.");
 
-    InputRow(Label178, "", Edit215, "50", "", kNoLimit);
-    InputRow(Label179, "", Edit216, "0", "", kNoLimit);
-    Converted(Label180, "", Edit217, "");
-    Converted(Label181, "", Edit218, "");
-    CheckBox3.setCaption("swap");
-    SpeedButton2.setCaption("\u2192");
-    SpeedButton2.setHint("Send angular result to Radians to Degrees converter.");
+    InputRow(complexFirstCaption, "", complexFirst, "50", "", kNoLimit);
+    InputRow(complexSecondCaption, "", complexSecond, "0", "", kNoLimit);
+    Converted(complexFirstResultCaption, "", complexFirstResult, "");
+    Converted(complexSecondResultCaption, "", complexSecondResult, "");
+    complexSwap.setCaption("swap");
+    sendAngleButton.setCaption("\u2192");
+    sendAngleButton.setHint("Send angular result to Radians to Degrees converter.");
     ShowComplexDirection();
 
-    GroupBox40.setCaption(" Angular Conversion ");
-    InputRow(Label184, "", Edit219, "1", "", kNoLimit);
-    Converted(Label185, "", Edit220, "");
-    CheckBox2.setCaption("swap");
+    angleBox.setCaption(" Angular Conversion ");
+    InputRow(angleCaption, "", angle, "1", "", kNoLimit);
+    Converted(convertedAngleCaption, "", convertedAngle, "");
+    angleSwap.setCaption("swap");
     ShowAngleDirection();
 
     // The link targets belong to the program's link table, which wires these labels' clicks.
-    GroupBox17.setCaption(" Charts and Conversions ");
-    Link(Label186, "SI Prefixes");
-    Link(Label159, "dBm Chart");
-    Link(Label286, "Ohms Law");
+    chartsBox.setCaption(" Charts and Conversions ");
+    Link(siPrefixesLink, "SI Prefixes");
+    Link(dbmChartLink, "dBm Chart");
+    Link(ohmsLawLink, "Ohms Law");
 
     // The distance and temperature converters follow every keystroke, and the distance results
     // solve once more when they change: that pass writes the same texts, which fires nothing.
-    for (form::Edit* field : {&Edit80, &Edit85, &Edit81, &Edit142, &Edit143})
+    for (form::Edit* field :
+         {&distance, &temperature, &firstConvertedDistance, &secondConvertedDistance, &thirdConvertedDistance})
         field->onChange = [&form] { form.Button1Click(); };
-    for (form::Edit* field : {&Edit167, &Edit174, &Edit176, &Edit215, &Edit216, &Edit219}) form.SolveOnEnter(*field);
-    CheckBox3.onClick = [this] { CheckBox3Click(); };
-    CheckBox2.onClick = [this] { CheckBox2Click(); };
-    SpeedButton2.onClick = [this] { SpeedButton2Click(); };
+    for (form::Edit* field : {&gainDb, &dbmIn, &voltsIn, &complexFirst, &complexSecond, &angle})
+        form.SolveOnEnter(*field);
+    complexSwap.onClick = [this] { ComplexSwapClicked(); };
+    angleSwap.onClick = [this] { AngleSwapClicked(); };
+    sendAngleButton.onClick = [this] { SendAngleClicked(); };
 }
 
 void ConversionPage::ShowUnitTexts() {
     const bool metric = form_.metric();
-    Edit82.setText(metric ? "mm" : "mils");
-    Edit83.setText(metric ? "mils" : "mm");
-    Edit144.setText(metric ? "um" : "in");
-    Edit145.setText(metric ? "in" : "um");
-    Edit86.setText(metric ? "\u00B0C" : "\u00B0F");
-    Edit87.setText(metric ? "\u00B0F" : "\u00B0C");
+    distanceUnit.setText(metric ? "mm" : "mils");
+    firstConvertedUnit.setText(metric ? "mils" : "mm");
+    secondConvertedUnit.setText(metric ? "um" : "in");
+    thirdConvertedUnit.setText(metric ? "in" : "um");
+    temperatureUnit.setText(metric ? "\u00B0C" : "\u00B0F");
+    convertedTemperatureUnit.setText(metric ? "\u00B0F" : "\u00B0C");
 }
 
 void ConversionPage::ShowComplexDirection() {
-    const ComplexTexts& texts = CheckBox3.checked() ? kPolarToRectangular : kRectangularToPolar;
-    GroupBox21.setCaption(texts.groupCaption);
-    Label178.setCaption(texts.label178);
-    Label179.setCaption(texts.label179);
-    Label180.setCaption(texts.label180);
-    Label181.setCaption(texts.label181);
-    Edit215.setHint(texts.hint215);
-    Edit216.setHint(texts.hint216);
-    Edit217.setHint(texts.hint217);
-    Edit218.setHint(texts.hint218);
+    const ComplexTexts& texts = complexSwap.checked() ? kPolarToRectangular : kRectangularToPolar;
+    complexBox.setCaption(texts.groupCaption);
+    complexFirstCaption.setCaption(texts.firstCaption);
+    complexSecondCaption.setCaption(texts.secondCaption);
+    complexFirstResultCaption.setCaption(texts.firstResultCaption);
+    complexSecondResultCaption.setCaption(texts.secondResultCaption);
+    complexFirst.setHint(texts.firstHint);
+    complexSecond.setHint(texts.secondHint);
+    complexFirstResult.setHint(texts.firstResultHint);
+    complexSecondResult.setHint(texts.secondResultHint);
 }
 
 void ConversionPage::ShowAngleDirection() {
-    const AngleTexts& texts = CheckBox2.checked() ? kRadiansToDegreesTexts : kDegreesToRadiansTexts;
-    Label184.setCaption(texts.label184);
-    Label185.setCaption(texts.label185);
-    Edit219.setHint(texts.hint219);
-    Edit220.setHint(texts.hint220);
+    const AngleTexts& texts = angleSwap.checked() ? kRadiansToDegreesTexts : kDegreesToRadiansTexts;
+    angleCaption.setCaption(texts.angleCaption);
+    convertedAngleCaption.setCaption(texts.convertedCaption);
+    angle.setHint(texts.angleHint);
+    convertedAngle.setHint(texts.convertedHint);
 }
 
-void ConversionPage::CheckBox3Click() {
+void ConversionPage::ComplexSwapClicked() {
     ShowComplexDirection();
     form_.Button1Click();
 }
 
-void ConversionPage::CheckBox2Click() {
+void ConversionPage::AngleSwapClicked() {
     ShowAngleDirection();
     form_.Button1Click();
 }
 
-void ConversionPage::SpeedButton2Click() {
-    CheckBox2.setChecked(false);
+void ConversionPage::SendAngleClicked() {
+    angleSwap.setChecked(false);
     // The computed angle is a printf text with a point; it goes back into an input that is read
     // with the user's separator, so it is spelled the user's way. A typed angle already is.
-    if (CheckBox3.checked()) Edit219.setText(Edit216.text());
-    else form::WriteSpelled(Edit219, Edit218.text(), form_.decimalStyle());
+    if (complexSwap.checked()) angle.setText(complexSecond.text());
+    else form::WriteSpelled(angle, complexSecondResult.text(), form_.decimalStyle());
     form_.Button1Click();
 }
 
 // The distance and temperature inputs solve on every change; an empty one would stop every
 // cycle, whichever page is current.
 void ConversionPage::SolveCycleStarting() {
-    if (Edit85.text().empty()) Edit85.setText("0");
-    if (Edit80.text().empty()) Edit80.setText("0");
+    if (temperature.text().empty()) temperature.setText("0");
+    if (distance.text().empty()) distance.setText("0");
 }
 
 void ConversionPage::SolveConversions() {
     ShowUnitTexts();
 
-    const double distance = form_.Read(Edit80);
+    const double typedDistance = form_.Read(distance);
     if (form_.metric()) {
-        const DistanceFromMillimetres converted = ConvertMillimetres(distance);
-        form::WriteResult(Edit81, "%.4f", converted.mils);
-        form::WriteResult(Edit142, "%.4f", converted.micrometres);
-        form::WriteResult(Edit143, "%.4f", converted.inches);
+        const DistanceFromMillimetres converted = ConvertMillimetres(typedDistance);
+        form::WriteResult(firstConvertedDistance, "%.4f", converted.mils);
+        form::WriteResult(secondConvertedDistance, "%.4f", converted.micrometres);
+        form::WriteResult(thirdConvertedDistance, "%.4f", converted.inches);
     } else {
-        const DistanceFromMils converted = ConvertMils(distance);
-        form::WriteResult(Edit81, "%.4f", converted.millimetres);
-        form::WriteResult(Edit142, "%.4f", converted.inches);
-        form::WriteResult(Edit143, "%.4f", converted.micrometres);
+        const DistanceFromMils converted = ConvertMils(typedDistance);
+        form::WriteResult(firstConvertedDistance, "%.4f", converted.millimetres);
+        form::WriteResult(secondConvertedDistance, "%.4f", converted.inches);
+        form::WriteResult(thirdConvertedDistance, "%.4f", converted.micrometres);
     }
 
-    const double temperature = form_.Read(Edit85);
-    form::WriteResult(Edit84, "%0.2f",
-                      form_.metric() ? CelsiusToFahrenheit(temperature) : FahrenheitToCelsius(temperature));
+    const double typedTemperature = form_.Read(temperature);
+    form::WriteResult(convertedTemperature, "%0.2f",
+                      form_.metric() ? CelsiusToFahrenheit(typedTemperature) : FahrenheitToCelsius(typedTemperature));
 
-    const double decibels = form_.Read(Edit167);
+    const double decibels = form_.Read(gainDb);
     const double gain = VoltageGain(decibels);
-    form::WriteResult(Edit166, "%.4f", gain);
+    form::WriteResult(voltageGain, "%.4f", gain);
     // The level out is the one result in the general number form, with the user's separator.
-    const double levelOut = form_.Read(Edit174) + decibels;
-    form::WriteGeneralResult(Edit175, levelOut, form_.decimalStyle());
-    form::WriteResult(Edit177, "%.4f", form_.Read(Edit176) * gain);
+    const double levelOut = form_.Read(dbmIn) + decibels;
+    form::WriteGeneralResult(dbmOut, levelOut, form_.decimalStyle());
+    form::WriteResult(voltsOut, "%.4f", form_.Read(voltsIn) * gain);
 
     // Real and j parts, or magnitude and angle, by the chosen direction.
-    const double first = form_.Read(Edit215);
-    const double second = form_.Read(Edit216);
-    if (CheckBox3.checked()) {
+    const double first = form_.Read(complexFirst);
+    const double second = form_.Read(complexSecond);
+    if (complexSwap.checked()) {
         const Rectangular converted = PolarToRectangular(first, second);
-        form::WriteResult(Edit217, "%.4f", converted.real);
-        form::WriteResult(Edit218, "%.4f", converted.imaginary);
+        form::WriteResult(complexFirstResult, "%.4f", converted.real);
+        form::WriteResult(complexSecondResult, "%.4f", converted.imaginary);
     } else {
         const Polar converted = RectangularToPolar(first, second);
-        form::WriteResult(Edit217, "%.4f", converted.magnitude);
-        form::WriteResult(Edit218, "%.4f", converted.angleDegrees);
+        form::WriteResult(complexFirstResult, "%.4f", converted.magnitude);
+        form::WriteResult(complexSecondResult, "%.4f", converted.angleDegrees);
     }
 
-    const double angle = form_.Read(Edit219);
-    form::WriteResult(Edit220, "%.4f", CheckBox2.checked() ? RadiansToDegrees(angle) : DegreesToRadians(angle));
+    const double typedAngle = form_.Read(angle);
+    form::WriteResult(convertedAngle, "%.4f",
+                      angleSwap.checked() ? RadiansToDegrees(typedAngle) : DegreesToRadians(typedAngle));
 }
 
 }  // namespace calc

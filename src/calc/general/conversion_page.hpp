@@ -16,54 +16,61 @@ public:
 
     // Unit texts of the distance and temperature converters for the current unit system.
     void ShowUnitTexts();
-    void CheckBox3Click();
-    void CheckBox2Click();
-    void SpeedButton2Click();
+    void ComplexSwapClicked();
+    void AngleSwapClicked();
+    void SendAngleClicked();
 
-    form::GroupBox& GroupBox7 = groupBox();
+    form::GroupBox& pageBox = groupBox();
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox16, GroupBox7);  // " Distance Conversion "
-    KX_ROW_ID(GroupBox16, Label183, Edit80);
-    KX_CONTROLS_ID(form::Edit, GroupBox16, Edit82, Edit81, Edit83, Edit142);
-    KX_CONTROLS_ID(form::Edit, GroupBox16, Edit144, Edit143, Edit145);
+    KX_CONTROL(form::GroupBox, distanceBox, "GroupBox16", pageBox);
+    KX_ROW(distanceBox, distanceCaption, "Label183", distance, "Edit80");
+    KX_CONTROL(form::Edit, distanceUnit, "Edit82", distanceBox);
+    KX_CONTROL(form::Edit, firstConvertedDistance, "Edit81", distanceBox);
+    KX_CONTROL(form::Edit, firstConvertedUnit, "Edit83", distanceBox);
+    KX_CONTROL(form::Edit, secondConvertedDistance, "Edit142", distanceBox);
+    KX_CONTROL(form::Edit, secondConvertedUnit, "Edit144", distanceBox);
+    KX_CONTROL(form::Edit, thirdConvertedDistance, "Edit143", distanceBox);
+    KX_CONTROL(form::Edit, thirdConvertedUnit, "Edit145", distanceBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox18, GroupBox7);  // " Temperature Conversion "
-    KX_ROW_ID(GroupBox18, Label190, Edit85);
-    KX_CONTROL_ID(form::Edit, Edit86, GroupBox18);
-    KX_CONTROL_ID(form::Label, Label189, GroupBox18);
-    KX_CONTROL_ID(form::Edit, Edit84, GroupBox18);
-    KX_CONTROL_ID(form::Edit, Edit87, GroupBox18);
+    KX_CONTROL(form::GroupBox, temperatureBox, "GroupBox18", pageBox);
+    KX_ROW(temperatureBox, temperatureCaption, "Label190", temperature, "Edit85");
+    KX_CONTROL(form::Edit, temperatureUnit, "Edit86", temperatureBox);
+    KX_CONTROL(form::Label, convertedTemperatureCaption, "Label189", temperatureBox);
+    KX_CONTROL(form::Edit, convertedTemperature, "Edit84", temperatureBox);
+    KX_CONTROL(form::Edit, convertedTemperatureUnit, "Edit87", temperatureBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox35, GroupBox7);  // " dB to Voltage Gain Conversion "
-    KX_ROW_ID(GroupBox35, Label258, Edit167, Edit168);
-    KX_CONTROL_ID(form::Label, Label257, GroupBox35);
-    KX_CONTROL_ID(form::Edit, Edit166, GroupBox35);
-    KX_CONTROL_ID(form::Edit, Edit169, GroupBox35);
-    KX_ROW_ID(GroupBox35, Label118, Edit174);
-    KX_CONTROL_ID(form::Label, Label119, GroupBox35);
-    KX_CONTROL_ID(form::Edit, Edit175, GroupBox35);
-    KX_ROW_ID(GroupBox35, Label122, Edit176);
-    KX_CONTROL_ID(form::Label, Label123, GroupBox35);
-    KX_CONTROL_ID(form::Edit, Edit177, GroupBox35);
+    KX_CONTROL(form::GroupBox, decibelBox, "GroupBox35", pageBox);
+    KX_UNIT_ROW(decibelBox, gainDbCaption, "Label258", gainDb, "Edit167", gainDbUnit, "Edit168");
+    KX_CONTROL(form::Label, voltageGainCaption, "Label257", decibelBox);
+    KX_CONTROL(form::Edit, voltageGain, "Edit166", decibelBox);
+    KX_CONTROL(form::Edit, voltageGainUnit, "Edit169", decibelBox);
+    KX_ROW(decibelBox, dbmInCaption, "Label118", dbmIn, "Edit174");
+    KX_CONTROL(form::Label, dbmOutCaption, "Label119", decibelBox);
+    KX_CONTROL(form::Edit, dbmOut, "Edit175", decibelBox);
+    KX_ROW(decibelBox, voltsInCaption, "Label122", voltsIn, "Edit176");
+    KX_CONTROL(form::Label, voltsOutCaption, "Label123", decibelBox);
+    KX_CONTROL(form::Edit, voltsOut, "Edit177", decibelBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox21, GroupBox7);  // rectangular and polar, caption by direction
-    KX_ROW_ID(GroupBox21, Label178, Edit215);
-    KX_ROW_ID(GroupBox21, Label179, Edit216);
-    KX_CONTROL_ID(form::Label, Label180, GroupBox21);
-    KX_CONTROL_ID(form::Edit, Edit217, GroupBox21);
-    KX_CONTROL_ID(form::Label, Label181, GroupBox21);
-    KX_CONTROL_ID(form::Edit, Edit218, GroupBox21);
-    KX_CONTROL_ID(form::CheckBox, CheckBox3, GroupBox21);
-    KX_CONTROL_ID(form::Button, SpeedButton2, GroupBox21);
+    KX_CONTROL(form::GroupBox, complexBox, "GroupBox21", pageBox);
+    KX_ROW(complexBox, complexFirstCaption, "Label178", complexFirst, "Edit215");
+    KX_ROW(complexBox, complexSecondCaption, "Label179", complexSecond, "Edit216");
+    KX_CONTROL(form::Label, complexFirstResultCaption, "Label180", complexBox);
+    KX_CONTROL(form::Edit, complexFirstResult, "Edit217", complexBox);
+    KX_CONTROL(form::Label, complexSecondResultCaption, "Label181", complexBox);
+    KX_CONTROL(form::Edit, complexSecondResult, "Edit218", complexBox);
+    KX_CONTROL(form::CheckBox, complexSwap, "CheckBox3", complexBox);
+    KX_CONTROL(form::Button, sendAngleButton, "SpeedButton2", complexBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox40, GroupBox7);  // " Angular Conversion "
-    KX_ROW_ID(GroupBox40, Label184, Edit219);
-    KX_CONTROL_ID(form::Label, Label185, GroupBox40);
-    KX_CONTROL_ID(form::Edit, Edit220, GroupBox40);
-    KX_CONTROL_ID(form::CheckBox, CheckBox2, GroupBox40);
+    KX_CONTROL(form::GroupBox, angleBox, "GroupBox40", pageBox);
+    KX_ROW(angleBox, angleCaption, "Label184", angle, "Edit219");
+    KX_CONTROL(form::Label, convertedAngleCaption, "Label185", angleBox);
+    KX_CONTROL(form::Edit, convertedAngle, "Edit220", angleBox);
+    KX_CONTROL(form::CheckBox, angleSwap, "CheckBox2", angleBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox17, GroupBox7);  // " Charts and Conversions "
-    KX_CONTROLS_ID(form::Label, GroupBox17, Label186, Label159, Label286);
+    KX_CONTROL(form::GroupBox, chartsBox, "GroupBox17", pageBox);
+    KX_CONTROL(form::Label, siPrefixesLink, "Label186", chartsBox);
+    KX_CONTROL(form::Label, dbmChartLink, "Label159", chartsBox);
+    KX_CONTROL(form::Label, ohmsLawLink, "Label286", chartsBox);
 
 private:
     void ShowComplexDirection();

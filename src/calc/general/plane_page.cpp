@@ -9,59 +9,59 @@ namespace calc {
 
 PlanePage::PlanePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PlaneCalculator) {
-    GroupBox44.setCaption(" Power Delivery Network Impedance ");
-    GroupBox24.setCaption(" Supply Voltage ");
-    InputRow(Label223, "Supply Voltage", Edit105, "5", "Enter the supply rail voltage.", Edit111, "VDC");
-    GroupBox25.setCaption(" Supply Current ");
-    InputRow(Label226, "Maximum Current", Edit108, "5", "Enter the maximum supply current for given rail.",
-             Edit112, "Amps");
-    InputRow(Label228, "Transient Percentage", Edit110,
+    pdnBox.setCaption(" Power Delivery Network Impedance ");
+    supplyVoltageBox.setCaption(" Supply Voltage ");
+    InputRow(supplyVoltageCaption, "Supply Voltage", supplyVoltage, "5", "Enter the supply rail voltage.", supplyVoltageUnit, "VDC");
+    supplyCurrentBox.setCaption(" Supply Current ");
+    InputRow(maximumCurrentCaption, "Maximum Current", maximumCurrent, "5", "Enter the maximum supply current for given rail.",
+             maximumCurrentUnit, "Amps");
+    InputRow(transientPercentCaption, "Transient Percentage", transientPercent,
              "50", "Enter the percentage of supply current that is considered transient.",
-             Edit113, "%");
-    GroupBox26.setCaption(" Supply Noise Margin ");
-    InputRow(Label224, "Total Noise margin", Edit106, "5", "Enter the PDN's total noise margin.", Edit115, "%");
-    InputRow(Label225, "AC Allocation of Margin", Edit107,
+             transientPercentUnit, "%");
+    noiseMarginBox.setCaption(" Supply Noise Margin ");
+    InputRow(noiseMarginCaption, "Total Noise margin", noiseMargin, "5", "Enter the PDN's total noise margin.", noiseMarginUnit, "%");
+    InputRow(acAllocationCaption, "AC Allocation of Margin", acAllocation,
              "80", "Enter the percentage of total noise margin allocated to AC noise.",
-             Edit114, "%");
-    ResultRow(Label227, "Target PDN Impedance", Edit109, "Approximated PDN impedance per the given inputs.");
+             acAllocationUnit, "%");
+    ResultRow(targetImpedanceCaption, "Target PDN Impedance", targetImpedance, "Approximated PDN impedance per the given inputs.");
 
-    GroupBox45.setCaption(" Plane Capacitance ");
-    InputRow(Label287, "Area of plane", Edit228, "64", "Enter the area of the plane.", Edit231, "");
-    InputRow(Label291, "Distance between planes", Edit229, "2", "Enter the distance between the two planes.",
-             Edit232, "");
+    planeCapacitanceBox.setCaption(" Plane Capacitance ");
+    InputRow(planeAreaCaption, "Area of plane", planeArea, "64", "Enter the area of the plane.", planeAreaUnit, "");
+    InputRow(planeSpacingCaption, "Distance between planes", planeSpacing, "2", "Enter the distance between the two planes.",
+             planeSpacingUnit, "");
     ShowUnitTexts();
-    InputRow(Label294, "Frequency", Edit234, "1", "Enter the signal frequency (if any) for Xc calculation.",
-             Edit233, "MHz");
-    LimitTyping({&Edit105, &Edit108, &Edit110, &Edit106, &Edit107, &Edit228, &Edit229, &Edit234});
-    CheckBox4.setCaption("DC");
-    ResultRow(Label292, "Total Plane Capacitance", Edit230, "Total plane capacitance per the given inputs.");
-    ResultRow(Label295, "Capacitive Reactance", Edit235, "Capacitive reactance of the plane per the given inputs.");
+    InputRow(frequencyCaption, "Frequency", frequency, "1", "Enter the signal frequency (if any) for Xc calculation.",
+             frequencyUnit, "MHz");
+    LimitTyping({&supplyVoltage, &maximumCurrent, &transientPercent, &noiseMargin, &acAllocation, &planeArea, &planeSpacing, &frequency});
+    dcOnly.setCaption("DC");
+    ResultRow(capacitanceCaption, "Total Plane Capacitance", capacitance, "Total plane capacitance per the given inputs.");
+    ResultRow(reactanceCaption, "Capacitive Reactance", reactance, "Capacitive reactance of the plane per the given inputs.");
 
     // A spinner step solves before the step (with the old value) and after it.
-    for (form::UpDown* spinner : {&UpDown3, &UpDown4, &UpDown5}) {
+    for (form::UpDown* spinner : {&noiseMarginSpin, &acAllocationSpin, &transientPercentSpin}) {
         spinner->onChanging = [&form] { form.Button1Click(); };
         spinner->onClick = [&form] { form.Button1Click(); };
     }
-    CheckBox4.onClick = [this] { CheckBox4Click(); };
-    for (form::Edit* field : {&Edit105, &Edit108, &Edit228, &Edit229, &Edit234}) form.SolveOnEnter(*field);
+    dcOnly.onClick = [this] { DcOnlyClicked(); };
+    for (form::Edit* field : {&supplyVoltage, &maximumCurrent, &planeArea, &planeSpacing, &frequency}) form.SolveOnEnter(*field);
 }
 
 void PlanePage::ShowUnitTexts() {
     const bool metric = form_.metric();
-    Edit231.setText(metric ? "Sq.mm" : "Sq.In");
-    Edit232.setText(metric ? "mm" : "mils");
+    planeAreaUnit.setText(metric ? "Sq.mm" : "Sq.In");
+    planeSpacingUnit.setText(metric ? "mm" : "mils");
 }
 
-void PlanePage::CheckBox4Click() {
-    const bool dc = CheckBox4.checked();
-    Label295.setVisible(!dc);
-    Edit235.setVisible(!dc);
-    Edit233.setVisible(!dc);
-    Edit234.setEnabled(!dc);
+void PlanePage::DcOnlyClicked() {
+    const bool dc = dcOnly.checked();
+    reactanceCaption.setVisible(!dc);
+    reactance.setVisible(!dc);
+    frequencyUnit.setVisible(!dc);
+    frequency.setEnabled(!dc);
     if (dc) {
-        Edit234.setText("DC");
+        frequency.setText("DC");
     } else {
-        Edit234.setText("1");
+        frequency.setText("1");
         form_.Button1Click();
     }
 }
@@ -69,18 +69,17 @@ void PlanePage::CheckBox4Click() {
 void PlanePage::SolvePlane() {
     ShowUnitTexts();
 
-    const double supplyVolts = form_.Read(Edit105);
-    const double maximumCurrent = form_.Read(Edit108);
-    const double noiseMargin = form_.Read(Edit106);
-    const double acAllocation = form_.Read(Edit107);
-    double transient = form_.Read(Edit110);
-    if (transient <= 0) {
+    const double volts = form_.Read(supplyVoltage);
+    const double amps = form_.Read(maximumCurrent);
+    const double marginPercent = form_.Read(noiseMargin);
+    const double acPercent = form_.Read(acAllocation);
+    double transientShare = form_.Read(transientPercent);
+    if (transientShare <= 0) {
         form_.ShowMessage("Transient current percentage can't be <= 0");
-        Edit110.setText("1");
-        transient = 1;
+        transientPercent.setText("1");
+        transientShare = 1;
     }
-    form::WriteResult(Edit109, "%.5f Ohms",
-                      TargetImpedance(supplyVolts, maximumCurrent, noiseMargin, acAllocation, transient));
+    form::WriteResult(targetImpedance, "%.5f Ohms", TargetImpedance(volts, amps, marginPercent, acPercent, transientShare));
 
     const double er = form_.Read(form_.Edit7);
     if (er < 1) {
@@ -91,14 +90,14 @@ void PlanePage::SolvePlane() {
         return;
     }
 
-    const double area = form_.Read(Edit228);
-    const double spacing = form_.Read(Edit229);
-    const double capacitance =
+    const double area = form_.Read(planeArea);
+    const double spacing = form_.Read(planeSpacing);
+    const double picofarads =
         form_.metric() ? PlaneCapacitanceMetric(er, area, spacing) : PlaneCapacitanceImperial(er, area, spacing);
-    form::WriteResult(Edit230, "%.2f pF", capacitance);
+    form::WriteResult(capacitance, "%.2f pF", picofarads);
 
-    if (!CheckBox4.checked())
-        form::WriteResult(Edit235, "%.4f Ohms", PlaneReactance(form_.Read(Edit234), capacitance));
+    if (!dcOnly.checked())
+        form::WriteResult(reactance, "%.4f Ohms", PlaneReactance(form_.Read(frequency), picofarads));
 }
 
 }  // namespace calc

@@ -16,37 +16,37 @@ public:
 
     // Unit texts of the plane area and spacing for the current unit system.
     void ShowUnitTexts();
-    void CheckBox4Click();
+    void DcOnlyClicked();
 
-    form::GroupBox& GroupBox23 = groupBox();
+    form::GroupBox& pageBox = groupBox();
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox44, GroupBox23);  // " Power Delivery Network Impedance "
-    KX_CONTROL_ID(form::GroupBox, GroupBox24, GroupBox44);  // " Supply Voltage "
-    KX_ROW_ID(GroupBox24, Label223, Edit105, Edit111);
-    KX_CONTROL_ID(form::GroupBox, GroupBox25, GroupBox44);  // " Supply Current "
-    KX_ROW_ID(GroupBox25, Label226, Edit108, Edit112);
-    KX_CONTROL_ID(form::Label, Label228, GroupBox25);
-    KX_CONTROL_ID(form::Edit, Edit110, GroupBox25);
-    KX_CONTROL_ID(form::UpDown, UpDown5, GroupBox25, &Edit110, 1, 100, 50);
-    KX_CONTROL_ID(form::Edit, Edit113, GroupBox25);
-    KX_CONTROL_ID(form::GroupBox, GroupBox26, GroupBox44);  // " Supply Noise Margin "
-    KX_CONTROL_ID(form::Label, Label224, GroupBox26);
-    KX_CONTROL_ID(form::Edit, Edit106, GroupBox26);
-    KX_CONTROL_ID(form::UpDown, UpDown3, GroupBox26, &Edit106, 0, 100, 5);
-    KX_CONTROL_ID(form::Edit, Edit115, GroupBox26);
-    KX_CONTROL_ID(form::Label, Label225, GroupBox26);
-    KX_CONTROL_ID(form::Edit, Edit107, GroupBox26);
-    KX_CONTROL_ID(form::UpDown, UpDown4, GroupBox26, &Edit107, 0, 100, 80);
-    KX_CONTROL_ID(form::Edit, Edit114, GroupBox26);
-    KX_ROW_ID(GroupBox44, Label227, Edit109);
+    KX_CONTROL(form::GroupBox, pdnBox, "GroupBox44", pageBox);
+    KX_CONTROL(form::GroupBox, supplyVoltageBox, "GroupBox24", pdnBox);
+    KX_UNIT_ROW(supplyVoltageBox, supplyVoltageCaption, "Label223", supplyVoltage, "Edit105", supplyVoltageUnit, "Edit111");
+    KX_CONTROL(form::GroupBox, supplyCurrentBox, "GroupBox25", pdnBox);
+    KX_UNIT_ROW(supplyCurrentBox, maximumCurrentCaption, "Label226", maximumCurrent, "Edit108", maximumCurrentUnit, "Edit112");
+    KX_CONTROL(form::Label, transientPercentCaption, "Label228", supplyCurrentBox);
+    KX_CONTROL(form::Edit, transientPercent, "Edit110", supplyCurrentBox);
+    KX_CONTROL(form::UpDown, transientPercentSpin, "UpDown5", supplyCurrentBox, &transientPercent, 1, 100, 50);
+    KX_CONTROL(form::Edit, transientPercentUnit, "Edit113", supplyCurrentBox);
+    KX_CONTROL(form::GroupBox, noiseMarginBox, "GroupBox26", pdnBox);
+    KX_CONTROL(form::Label, noiseMarginCaption, "Label224", noiseMarginBox);
+    KX_CONTROL(form::Edit, noiseMargin, "Edit106", noiseMarginBox);
+    KX_CONTROL(form::UpDown, noiseMarginSpin, "UpDown3", noiseMarginBox, &noiseMargin, 0, 100, 5);
+    KX_CONTROL(form::Edit, noiseMarginUnit, "Edit115", noiseMarginBox);
+    KX_CONTROL(form::Label, acAllocationCaption, "Label225", noiseMarginBox);
+    KX_CONTROL(form::Edit, acAllocation, "Edit107", noiseMarginBox);
+    KX_CONTROL(form::UpDown, acAllocationSpin, "UpDown4", noiseMarginBox, &acAllocation, 0, 100, 80);
+    KX_CONTROL(form::Edit, acAllocationUnit, "Edit114", noiseMarginBox);
+    KX_ROW(pdnBox, targetImpedanceCaption, "Label227", targetImpedance, "Edit109");
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox45, GroupBox23);  // " Plane Capacitance "
-    KX_ROW_ID(GroupBox45, Label287, Edit228, Edit231);
-    KX_ROW_ID(GroupBox45, Label291, Edit229, Edit232);
-    KX_ROW_ID(GroupBox45, Label294, Edit234, Edit233);
-    KX_CONTROL_ID(form::CheckBox, CheckBox4, GroupBox45);
-    KX_ROW_ID(GroupBox45, Label292, Edit230);
-    KX_ROW_ID(GroupBox45, Label295, Edit235);
+    KX_CONTROL(form::GroupBox, planeCapacitanceBox, "GroupBox45", pageBox);
+    KX_UNIT_ROW(planeCapacitanceBox, planeAreaCaption, "Label287", planeArea, "Edit228", planeAreaUnit, "Edit231");
+    KX_UNIT_ROW(planeCapacitanceBox, planeSpacingCaption, "Label291", planeSpacing, "Edit229", planeSpacingUnit, "Edit232");
+    KX_UNIT_ROW(planeCapacitanceBox, frequencyCaption, "Label294", frequency, "Edit234", frequencyUnit, "Edit233");
+    KX_CONTROL(form::CheckBox, dcOnly, "CheckBox4", planeCapacitanceBox);
+    KX_ROW(planeCapacitanceBox, capacitanceCaption, "Label292", capacitance, "Edit230");
+    KX_ROW(planeCapacitanceBox, reactanceCaption, "Label295", reactance, "Edit235");
 };
 
 }  // namespace calc

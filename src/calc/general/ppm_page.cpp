@@ -14,40 +14,40 @@ constexpr int kNoLimit = 0;
 
 PpmPage::PpmPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PpmCalculator) {
-    Image28.setPicture("ppm_formula");
+    formulaPicture.setPicture("ppm_formula");
 
-    GroupBox37.setCaption(" PPM to Hertz ");
-    InputRow(Label127, "Center Frequency", Edit170, "32000", "Enter the center frequency.", Edit185, "Hz", kNoLimit);
-    InputRow(Label128, "PPM Value", Edit171, "25", "Enter the PPM value.", Edit186, "PPM", kNoLimit);
-    ResultRow(Label141, "Variation of Frequency", Edit172, "Variation of frequency per the given PPM value.",
-              Edit189, "Hz");
-    ResultRow(Label140, "Maximum Frequency", Edit173, "Maximum frequency per the given PPM value.", Edit190, "Hz");
-    ResultRow(Label129, "Minimum Frequency", Edit180, "Minimum frequency per the given PPM value.", Edit191, "Hz");
+    ppmToHertzBox.setCaption(" PPM to Hertz ");
+    InputRow(bandCentreCaption, "Center Frequency", bandCentre, "32000", "Enter the center frequency.", bandCentreUnit, "Hz", kNoLimit);
+    InputRow(bandPpmCaption, "PPM Value", bandPpm, "25", "Enter the PPM value.", bandPpmUnit, "PPM", kNoLimit);
+    ResultRow(bandVariationCaption, "Variation of Frequency", bandVariation, "Variation of frequency per the given PPM value.",
+              bandVariationUnit, "Hz");
+    ResultRow(bandMaximumCaption, "Maximum Frequency", bandMaximum, "Maximum frequency per the given PPM value.", bandMaximumUnit, "Hz");
+    ResultRow(bandMinimumCaption, "Minimum Frequency", bandMinimum, "Minimum frequency per the given PPM value.", bandMinimumUnit, "Hz");
 
-    GroupBox38.setCaption(" Hertz to PPM ");
-    InputRow(Label142, "Center Frequency", Edit181, "32000", "Enter the center frequency.", Edit187, "Hz", kNoLimit);
-    InputRow(Label143, "Maximum Frequency", Edit182, "32001", "Enter the maximum frequency.", Edit188, "Hz", kNoLimit);
-    ResultRow(Label145, "Variation of Frequency", Edit183, "Variation of frequency per the given frequency values.",
-              Edit192, "Hz");
-    ResultRow(Label144, "PPM Value", Edit184, "Calculated PPM value per the given frequencies.", Edit193, "PPM");
+    hertzToPpmBox.setCaption(" Hertz to PPM ");
+    InputRow(offsetCentreCaption, "Center Frequency", offsetCentre, "32000", "Enter the center frequency.", offsetCentreUnit, "Hz", kNoLimit);
+    InputRow(offsetMaximumCaption, "Maximum Frequency", offsetMaximum, "32001", "Enter the maximum frequency.", offsetMaximumUnit, "Hz", kNoLimit);
+    ResultRow(offsetVariationCaption, "Variation of Frequency", offsetVariation, "Variation of frequency per the given frequency values.",
+              offsetVariationUnit, "Hz");
+    ResultRow(offsetPpmCaption, "PPM Value", offsetPpm, "Calculated PPM value per the given frequencies.", offsetPpmUnit, "PPM");
 
-    for (form::Edit* field : {&Edit170, &Edit171, &Edit181, &Edit182}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&bandCentre, &bandPpm, &offsetCentre, &offsetMaximum}) form.SolveOnEnter(*field);
 }
 
 void PpmPage::SolvePpm() {
-    const double centre = form_.Read(Edit170);
-    const double ppm = form_.Read(Edit171);
+    const double centre = form_.Read(bandCentre);
+    const double ppm = form_.Read(bandPpm);
     const PpmBand band = PpmToHertz(centre, ppm);
-    form::WriteResult(Edit172, "%0.5f", band.variation);
-    form::WriteResult(Edit173, "%0.5f", band.maximum);
-    form::WriteResult(Edit180, "%0.5f", band.minimum);
+    form::WriteResult(bandVariation, "%0.5f", band.variation);
+    form::WriteResult(bandMaximum, "%0.5f", band.maximum);
+    form::WriteResult(bandMinimum, "%0.5f", band.minimum);
 
-    const double centre2 = form_.Read(Edit181);
-    const double maximum = form_.Read(Edit182);
+    const double centre2 = form_.Read(offsetCentre);
+    const double maximum = form_.Read(offsetMaximum);
     // A centre frequency of 0 has no relative tolerance: the PPM value shows "Error".
     const PpmOffset offset = HertzToPpm(centre2, maximum);
-    form::WriteResult(Edit183, "%0.5f", offset.variation);
-    form::WriteResult(Edit184, "%0.5f", offset.ppm);
+    form::WriteResult(offsetVariation, "%0.5f", offset.variation);
+    form::WriteResult(offsetPpm, "%0.5f", offset.ppm);
 }
 
 }  // namespace calc

@@ -13,21 +13,21 @@ public:
     void Solve() override { SolvePpm(); }
     void SolvePpm();
 
-    form::GroupBox& GroupBox36 = groupBox();
-    KX_CONTROL_ID(form::Image, Image28, GroupBox36);
+    form::GroupBox& pageBox = groupBox();
+    KX_CONTROL(form::Image, formulaPicture, "Image28", pageBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox37, GroupBox36);  // " PPM to Hertz "
-    KX_ROW_ID(GroupBox37, Label127, Edit170, Edit185);
-    KX_ROW_ID(GroupBox37, Label128, Edit171, Edit186);
-    KX_ROW_ID(GroupBox37, Label141, Edit172, Edit189);
-    KX_ROW_ID(GroupBox37, Label140, Edit173, Edit190);
-    KX_ROW_ID(GroupBox37, Label129, Edit180, Edit191);
+    KX_CONTROL(form::GroupBox, ppmToHertzBox, "GroupBox37", pageBox);
+    KX_UNIT_ROW(ppmToHertzBox, bandCentreCaption, "Label127", bandCentre, "Edit170", bandCentreUnit, "Edit185");
+    KX_UNIT_ROW(ppmToHertzBox, bandPpmCaption, "Label128", bandPpm, "Edit171", bandPpmUnit, "Edit186");
+    KX_UNIT_ROW(ppmToHertzBox, bandVariationCaption, "Label141", bandVariation, "Edit172", bandVariationUnit, "Edit189");
+    KX_UNIT_ROW(ppmToHertzBox, bandMaximumCaption, "Label140", bandMaximum, "Edit173", bandMaximumUnit, "Edit190");
+    KX_UNIT_ROW(ppmToHertzBox, bandMinimumCaption, "Label129", bandMinimum, "Edit180", bandMinimumUnit, "Edit191");
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox38, GroupBox36);  // " Hertz to PPM "
-    KX_ROW_ID(GroupBox38, Label142, Edit181, Edit187);
-    KX_ROW_ID(GroupBox38, Label143, Edit182, Edit188);
-    KX_ROW_ID(GroupBox38, Label145, Edit183, Edit192);
-    KX_ROW_ID(GroupBox38, Label144, Edit184, Edit193);
+    KX_CONTROL(form::GroupBox, hertzToPpmBox, "GroupBox38", pageBox);
+    KX_UNIT_ROW(hertzToPpmBox, offsetCentreCaption, "Label142", offsetCentre, "Edit181", offsetCentreUnit, "Edit187");
+    KX_UNIT_ROW(hertzToPpmBox, offsetMaximumCaption, "Label143", offsetMaximum, "Edit182", offsetMaximumUnit, "Edit188");
+    KX_UNIT_ROW(hertzToPpmBox, offsetVariationCaption, "Label145", offsetVariation, "Edit183", offsetVariationUnit, "Edit192");
+    KX_UNIT_ROW(hertzToPpmBox, offsetPpmCaption, "Label144", offsetPpm, "Edit184", offsetPpmUnit, "Edit193");
 };
 
 }  // namespace calc

@@ -25,27 +25,27 @@ int Selected(const form::RadioGroup& selector) { return selector.itemIndex() < 0
 
 ReactancePage::ReactancePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::Reactance) {
-    InputRow(Label321, "Frequency", Edit270, "1", "Enter the frequency.");
-    UnitSelector(RadioGroup19, kFrequencyScaleTexts, "Select units for frequency.", Edit278);
-    InputRow(Label322, "Capacitance", Edit271, "1", "Enter the capacitance.");
-    UnitSelector(RadioGroup17, kCapacitanceScaleTexts, "Select units for capacitance.", Edit276);
-    InputRow(Label323, "Inductance", Edit272, "1", "Enter the inductance.");
-    UnitSelector(RadioGroup18, kInductanceScaleTexts, "Select units for inductance.", Edit277);
-    ResultRow(Label324, "Xc", Edit273, "Capacitive reactance based on inputs.");
-    ResultRow(Label325, "Xl", Edit274, "Inductive reactance based on inputs.");
-    ResultRow(Label326, "Resonant Frequency", Edit275, "Resonant frequency based on inputs.");
-    Image61.setPicture("reactance_formulas");
-    Image60.setPicture("capacitor_inductor");
+    InputRow(frequencyCaption, "Frequency", frequency, "1", "Enter the frequency.");
+    UnitSelector(frequencyScale, kFrequencyScaleTexts, "Select units for frequency.", frequencyUnit);
+    InputRow(capacitanceCaption, "Capacitance", capacitance, "1", "Enter the capacitance.");
+    UnitSelector(capacitanceScale, kCapacitanceScaleTexts, "Select units for capacitance.", capacitanceUnit);
+    InputRow(inductanceCaption, "Inductance", inductance, "1", "Enter the inductance.");
+    UnitSelector(inductanceScale, kInductanceScaleTexts, "Select units for inductance.", inductanceUnit);
+    ResultRow(capacitiveReactanceCaption, "Xc", capacitiveReactance, "Capacitive reactance based on inputs.");
+    ResultRow(inductiveReactanceCaption, "Xl", inductiveReactance, "Inductive reactance based on inputs.");
+    ResultRow(resonantFrequencyCaption, "Resonant Frequency", resonantFrequency, "Resonant frequency based on inputs.");
+    formulasPicture.setPicture("reactance_formulas");
+    componentsPicture.setPicture("capacitor_inductor");
 
-    RadioGroup19.onClick = [this] { RadioGroup19Click(); };
-    RadioGroup17.onClick = [this] { RadioGroup17Click(); };
-    RadioGroup18.onClick = [this] { RadioGroup18Click(); };
-    for (form::Edit* field : {&Edit270, &Edit271, &Edit272}) form.SolveOnEnter(*field);
+    frequencyScale.onClick = [this] { FrequencyScaleClicked(); };
+    capacitanceScale.onClick = [this] { CapacitanceScaleClicked(); };
+    inductanceScale.onClick = [this] { InductanceScaleClicked(); };
+    for (form::Edit* field : {&frequency, &capacitance, &inductance}) form.SolveOnEnter(*field);
 }
 
-void ReactancePage::RadioGroup19Click() { UnitChanged(RadioGroup19, Edit278); }
-void ReactancePage::RadioGroup17Click() { UnitChanged(RadioGroup17, Edit276); }
-void ReactancePage::RadioGroup18Click() { UnitChanged(RadioGroup18, Edit277); }
+void ReactancePage::FrequencyScaleClicked() { UnitChanged(frequencyScale, frequencyUnit); }
+void ReactancePage::CapacitanceScaleClicked() { UnitChanged(capacitanceScale, capacitanceUnit); }
+void ReactancePage::InductanceScaleClicked() { UnitChanged(inductanceScale, inductanceUnit); }
 
 void ReactancePage::UnitChanged(const form::RadioGroup& selector, form::Edit& unitBox) {
     FitUnitBox(unitBox, selector.items()[static_cast<size_t>(Selected(selector))]);
@@ -53,12 +53,12 @@ void ReactancePage::UnitChanged(const form::RadioGroup& selector, form::Edit& un
 }
 
 void ReactancePage::SolveReactance() {
-    const double hertz = Hertz(form_.Read(Edit270), static_cast<FrequencyScale>(Selected(RadioGroup19)));
-    const double farads = Farads(form_.Read(Edit271), static_cast<CapacitanceScale>(Selected(RadioGroup17)));
-    const double henries = Henries(form_.Read(Edit272), static_cast<InductanceScale>(Selected(RadioGroup18)));
-    form::WriteResult(Edit273, "%.2f Ohms", CapacitiveReactance(hertz, farads));
-    form::WriteResult(Edit274, "%.2f Ohms", InductiveReactance(hertz, henries));
-    form::WriteResult(Edit275, "%.2f Hz", ResonantFrequency(farads, henries));
+    const double hertz = Hertz(form_.Read(frequency), static_cast<FrequencyScale>(Selected(frequencyScale)));
+    const double farads = Farads(form_.Read(capacitance), static_cast<CapacitanceScale>(Selected(capacitanceScale)));
+    const double henries = Henries(form_.Read(inductance), static_cast<InductanceScale>(Selected(inductanceScale)));
+    form::WriteResult(capacitiveReactance, "%.2f Ohms", CapacitiveReactance(hertz, farads));
+    form::WriteResult(inductiveReactance, "%.2f Ohms", InductiveReactance(hertz, henries));
+    form::WriteResult(resonantFrequency, "%.2f Hz", ResonantFrequency(farads, henries));
 }
 
 }  // namespace calc

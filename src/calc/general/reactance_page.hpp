@@ -14,25 +14,25 @@ public:
     void Solve() override { SolveReactance(); }
     void SolveReactance();
 
-    void RadioGroup19Click();
-    void RadioGroup17Click();
-    void RadioGroup18Click();
+    void FrequencyScaleClicked();
+    void CapacitanceScaleClicked();
+    void InductanceScaleClicked();
 
-    form::GroupBox& GroupBox48 = groupBox();
-    KX_ROW_ID(GroupBox48, Label321, Edit270);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup19, GroupBox48);  // frequency unit
-    KX_CONTROL_ID(form::Edit, Edit278, GroupBox48);
-    KX_ROW_ID(GroupBox48, Label322, Edit271);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup17, GroupBox48);  // capacitance unit
-    KX_CONTROL_ID(form::Edit, Edit276, GroupBox48);
-    KX_ROW_ID(GroupBox48, Label323, Edit272);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup18, GroupBox48);  // inductance unit
-    KX_CONTROL_ID(form::Edit, Edit277, GroupBox48);
-    KX_ROW_ID(GroupBox48, Label324, Edit273);
-    KX_ROW_ID(GroupBox48, Label325, Edit274);
-    KX_ROW_ID(GroupBox48, Label326, Edit275);
-    KX_CONTROL_ID(form::Image, Image61, GroupBox48);
-    KX_CONTROL_ID(form::Image, Image60, GroupBox48);
+    form::GroupBox& pageBox = groupBox();
+    KX_ROW(pageBox, frequencyCaption, "Label321", frequency, "Edit270");
+    KX_CONTROL(form::RadioGroup, frequencyScale, "RadioGroup19", pageBox);
+    KX_CONTROL(form::Edit, frequencyUnit, "Edit278", pageBox);
+    KX_ROW(pageBox, capacitanceCaption, "Label322", capacitance, "Edit271");
+    KX_CONTROL(form::RadioGroup, capacitanceScale, "RadioGroup17", pageBox);
+    KX_CONTROL(form::Edit, capacitanceUnit, "Edit276", pageBox);
+    KX_ROW(pageBox, inductanceCaption, "Label323", inductance, "Edit272");
+    KX_CONTROL(form::RadioGroup, inductanceScale, "RadioGroup18", pageBox);
+    KX_CONTROL(form::Edit, inductanceUnit, "Edit277", pageBox);
+    KX_ROW(pageBox, capacitiveReactanceCaption, "Label324", capacitiveReactance, "Edit273");
+    KX_ROW(pageBox, inductiveReactanceCaption, "Label325", inductiveReactance, "Edit274");
+    KX_ROW(pageBox, resonantFrequencyCaption, "Label326", resonantFrequency, "Edit275");
+    KX_CONTROL(form::Image, formulasPicture, "Image61", pageBox);
+    KX_CONTROL(form::Image, componentsPicture, "Image60", pageBox);
 
 private:
     // Writes the selected unit beside its field and solves; the typed number is not converted.

@@ -31,77 +31,77 @@ int LegendRowTop(int row) { return EmbeddedResistorPage::kLegendTop + row * Embe
 
 EmbeddedResistorPage::EmbeddedResistorPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::EmbeddedResistors) {
-    RadioGroup11.setCaption(" PTF Embedded Type  ");
-    RadioGroup11.setHint("Select the type of embedded resistor.");
-    RadioGroup11.setItems({"Additive screened process", "Subtractive copper nickel", "Embedded Annular Resistor"});
+    resistorType.setCaption(" PTF Embedded Type  ");
+    resistorType.setHint("Select the type of embedded resistor.");
+    resistorType.setItems({"Additive screened process", "Subtractive copper nickel", "Embedded Annular Resistor"});
 
-    InputRow(Label250, "Resistance/Sq.", Edit154, "25", "Enter the resistive value of the material per square inch.");
-    InputRow(Label251, "Length (L)", Edit157, "100", "Enter the length of the resistive material.", Edit164,
+    InputRow(sheetResistanceCaption, "Resistance/Sq.", sheetResistance, "25", "Enter the resistive value of the material per square inch.");
+    InputRow(lengthOrInsideDiameterCaption, "Length (L)", lengthOrInsideDiameter, "100", "Enter the length of the resistive material.", lengthOrInsideDiameterUnit,
              form.metric() ? "mm" : "mils");
-    InputRow(Label252, "Width (W)", Edit158, "50", kWidthHint, Edit165, form.metric() ? "mm" : "mils");
-    ResultRow(Label253, "Resistor Area", Edit161, "Total embedded resistor area.");
-    ResultRow(Label254, "Power", Edit162, "Power dissipation of embedded resistor.");
-    ResultRow(Label255, "Ohms", Edit163, "Resistance value per given dimensions.");
+    InputRow(widthOrTargetCaption, "Width (W)", widthOrTarget, "50", kWidthHint, widthOrTargetUnit, form.metric() ? "mm" : "mils");
+    ResultRow(areaCaption, "Resistor Area", area, "Total embedded resistor area.");
+    ResultRow(ringThicknessCaption, "Power", ringThickness, "Power dissipation of embedded resistor.");
+    ResultRow(ohmsOrOuterDiameterCaption, "Ohms", ohmsOrOuterDiameter, "Resistance value per given dimensions.");
 
-    Image25.setPicture("embedded_resistor_additive");
-    Image26.setPicture("embedded_resistor_subtractive");
-    Image27.setPicture("embedded_resistor_annular");
+    additivePicture.setPicture("embedded_resistor_additive");
+    subtractivePicture.setPicture("embedded_resistor_subtractive");
+    annularPicture.setPicture("embedded_resistor_annular");
 
-    Shape3.setFontColor(Color::ContactBlue);
-    Label247.setCaption("Copper contact area");
-    Shape4.setFontColor(Color::OverlapBrown);
-    Shape5.setFontColor(Color::ResistorGray);
-    Label249.setCaption("Resistor");
-    Shape3.setTop(LegendRowTop(0) + kSwatchOffset);
-    Label247.setTop(LegendRowTop(0));
-    Shape4.setTop(LegendRowTop(1) + kSwatchOffset);
-    Label248.setTop(LegendRowTop(1));
-    Label256.setCaption("Refer to IPC-2316 for more information on embedded resistors");
+    contactSwatch.setFontColor(Color::ContactBlue);
+    contactLegend.setCaption("Copper contact area");
+    overlapSwatch.setFontColor(Color::OverlapBrown);
+    resistorSwatch.setFontColor(Color::ResistorGray);
+    resistorLegend.setCaption("Resistor");
+    contactSwatch.setTop(LegendRowTop(0) + kSwatchOffset);
+    contactLegend.setTop(LegendRowTop(0));
+    overlapSwatch.setTop(LegendRowTop(1) + kSwatchOffset);
+    overlapLegend.setTop(LegendRowTop(1));
+    standardNote.setCaption("Refer to IPC-2316 for more information on embedded resistors");
 
     // The form's item, laid out as a click lays it out, before the click is wired.
-    RadioGroup11.setItemIndex(0);
+    resistorType.setItemIndex(0);
     ShowType();
-    RadioGroup11.onClick = [this] { RadioGroup11Click(); };
-    for (form::Edit* field : {&Edit154, &Edit157, &Edit158}) form.SolveOnEnter(*field);
+    resistorType.onClick = [this] { ResistorTypeClicked(); };
+    for (form::Edit* field : {&sheetResistance, &lengthOrInsideDiameter, &widthOrTarget}) form.SolveOnEnter(*field);
 }
 
 void EmbeddedResistorPage::ShowWidthUnit() {
     const bool ohms = annular();
-    Edit165.setText(ohms ? "Ohms" : form_.metric() ? "mm" : "mils");
+    widthOrTargetUnit.setText(ohms ? "Ohms" : form_.metric() ? "mm" : "mils");
     // Only the width is the page's: the view keeps the box where the window's layout puts it.
-    Edit165.setBounds({0, 0, ohms ? kOhmsUnitWidth : kLengthUnitWidth, 0});
+    widthOrTargetUnit.setBounds({0, 0, ohms ? kOhmsUnitWidth : kLengthUnitWidth, 0});
 }
 
 void EmbeddedResistorPage::ShowType() {
-    const int type = RadioGroup11.itemIndex();
+    const int type = resistorType.itemIndex();
     const bool ring = type == kAnnular;
 
-    Image25.setVisible(type == 0);
-    Image26.setVisible(type == 1);
-    Image27.setVisible(ring);
-    Shape4.setVisible(!ring);
-    Label248.setVisible(!ring);
-    if (!ring) Label248.setCaption(kOverlapLegend[static_cast<size_t>(type == 1)]);
+    additivePicture.setVisible(type == 0);
+    subtractivePicture.setVisible(type == 1);
+    annularPicture.setVisible(ring);
+    overlapSwatch.setVisible(!ring);
+    overlapLegend.setVisible(!ring);
+    if (!ring) overlapLegend.setCaption(kOverlapLegend[static_cast<size_t>(type == 1)]);
     const int resistorRow = ring ? 1 : 2;
-    Shape5.setTop(LegendRowTop(resistorRow) + kSwatchOffset);
-    Label249.setTop(LegendRowTop(resistorRow));
+    resistorSwatch.setTop(LegendRowTop(resistorRow) + kSwatchOffset);
+    resistorLegend.setTop(LegendRowTop(resistorRow));
 
-    Edit162.setVisible(ring);
-    Label254.setVisible(ring);
-    Label254.setCaption(ring ? "Resistor Thickness" : "Power");
-    Label251.setCaption(ring ? "Inside Diameter" : "Length (L)");
-    Label252.setCaption(ring ? "Target Resistance" : "Width (W)");
-    Label255.setCaption(ring ? "Outer Diameter" : "Ohms");
-    Edit158.setHint(ring ? kTargetHint : kWidthHint);
+    ringThickness.setVisible(ring);
+    ringThicknessCaption.setVisible(ring);
+    ringThicknessCaption.setCaption(ring ? "Resistor Thickness" : "Power");
+    lengthOrInsideDiameterCaption.setCaption(ring ? "Inside Diameter" : "Length (L)");
+    widthOrTargetCaption.setCaption(ring ? "Target Resistance" : "Width (W)");
+    ohmsOrOuterDiameterCaption.setCaption(ring ? "Outer Diameter" : "Ohms");
+    widthOrTarget.setHint(ring ? kTargetHint : kWidthHint);
     ShowWidthUnit();
 }
 
-void EmbeddedResistorPage::RadioGroup11Click() {
+void EmbeddedResistorPage::ResistorTypeClicked() {
     ShowType();
     if (annular()) {
         // The same via in either unit system: 20 mils, or 0.508 mm.
-        form_.WriteDefault(Edit157, form_.metric() ? kInsideDiameterMm : kInsideDiameterMils);
-        form_.WriteDefault(Edit158, kTargetOhms);
+        form_.WriteDefault(lengthOrInsideDiameter, form_.metric() ? kInsideDiameterMm : kInsideDiameterMils);
+        form_.WriteDefault(widthOrTarget, kTargetOhms);
     }
     form_.Button1Click();
 }
@@ -111,21 +111,21 @@ void EmbeddedResistorPage::RadioGroup11Click() {
 void EmbeddedResistorPage::SolveEmbeddedResistor() {
     const bool metric = form_.metric();
     const LayoutUnits units = metric ? LayoutUnits::Metric : LayoutUnits::Imperial;
-    const double ohmsPerSquare = form_.Read(Edit154);
-    const double first = form_.Read(Edit157);
-    const double second = form_.Read(Edit158);
+    const double ohmsPerSquare = form_.Read(sheetResistance);
+    const double first = form_.Read(lengthOrInsideDiameter);
+    const double second = form_.Read(widthOrTarget);
 
     if (!annular()) {
         const layout::RectangularResistor resistor =
             layout::RectangularResistorValue(ohmsPerSquare, first, second, units);
-        form::WriteResult(Edit163, "%.3f Ohms", resistor.ohms);
-        form::WriteResult(Edit161, metric ? "%.3f Sq.mm" : "%.2f Sq.mils", resistor.area);
+        form::WriteResult(ohmsOrOuterDiameter, "%.3f Ohms", resistor.ohms);
+        form::WriteResult(area, metric ? "%.3f Sq.mm" : "%.2f Sq.mils", resistor.area);
         return;
     }
     const layout::AnnularResistor ring = layout::AnnularResistorForTarget(ohmsPerSquare, first, second);
-    form::WriteResult(Edit163, metric ? "%.3f mm" : "%.3f mils", ring.outerDiameter);
-    form::WriteResult(Edit162, metric ? "%.3f mm" : "%.3f mils", ring.thickness);
-    form::WriteResult(Edit161, metric ? "%.2f Sq.mm" : "%.1f Sq.mils", ring.area);
+    form::WriteResult(ohmsOrOuterDiameter, metric ? "%.3f mm" : "%.3f mils", ring.outerDiameter);
+    form::WriteResult(ringThickness, metric ? "%.3f mm" : "%.3f mils", ring.thickness);
+    form::WriteResult(area, metric ? "%.2f Sq.mm" : "%.1f Sq.mils", ring.area);
 }
 
 }  // namespace calc

@@ -24,27 +24,29 @@ public:
     void Solve() override { SolveEmbeddedResistor(); }
     void UnitSystemChanged() override { ShowWidthUnit(); }
     void SolveEmbeddedResistor();
-    void RadioGroup11Click();
+    void ResistorTypeClicked();
 
-    form::GroupBox& GroupBox34 = groupBox();
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup11, GroupBox34);
-    KX_ROW_ID(GroupBox34, Label250, Edit154);           // sheet resistance
-    KX_ROW_ID(GroupBox34, Label251, Edit157, Edit164);  // length, or inside diameter
-    KX_ROW_ID(GroupBox34, Label252, Edit158, Edit165);  // width, or target resistance
-    KX_ROW_ID(GroupBox34, Label253, Edit161);           // area
-    KX_ROW_ID(GroupBox34, Label254, Edit162);           // thickness of the ring (annular type)
-    KX_ROW_ID(GroupBox34, Label255, Edit163);           // resistance, or outer diameter
-    KX_CONTROLS_ID(form::Image, GroupBox34, Image25, Image26, Image27);
-    KX_CONTROL_ID(form::Shape, Shape3, GroupBox34);
-    KX_CONTROL_ID(form::Label, Label247, GroupBox34);  // "Copper contact area"
-    KX_CONTROL_ID(form::Shape, Shape4, GroupBox34);
-    KX_CONTROL_ID(form::Label, Label248, GroupBox34);  // the type's overlap area
-    KX_CONTROL_ID(form::Shape, Shape5, GroupBox34);
-    KX_CONTROL_ID(form::Label, Label249, GroupBox34);  // "Resistor"
-    KX_CONTROL_ID(form::Label, Label256, GroupBox34);  // the note
+    form::GroupBox& pageBox = groupBox();
+    KX_CONTROL(form::RadioGroup, resistorType, "RadioGroup11", pageBox);
+    KX_ROW(pageBox, sheetResistanceCaption, "Label250", sheetResistance, "Edit154");
+    KX_UNIT_ROW(pageBox, lengthOrInsideDiameterCaption, "Label251", lengthOrInsideDiameter, "Edit157", lengthOrInsideDiameterUnit, "Edit164");
+    KX_UNIT_ROW(pageBox, widthOrTargetCaption, "Label252", widthOrTarget, "Edit158", widthOrTargetUnit, "Edit165");
+    KX_ROW(pageBox, areaCaption, "Label253", area, "Edit161");
+    KX_ROW(pageBox, ringThicknessCaption, "Label254", ringThickness, "Edit162");
+    KX_ROW(pageBox, ohmsOrOuterDiameterCaption, "Label255", ohmsOrOuterDiameter, "Edit163");
+    KX_CONTROL(form::Image, additivePicture, "Image25", pageBox);
+    KX_CONTROL(form::Image, subtractivePicture, "Image26", pageBox);
+    KX_CONTROL(form::Image, annularPicture, "Image27", pageBox);
+    KX_CONTROL(form::Shape, contactSwatch, "Shape3", pageBox);
+    KX_CONTROL(form::Label, contactLegend, "Label247", pageBox);
+    KX_CONTROL(form::Shape, overlapSwatch, "Shape4", pageBox);
+    KX_CONTROL(form::Label, overlapLegend, "Label248", pageBox);
+    KX_CONTROL(form::Shape, resistorSwatch, "Shape5", pageBox);
+    KX_CONTROL(form::Label, resistorLegend, "Label249", pageBox);
+    KX_CONTROL(form::Label, standardNote, "Label256", pageBox);
 
 private:
-    bool annular() const { return RadioGroup11.itemIndex() == 2; }
+    bool annular() const { return resistorType.itemIndex() == 2; }
     // Captions, hints, shown fields, drawing and legend of the selected type.
     void ShowType();
     // The width's unit box for the type and unit system.

@@ -47,55 +47,55 @@ layout::LayoutUnits LayoutUnitsOf(app::UnitSystem units) {
 
 MechanicalPage::MechanicalPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::MechanicalInformation) {
-    GroupBox12.setCaption(" Wire Gauge ");
-    Label74.setCaption("AWG");
-    for (const layout::WireGauge& row : layout::kWireGauges) ComboBox3.addItem(std::string(row.gauge));
+    wireGaugeBox.setCaption(" Wire Gauge ");
+    gaugeCaption.setCaption("AWG");
+    for (const layout::WireGauge& row : layout::kWireGauges) gaugeList.addItem(std::string(row.gauge));
     // A list a user can only pick from, with its first gauge chosen: the results always belong
     // to the gauge the list shows.
-    ComboBox3.setItemIndex(0);
-    ComboBox3.setHint("Select the wire gauge.");
-    ComboBox3.setFontColor(form::Color::Navy);
-    ComboBox3.onChange = [&form] { form.Button1Click(); };
-    ResultRow(Label75, "Diameter", Edit41, "Diameter of selected wire.");
+    gaugeList.setItemIndex(0);
+    gaugeList.setHint("Select the wire gauge.");
+    gaugeList.setFontColor(form::Color::Navy);
+    gaugeList.onChange = [&form] { form.Button1Click(); };
+    ResultRow(diameterCaption, "Diameter", diameter, "Diameter of selected wire.");
     // The resistance caption the unit switch gives each system, from the start: a switch there
     // and back leaves the page as it found it.
     // The window starts with the long caption; the unit switch writes "Ohms per 1000'" or "Ohms per km".
-    ResultRow(Label200, form.metric() ? "Ohms per km" : "Ohms per 1000 feet", Edit95, "Resistance of selected wire.");
-    ResultRow(Label201, "Max amps for wiring", Edit102, "Maximum estimated amps for chassis wiring of selected wire.");
-    ResultRow(Label99, "Max amps, power tx", Edit141,
+    ResultRow(resistanceCaption, form.metric() ? "Ohms per km" : "Ohms per 1000 feet", resistance, "Resistance of selected wire.");
+    ResultRow(chassisAmpsCaption, "Max amps for wiring", chassisAmps, "Maximum estimated amps for chassis wiring of selected wire.");
+    ResultRow(powerTransmissionAmpsCaption, "Max amps, power tx", powerTransmissionAmps,
               "Maximum amps for power transmission. 700circular mils per amp rule.");
 
-    GroupBox14.setCaption(" Drill Chart ");
-    Label202.setCaption("Drill #");
-    Label203.setCaption("Dia(Inches)");
-    Label204.setCaption("Dia(mm)");
-    Chart(Memo1, Lines(layout::kDrillChart), "Drill chart / Diameter of drills.", false);
+    drillChartBox.setCaption(" Drill Chart ");
+    drillNumberHeading.setCaption("Drill #");
+    drillInchesHeading.setCaption("Dia(Inches)");
+    drillMmHeading.setCaption("Dia(mm)");
+    Chart(drillChart, Lines(layout::kDrillChart), "Drill chart / Diameter of drills.", false);
 
-    GroupBox19.setCaption(" Imperial Screw Thread Sizes ");
-    Label205.setCaption("Size");
-    Label206.setCaption("Class");
-    Label217.setCaption("Major Diameter");
-    Label209.setCaption("Basic");
-    Label207.setCaption("Max");
-    Label208.setCaption("Min");
-    Label218.setCaption("Pitch Diameter");
-    Label213.setCaption("Basic");
-    Label214.setCaption("Max");
-    Label215.setCaption("Min");
-    Label219.setCaption("Minor Diameter");
-    Label216.setCaption("Max");
-    Chart(Memo2, Lines(layout::kImperialThreadChart), "Imperial screw thread size chart.", true);
+    imperialThreadBox.setCaption(" Imperial Screw Thread Sizes ");
+    imperialSizeHeading.setCaption("Size");
+    imperialClassHeading.setCaption("Class");
+    majorDiameterHeading.setCaption("Major Diameter");
+    majorBasicHeading.setCaption("Basic");
+    majorMaxHeading.setCaption("Max");
+    majorMinHeading.setCaption("Min");
+    pitchDiameterHeading.setCaption("Pitch Diameter");
+    pitchBasicHeading.setCaption("Basic");
+    pitchMaxHeading.setCaption("Max");
+    pitchMinHeading.setCaption("Min");
+    minorDiameterHeading.setCaption("Minor Diameter");
+    minorMaxHeading.setCaption("Max");
+    Chart(imperialThreadChart, Lines(layout::kImperialThreadChart), "Imperial screw thread size chart.", true);
 
-    GroupBox46.setCaption(" Metric Screw Thread Sizes ");
-    Label296.setCaption("Size");
-    Label300.setCaption("Outside Diameter");
-    Label298.setCaption("Metric");
-    Label299.setCaption("Imperial");
-    Chart(Memo4, Lines(layout::kMetricThreadChart), "Metric screw thread size chart.", true);
+    metricThreadBox.setCaption(" Metric Screw Thread Sizes ");
+    metricSizeHeading.setCaption("Size");
+    outsideDiameterHeading.setCaption("Outside Diameter");
+    outsideMetricHeading.setCaption("Metric");
+    outsideImperialHeading.setCaption("Imperial");
+    Chart(metricThreadChart, Lines(layout::kMetricThreadChart), "Metric screw thread size chart.", true);
 
     // One thread chart per unit system, in the same place; the unit switch swaps them.
-    GroupBox19.setVisible(!form.metric());
-    GroupBox46.setVisible(form.metric());
+    imperialThreadBox.setVisible(!form.metric());
+    metricThreadBox.setVisible(form.metric());
     wireDiameterUnits_ = form.unitSystem();
 }
 
@@ -114,17 +114,17 @@ void MechanicalPage::SolveMechanical() {
     BringWireDiameterToUnits();
     const bool metric = form_.metric();
 
-    const int item = ComboBox3.itemIndex();
+    const int item = gaugeList.itemIndex();
     if (item >= 0 && item < static_cast<int>(std::size(layout::kWireGauges))) {
         const layout::WireGauge& row = layout::kWireGauges[item];
         wireDiameter_ = metric ? row.diameterMm : row.diameterInches;
-        form::WriteResult(Edit41, metric ? "%0.4f mm" : "%0.4f Inches", wireDiameter_);
-        Edit95.setText(Stored(metric ? row.ohmsPerKm : row.ohmsPer1000Feet, " Ohms"));
-        Edit102.setText(Stored(row.chassisWiringAmps, " Amps"));
+        form::WriteResult(diameter, metric ? "%0.4f mm" : "%0.4f Inches", wireDiameter_);
+        resistance.setText(Stored(metric ? row.ohmsPerKm : row.ohmsPer1000Feet, " Ohms"));
+        chassisAmps.setText(Stored(row.chassisWiringAmps, " Amps"));
     }
 
     const double mils = layout::WireDiameterMils(wireDiameter_, LayoutUnitsOf(form_.unitSystem()));
-    form::WriteResult(Edit141, "%0.3f Amps", layout::PowerTransmissionAmps(mils));
+    form::WriteResult(powerTransmissionAmps, "%0.3f Amps", layout::PowerTransmissionAmps(mils));
 }
 
 }  // namespace calc

@@ -20,30 +20,43 @@ public:
     // The diameter of the last gauge looked up, in inches (Imperial) or millimetres (Metric).
     double wireDiameter() const { return wireDiameter_; }
 
-    form::GroupBox& GroupBox11 = groupBox();
+    form::GroupBox& pageBox = groupBox();
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox12, GroupBox11);  // " Wire Gauge "
-    KX_CONTROL_ID(form::Label, Label74, GroupBox12);
-    KX_CONTROL_ID(form::ComboBox, ComboBox3, GroupBox12);
-    KX_ROW_ID(GroupBox12, Label75, Edit41);
-    KX_ROW_ID(GroupBox12, Label200, Edit95);
-    KX_ROW_ID(GroupBox12, Label201, Edit102);
-    KX_ROW_ID(GroupBox12, Label99, Edit141);
+    KX_CONTROL(form::GroupBox, wireGaugeBox, "GroupBox12", pageBox);
+    KX_CONTROL(form::Label, gaugeCaption, "Label74", wireGaugeBox);
+    KX_CONTROL(form::ComboBox, gaugeList, "ComboBox3", wireGaugeBox);
+    KX_ROW(wireGaugeBox, diameterCaption, "Label75", diameter, "Edit41");
+    KX_ROW(wireGaugeBox, resistanceCaption, "Label200", resistance, "Edit95");
+    KX_ROW(wireGaugeBox, chassisAmpsCaption, "Label201", chassisAmps, "Edit102");
+    KX_ROW(wireGaugeBox, powerTransmissionAmpsCaption, "Label99", powerTransmissionAmps, "Edit141");
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox14, GroupBox11);  // " Drill Chart "
-    KX_CONTROLS_ID(form::Label, GroupBox14, Label202, Label203, Label204);
-    KX_CONTROL_ID(form::Memo, Memo1, GroupBox14);
+    KX_CONTROL(form::GroupBox, drillChartBox, "GroupBox14", pageBox);
+    KX_CONTROL(form::Label, drillNumberHeading, "Label202", drillChartBox);
+    KX_CONTROL(form::Label, drillInchesHeading, "Label203", drillChartBox);
+    KX_CONTROL(form::Label, drillMmHeading, "Label204", drillChartBox);
+    KX_CONTROL(form::Memo, drillChart, "Memo1", drillChartBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox19, GroupBox11);  // " Imperial Screw Thread Sizes "
-    KX_CONTROLS_ID(form::Label, GroupBox19, Label205, Label206);
-    KX_CONTROLS_ID(form::Label, GroupBox19, Label217, Label209, Label207, Label208);  // major diameter
-    KX_CONTROLS_ID(form::Label, GroupBox19, Label218, Label213, Label214, Label215);  // pitch diameter
-    KX_CONTROLS_ID(form::Label, GroupBox19, Label219, Label216);                      // minor diameter
-    KX_CONTROL_ID(form::Memo, Memo2, GroupBox19);
+    KX_CONTROL(form::GroupBox, imperialThreadBox, "GroupBox19", pageBox);
+    KX_CONTROL(form::Label, imperialSizeHeading, "Label205", imperialThreadBox);
+    KX_CONTROL(form::Label, imperialClassHeading, "Label206", imperialThreadBox);
+    KX_CONTROL(form::Label, majorDiameterHeading, "Label217", imperialThreadBox);
+    KX_CONTROL(form::Label, majorBasicHeading, "Label209", imperialThreadBox);
+    KX_CONTROL(form::Label, majorMaxHeading, "Label207", imperialThreadBox);
+    KX_CONTROL(form::Label, majorMinHeading, "Label208", imperialThreadBox);
+    KX_CONTROL(form::Label, pitchDiameterHeading, "Label218", imperialThreadBox);
+    KX_CONTROL(form::Label, pitchBasicHeading, "Label213", imperialThreadBox);
+    KX_CONTROL(form::Label, pitchMaxHeading, "Label214", imperialThreadBox);
+    KX_CONTROL(form::Label, pitchMinHeading, "Label215", imperialThreadBox);
+    KX_CONTROL(form::Label, minorDiameterHeading, "Label219", imperialThreadBox);
+    KX_CONTROL(form::Label, minorMaxHeading, "Label216", imperialThreadBox);
+    KX_CONTROL(form::Memo, imperialThreadChart, "Memo2", imperialThreadBox);
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox46, GroupBox11);  // " Metric Screw Thread Sizes "
-    KX_CONTROLS_ID(form::Label, GroupBox46, Label296, Label300, Label298, Label299);
-    KX_CONTROL_ID(form::Memo, Memo4, GroupBox46);
+    KX_CONTROL(form::GroupBox, metricThreadBox, "GroupBox46", pageBox);
+    KX_CONTROL(form::Label, metricSizeHeading, "Label296", metricThreadBox);
+    KX_CONTROL(form::Label, outsideDiameterHeading, "Label300", metricThreadBox);
+    KX_CONTROL(form::Label, outsideMetricHeading, "Label298", metricThreadBox);
+    KX_CONTROL(form::Label, outsideImperialHeading, "Label299", metricThreadBox);
+    KX_CONTROL(form::Memo, metricThreadChart, "Memo4", metricThreadBox);
 
 private:
     // Kept between solves with the unit system it is in, so that a solve with no gauge chosen

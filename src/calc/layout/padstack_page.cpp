@@ -7,7 +7,7 @@
 #include "app/main_window.hpp"
 #include "calc/layout/padstack.hpp"
 #include "calc/page_fields.hpp"
-#include "calc/units.hpp"
+#include "calc/unit_system_conversion.hpp"
 #include "form/decimal.hpp"
 #include "form/format.hpp"
 #include "form/result_writer.hpp"
@@ -20,14 +20,15 @@ using layout::LayoutUnits;
 
 constexpr const char* kNotApplicable = "N/A";
 
-// What the type switch shows and writes, per calculator type. A null caption hides the label.
+// The captions of the inputs and the headings of the results, per calculator type. A null
+// caption hides the label, and a null input or result heading its field as well.
 struct TypeLayout {
-    const char* firstInput;   // Label61
-    const char* secondInput;  // Label62
-    const char* thirdInput;   // Label63
-    const char* firstResult;  // Label68, over Edit36
-    const char* secondResult; // Label67, over Edit37
-    const char* thirdResult;  // Label66, over Edit38
+    const char* firstInput;
+    const char* secondInput;
+    const char* thirdInput;
+    const char* firstResult;
+    const char* secondResult;
+    const char* thirdResult;
 };
 
 constexpr TypeLayout kTypeLayouts[] = {
@@ -43,12 +44,12 @@ constexpr TypeLayout kTypeLayouts[] = {
 
 // Hints the type switch sets; a null hint keeps the field's previous one.
 struct TypeHints {
-    const char* edit33;
-    const char* edit34;
-    const char* edit35;
-    const char* edit36;
-    const char* edit37;
-    const char* edit38;
+    const char* firstInput;
+    const char* secondInput;
+    const char* thirdInput;
+    const char* firstResult;
+    const char* secondResult;
+    const char* thirdResult;
 };
 
 constexpr const char* kSuggestedMinDrillHint = "Suggested minimum drill hole diameter.";
@@ -72,11 +73,11 @@ constexpr TypeHints kTypeHints[] = {
 
 // Default texts the type switch writes, with a point; null leaves the field as it is.
 struct TypeDefaults {
-    const char* edit33;
-    const char* edit34;
-    const char* edit35;
-    const char* edit211;
-    const char* edit213;
+    const char* firstInput;
+    const char* secondInput;
+    const char* thirdInput;
+    const char* padDrill;
+    const char* minimumRing;
 };
 
 constexpr TypeDefaults kImperialDefaults[] = {
@@ -113,153 +114,183 @@ std::string PresetDrillText(int holeType, bool metric) {
     return form::FormatGeneral(metric ? type.drillMm : type.drillMils, form::DecimalStyle::Point());
 }
 
-// A length held in the other unit system, converted as the unit switch converts the fields.
-double ConvertLength(double value, bool toMetric) {
-    return toMetric ? value * kMmPerInch * kInchesPerMil : value / kMmPerInch * kMilsPerInch;
-}
-
 }  // namespace
 
 PadstackPage::PadstackPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PadstackCalculator) {
-    RadioGroup14.setCaption(" Pad Calculator Type ");
-    RadioGroup14.setItems({"Thru-Hole Pad", "BGA Land", "Conductor / Pad", "Conductor / Pad BGA", "Corner to Corner"});
-    RadioGroup14.setColumns(3);
-    RadioGroup14.setItemIndex(kThruHole);
-    RadioGroup14.setHint("Select the pad calculator type.");
-
-    InputRow(Label61, "Drill Diameter", Edit33, "32", "Enter the finished drill hole diameter.", Edit59, "mils");
-    InputRow(Label62, "Annular Ring", Edit34, "12", "Enter the minimum annular ring for the padstack.", Edit60, "mils");
-    InputRow(Label63, "Isolation Width", Edit35, "12", "Enter the desired isolation width for the thermal relief.",
-             Edit61, "mils");
-    InputRow(Label76, "Drill Diameter", Edit211, "32", "Enter the finished drill hole diameter.", Edit212, "mils");
-    InputRow(Label174, "Minimum Annular Ring", Edit213, "7", "Enter the desired minimum annular ring of the padstack.",
-             Edit214, "mils");
-    LimitTyping({&Edit33, &Edit34, &Edit35, &Edit211, &Edit213});
-    ComboBox4.setHint("Select nominal ball diameter - see part datasheet");
-    ComboBox4.setFontColor(form::Color::Navy);
-    RebuildBallList();
-
-    Label73.setCaption("Hole Type");
-    for (const layout::HoleType& type : layout::kHoleTypes) ComboBox2.addItem(type.name);
-    ComboBox2.setItemIndex(0);
-    ComboBox2.setHint("Select a hole type.");
-    ComboBox2.setFontColor(form::Color::Navy);
-
-    RadioGroup7.setCaption(" Pad Style ");
-    RadioGroup7.setItems({"Plated", "Non-Plated"});
-    RadioGroup7.setItemIndex(0);
-    RadioGroup7.setHint("Switch between plated and non-plated padstacks.");
-
-    ResultRow(Label70, "Pad Diameter", Edit36, "");
-    ResultRow(Label71, "Pad Diameter", Edit37, "");
-    ResultRow(Label69, "Outer Diameter", Edit38, "");
-    ResultRow(Label65, "Inner Diameter", Edit39, "Inner diameter of the thermal relief.");
-    ResultRow(Label64, "Spoke Width", Edit40, "Spoke width for the thermal relief.");
-
-    Label175.setCaption("Warning!");
-    Label175.setFontColor(form::Color::Red);
-    Label176.setCaption("Calculated pad diameter smaller than");
-    Label177.setCaption("desired annular ring + finished hole diameter.");
-    for (form::Label* label : {&Label176, &Label177}) label->setFontColor(form::Color::Red);
-    Show({&Label175, &Label176, &Label177}, false);
-
-    Label271.setCaption("Note:");
-    Label272.setCaption("When sizing a hole for a square pin, use the corner ");
-    Label273.setCaption("to corner distance as the pin diameter.");
-    Label274.setCaption("c = sqrt(a^2+b^2)");
-    Memo3.setLines({"Note:", "IPC-7351A uses the larger land variation number ", "for BGA pad size, not the nominal size."});
-
-    Image5.setPicture("padstack_thru_hole");
-    Image12.setPicture("padstack_bga_land");
-    Image45.setPicture("padstack_conductor_pad");
-    Image10.setPicture("padstack_conductor_pad_bga");
-    Image48.setPicture("padstack_corner_to_corner");
+    SetUpTypeSelector();
+    SetUpInputs();
+    SetUpResults();
+    SetUpNotesAndPictures();
 
     savedAnnularRing_ = form.decimalStyle().Spell("12.0000");
     savedIsolation_ = savedAnnularRing_;
     ArrangeForType();
 
-    RadioGroup14.onClick = [this] { RadioGroup14Click(); };
-    RadioGroup7.onClick = [this] { RadioGroup7Click(); };
-    ComboBox2.onChange = [this] { ComboBox2Change(); };
-    ComboBox4.onChange = [this] { ComboBox4Change(); };
-    for (form::Edit* field : {&Edit33, &Edit34, &Edit35, &Edit211, &Edit213}) form.SolveOnEnter(*field);
+    calculatorType.onClick = [this] { CalculatorTypeClicked(); };
+    padStyle.onClick = [this] { PadStyleClicked(); };
+    holeTypeList.onChange = [this] { HoleTypeChanged(); };
+    ballDiameterList.onChange = [this] { BallDiameterChanged(); };
+    for (form::Edit* field : {&firstInput, &secondInput, &thirdInput, &padDrill, &minimumRing})
+        form.SolveOnEnter(*field);
+}
+
+void PadstackPage::SetUpTypeSelector() {
+    calculatorType.setCaption(" Pad Calculator Type ");
+    calculatorType.setItems({"Thru-Hole Pad", "BGA Land", "Conductor / Pad", "Conductor / Pad BGA", "Corner to Corner"});
+    calculatorType.setColumns(3);
+    calculatorType.setItemIndex(kThruHole);
+    calculatorType.setHint("Select the pad calculator type.");
+}
+
+// The form's texts are the thru-hole pad's, in mils.
+void PadstackPage::SetUpInputs() {
+    InputRow(firstInputCaption, "Drill Diameter", firstInput, "32", "Enter the finished drill hole diameter.",
+             firstInputUnit, "mils");
+    InputRow(secondInputCaption, "Annular Ring", secondInput, "12", "Enter the minimum annular ring for the padstack.",
+             secondInputUnit, "mils");
+    InputRow(thirdInputCaption, "Isolation Width", thirdInput, "12",
+             "Enter the desired isolation width for the thermal relief.", thirdInputUnit, "mils");
+    InputRow(padDrillCaption, "Drill Diameter", padDrill, "32", "Enter the finished drill hole diameter.", padDrillUnit,
+             "mils");
+    InputRow(minimumRingCaption, "Minimum Annular Ring", minimumRing, "7",
+             "Enter the desired minimum annular ring of the padstack.", minimumRingUnit, "mils");
+    LimitTyping({&firstInput, &secondInput, &thirdInput, &padDrill, &minimumRing});
+    ballDiameterList.setHint("Select nominal ball diameter - see part datasheet");
+    ballDiameterList.setFontColor(form::Color::Navy);
+    RebuildBallList();
+
+    holeTypeCaption.setCaption("Hole Type");
+    for (const layout::HoleType& type : layout::kHoleTypes) holeTypeList.addItem(type.name);
+    holeTypeList.setItemIndex(0);
+    holeTypeList.setHint("Select a hole type.");
+    holeTypeList.setFontColor(form::Color::Navy);
+
+    padStyle.setCaption(" Pad Style ");
+    padStyle.setItems({"Plated", "Non-Plated"});
+    padStyle.setItemIndex(0);
+    padStyle.setHint("Switch between plated and non-plated padstacks.");
+}
+
+void PadstackPage::SetUpResults() {
+    ResultRow(firstResultCaption, "Pad Diameter", firstResult, "");
+    ResultRow(secondResultCaption, "Pad Diameter", secondResult, "");
+    ResultRow(thirdResultCaption, "Outer Diameter", thirdResult, "");
+    ResultRow(reliefInnerDiameterCaption, "Inner Diameter", reliefInnerDiameter, "Inner diameter of the thermal relief.");
+    ResultRow(spokeWidthCaption, "Spoke Width", spokeWidth, "Spoke width for the thermal relief.");
+}
+
+void PadstackPage::SetUpNotesAndPictures() {
+    ringWarningTitle.setCaption("Warning!");
+    ringWarningTitle.setFontColor(form::Color::Red);
+    ringWarningLine1.setCaption("Calculated pad diameter smaller than");
+    ringWarningLine2.setCaption("desired annular ring + finished hole diameter.");
+    for (form::Label* label : {&ringWarningLine1, &ringWarningLine2}) label->setFontColor(form::Color::Red);
+    Show({&ringWarningTitle, &ringWarningLine1, &ringWarningLine2}, false);
+
+    squarePinNoteTitle.setCaption("Note:");
+    squarePinNoteLine1.setCaption("When sizing a hole for a square pin, use the corner ");
+    squarePinNoteLine2.setCaption("to corner distance as the pin diameter.");
+    squarePinFormula.setCaption("c = sqrt(a^2+b^2)");
+    bgaLandNote.setLines(
+        {"Note:", "IPC-7351A uses the larger land variation number ", "for BGA pad size, not the nominal size."});
+
+    thruHolePicture.setPicture("padstack_thru_hole");
+    bgaLandPicture.setPicture("padstack_bga_land");
+    conductorPadPicture.setPicture("padstack_conductor_pad");
+    conductorPadBgaPicture.setPicture("padstack_conductor_pad_bga");
+    cornerToCornerPicture.setPicture("padstack_corner_to_corner");
 }
 
 void PadstackPage::RebuildBallList() {
-    const int selected = ComboBox4.itemIndex();
-    ComboBox4.clearItems();
+    const int selected = ballDiameterList.itemIndex();
+    ballDiameterList.clearItems();
     for (const layout::BgaLand& land : layout::kBgaLands)
-        ComboBox4.addItem(form_.decimalStyle().Spell(form::Format("%.2f mm", land.ballMm)));
-    ComboBox4.setItemIndex(selected < 0 ? 0 : selected);
+        ballDiameterList.addItem(form_.decimalStyle().Spell(form::Format("%.2f mm", land.ballMm)));
+    ballDiameterList.setItemIndex(selected < 0 ? 0 : selected);
 }
 
 void PadstackPage::ShowAnnularRingWarning(bool show) {
     const form::Color color = show ? form::Color::Red : form::Color::Navy;
-    Edit36.setFontColor(color);
-    Edit37.setFontColor(color);
-    Show({&Label175, &Label176, &Label177}, show);
+    firstResult.setFontColor(color);
+    secondResult.setFontColor(color);
+    Show({&ringWarningTitle, &ringWarningLine1, &ringWarningLine2}, show);
 }
 
 void PadstackPage::ArrangeForType() {
     const int type = padType();
+    ShowTypeCaptions(type);
+    ShowTypeFields(type);
+    ShowTypeNotesAndPicture(type);
+    ShowTypeHints(type);
+    EnableTypeInputs(type);
+    // The BGA land table is in millimetres only, and has nothing to solve.
+    ModeChanged();
+}
+
+void PadstackPage::ShowTypeCaptions(int type) {
     const TypeLayout& captions = kTypeLayouts[type];
-    const bool thruHole = type == kThruHole;
+    SetCaption(firstInputCaption, captions.firstInput);
+    SetCaption(secondInputCaption, captions.secondInput);
+    SetCaption(thirdInputCaption, captions.thirdInput);
+    SetCaption(firstResultHeading, captions.firstResult);
+    SetCaption(secondResultHeading, captions.secondResult);
+    SetCaption(thirdResultHeading, captions.thirdResult);
+}
+
+void PadstackPage::ShowTypeFields(int type) {
+    const TypeLayout& captions = kTypeLayouts[type];
     const bool bgaLand = type == kBgaLand;
-    const bool conductorPad = type == kConductorPad;
-    const bool corner = type == kCornerToCorner;
+    const bool thruHole = type == kThruHole;
+    Show({&firstInput, &firstInputUnit}, !bgaLand);
+    ballDiameterList.setVisible(bgaLand);
+    Show({&secondInput, &secondInputUnit}, !bgaLand);
+    Show({&thirdInput, &thirdInputUnit}, captions.thirdInput != nullptr);
+    Show({&holeTypeCaption, &holeTypeList}, thruHole);
+    Show({&padDrillCaption, &padDrill, &padDrillUnit, &minimumRingCaption, &minimumRing, &minimumRingUnit},
+         type == kConductorPad);
 
-    SetCaption(Label61, captions.firstInput);
-    SetCaption(Label62, captions.secondInput);
-    SetCaption(Label63, captions.thirdInput);
-    SetCaption(Label68, captions.firstResult);
-    SetCaption(Label67, captions.secondResult);
-    SetCaption(Label66, captions.thirdResult);
+    secondResult.setVisible(captions.secondResult != nullptr);
+    thirdResult.setVisible(captions.thirdResult != nullptr);
+    Show({&firstResultCaption, &secondResultCaption, &thirdResultCaption, &reliefInnerDiameter, &spokeWidth,
+          &spokeWidthCaption, &reliefInnerDiameterCaption},
+         thruHole);
+}
 
-    Show({&Edit33, &Edit59}, !bgaLand);
-    ComboBox4.setVisible(bgaLand);
-    Show({&Edit34, &Edit60}, !bgaLand);
-    Show({&Edit35, &Edit61}, captions.thirdInput != nullptr);
-    Show({&Label73, &ComboBox2}, thruHole);
-    Show({&Label76, &Edit211, &Edit212, &Label174, &Edit213, &Edit214}, conductorPad);
-
-    Edit37.setVisible(captions.secondResult != nullptr);
-    Edit38.setVisible(captions.thirdResult != nullptr);
-    Show({&Label70, &Label71, &Label69, &Edit39, &Edit40, &Label64, &Label65}, thruHole);
+void PadstackPage::ShowTypeNotesAndPicture(int type) {
+    const bool bgaLand = type == kBgaLand;
     // A type change leaves no warning colour behind; "Conductor / Pad" computes its own.
     ShowAnnularRingWarning(false);
-    Show({&Label271, &Label272, &Label273, &Label274}, corner);
-    Memo3.setVisible(bgaLand);
-    Edit37.setBounds({0, 0, bgaLand ? kWideResultWidth : kResultWidth, 0});
+    Show({&squarePinNoteTitle, &squarePinNoteLine1, &squarePinNoteLine2, &squarePinFormula}, type == kCornerToCorner);
+    bgaLandNote.setVisible(bgaLand);
+    secondResult.setBounds({0, 0, bgaLand ? kWideResultWidth : kResultWidth, 0});
 
-    Image5.setVisible(thruHole);
-    Image12.setVisible(bgaLand);
-    Image45.setVisible(conductorPad);
-    Image10.setVisible(type == kConductorPadBga);
-    Image48.setVisible(corner);
+    thruHolePicture.setVisible(type == kThruHole);
+    bgaLandPicture.setVisible(bgaLand);
+    conductorPadPicture.setVisible(type == kConductorPad);
+    conductorPadBgaPicture.setVisible(type == kConductorPadBga);
+    cornerToCornerPicture.setVisible(type == kCornerToCorner);
+}
 
+void PadstackPage::ShowTypeHints(int type) {
     const TypeHints& hints = kTypeHints[type];
-    SetHint(Edit33, hints.edit33);
-    SetHint(Edit34, hints.edit34);
-    SetHint(Edit35, hints.edit35);
-    SetHint(Edit36, hints.edit36);
-    SetHint(Edit37, hints.edit37);
-    SetHint(Edit38, hints.edit38);
+    SetHint(firstInput, hints.firstInput);
+    SetHint(secondInput, hints.secondInput);
+    SetHint(thirdInput, hints.thirdInput);
+    SetHint(firstResult, hints.firstResult);
+    SetHint(secondResult, hints.secondResult);
+    SetHint(thirdResult, hints.thirdResult);
+}
 
-    if (thruHole) {
+void PadstackPage::EnableTypeInputs(int type) {
+    if (type == kThruHole) {
         // A hole type preset keeps its lock when the user comes back to thru-hole pads.
-        Edit33.setEnabled(!holeTypePreset());
-        RadioGroup7.setEnabled(!holeTypePreset());
+        firstInput.setEnabled(!holeTypePreset());
+        padStyle.setEnabled(!holeTypePreset());
     } else {
-        RadioGroup7.setEnabled(false);
+        padStyle.setEnabled(false);
         // A hole type preset may have locked them.
-        if (!bgaLand) form::SetEnabled({&Edit33, &Edit34, &Edit35}, true);
-    }
-    // The BGA land table is in millimetres only, and has nothing to solve.
-    if (form_.currentPage() == id()) {
-        form_.RadioGroup6.setEnabled(!bgaLand);
-        form_.Button1.setEnabled(!bgaLand);
+        if (type != kBgaLand) form::SetEnabled({&firstInput, &secondInput, &thirdInput}, true);
     }
 }
 
@@ -268,87 +299,89 @@ void PadstackPage::WriteTypeDefaults() {
     const bool metric = form_.metric();
     if (type == kBgaLand) {
         RebuildBallList();
-        ComboBox4.setItemIndex(0);
-        ComboBox4Change();
+        ballDiameterList.setItemIndex(0);
+        BallDiameterChanged();
         return;
     }
     const TypeDefaults& defaults = (metric ? kMetricDefaults : kImperialDefaults)[type];
-    if (type == kThruHole && RadioGroup7.itemIndex() == 1) {
+    if (type == kThruHole && padStyle.itemIndex() == 1) {
         // Non-plated pads keep the ring and isolation put aside when the style changed; what
         // another calculator left in the fields is no ring.
-        Edit34.setText(kNotApplicable);
-        Edit35.setText(kNotApplicable);
+        secondInput.setText(kNotApplicable);
+        thirdInput.setText(kNotApplicable);
     }
     if (type == kThruHole && holeTypePreset()) {
-        form_.WriteDefault(Edit33, PresetDrillText(ComboBox2.itemIndex(), metric));
-    } else if (defaults.edit33) {
-        form_.WriteDefault(Edit33, defaults.edit33);
+        form_.WriteDefault(firstInput, PresetDrillText(holeTypeList.itemIndex(), metric));
+    } else if (defaults.firstInput) {
+        form_.WriteDefault(firstInput, defaults.firstInput);
     }
-    if (defaults.edit34) form_.WriteDefault(Edit34, defaults.edit34);
-    if (defaults.edit35) form_.WriteDefault(Edit35, defaults.edit35);
-    if (defaults.edit211) form_.WriteDefault(Edit211, defaults.edit211);
-    if (defaults.edit213) form_.WriteDefault(Edit213, defaults.edit213);
+    if (defaults.secondInput) form_.WriteDefault(secondInput, defaults.secondInput);
+    if (defaults.thirdInput) form_.WriteDefault(thirdInput, defaults.thirdInput);
+    if (defaults.padDrill) form_.WriteDefault(padDrill, defaults.padDrill);
+    if (defaults.minimumRing) form_.WriteDefault(minimumRing, defaults.minimumRing);
 }
 
-void PadstackPage::RadioGroup14Click() {
+void PadstackPage::CalculatorTypeClicked() {
     ArrangeForType();
     WriteTypeDefaults();
     if (padType() != kBgaLand) form_.Button1Click();
 }
 
-void PadstackPage::RadioGroup7Click() {
-    if (RadioGroup7.itemIndex() == 1) {
+void PadstackPage::PadStyleClicked() {
+    if (padStyle.itemIndex() == 1) {
         // A field that already reads "N/A" has its text put aside from before.
         const form::DecimalStyle& style = form_.decimalStyle();
-        if (Edit34.text() != kNotApplicable) savedAnnularRing_ = style.Spell(form::Format("%0.4f", form_.Read(Edit34)));
-        if (Edit35.text() != kNotApplicable) savedIsolation_ = style.Spell(form::Format("%0.4f", form_.Read(Edit35)));
+        if (secondInput.text() != kNotApplicable)
+            savedAnnularRing_ = style.Spell(form::Format("%0.4f", form_.Read(secondInput)));
+        if (thirdInput.text() != kNotApplicable)
+            savedIsolation_ = style.Spell(form::Format("%0.4f", form_.Read(thirdInput)));
     } else {
-        Edit34.setText(savedAnnularRing_);
-        Edit35.setText(savedIsolation_);
+        secondInput.setText(savedAnnularRing_);
+        thirdInput.setText(savedIsolation_);
     }
     form_.Button1Click();
 }
 
-void PadstackPage::ComboBox2Change() {
-    const int holeType = ComboBox2.itemIndex() < 0 ? 0 : ComboBox2.itemIndex();
+void PadstackPage::HoleTypeChanged() {
+    const int holeType = holeTypeList.itemIndex() < 0 ? 0 : holeTypeList.itemIndex();
     const bool metric = form_.metric();
     if (holeType == 0) {
-        RadioGroup7.setItemIndex(0);
-        RadioGroup7.setEnabled(true);
-        Edit33.setEnabled(true);
-        form_.WriteDefault(Edit33, PresetDrillText(0, metric));
+        padStyle.setItemIndex(0);
+        padStyle.setEnabled(true);
+        firstInput.setEnabled(true);
+        form_.WriteDefault(firstInput, PresetDrillText(0, metric));
     } else {
-        RadioGroup7.setItemIndex(1);
-        RadioGroup7.setEnabled(false);
-        Edit33.setEnabled(false);
-        form_.WriteDefault(Edit33, PresetDrillText(holeType, metric));
-        Edit34.setText(kNotApplicable);
-        Edit35.setText(kNotApplicable);
+        padStyle.setItemIndex(1);
+        padStyle.setEnabled(false);
+        firstInput.setEnabled(false);
+        form_.WriteDefault(firstInput, PresetDrillText(holeType, metric));
+        secondInput.setText(kNotApplicable);
+        thirdInput.setText(kNotApplicable);
     }
     form_.Button1Click();
 }
 
-void PadstackPage::ComboBox4Change() {
-    const int index = ComboBox4.itemIndex();
+void PadstackPage::BallDiameterChanged() {
+    const int index = ballDiameterList.itemIndex();
     if (index < 0 || index >= static_cast<int>(std::size(layout::kBgaLands))) return;
     const layout::BgaLand& land = layout::kBgaLands[index];
     const form::DecimalStyle& style = form_.decimalStyle();
-    form::WriteSpelled(Edit36, form::Format("%.2f mm", land.nominalLandMm), style);
-    form::WriteSpelled(Edit37, form::Format("%.2f mm - %.2f mm", land.variationLargestMm, land.variationSmallestMm),
+    form::WriteSpelled(firstResult, form::Format("%.2f mm", land.nominalLandMm), style);
+    form::WriteSpelled(secondResult, form::Format("%.2f mm - %.2f mm", land.variationLargestMm, land.variationSmallestMm),
                        style);
 }
 
+// The held values and the texts put aside are converted as the switch converts the fields; a
+// text that does not read as a number stays as it is.
 void PadstackPage::UnitSystemChanged() {
-    const bool toMetric = form_.metric();
-    annularRing_ = ConvertLength(annularRing_, toMetric);
-    isolation_ = ConvertLength(isolation_, toMetric);
-    drill_ = ConvertLength(drill_, toMetric);
-    // The texts put aside are rewritten as the switch rewrites the fields; one that does not read
-    // as a number stays as it is.
+    double (*const convert)(double) = form_.metric() ? MilsToMillimetres : MillimetresToMils;
+    annularRing_ = convert(annularRing_);
+    isolation_ = convert(isolation_);
+    drill_ = convert(drill_);
     const form::DecimalStyle& style = form_.decimalStyle();
     for (std::string* text : {&savedAnnularRing_, &savedIsolation_}) {
         double value = 0;
-        if (form::TryReadNumber(*text, style, value)) *text = form::FormatGeneral(ConvertLength(value, toMetric), style);
+        if (form::TryReadNumber(*text, style, value)) *text = form::FormatGeneral(convert(value), style);
     }
 }
 
@@ -364,7 +397,7 @@ void PadstackPage::SolvePadstack() {
 
 bool PadstackPage::ReadThruHoleDrill(double& drill) {
     const bool metric = form_.metric();
-    drill = form_.Read(Edit33);
+    drill = form_.Read(firstInput);
     const layout::DrillCheck check = layout::CheckThruHoleDrill(drill, metric ? LayoutUnits::Metric : LayoutUnits::Imperial);
     if (check == layout::DrillCheck::InRange) return true;
 
@@ -382,7 +415,7 @@ bool PadstackPage::ReadThruHoleDrill(double& drill) {
                   " need to be routed out";
     }
     form_.ShowMessage(message);
-    form_.WriteReset(Edit33, reset);
+    form_.WriteReset(firstInput, reset);
     // The cycle run again solves the page from the reset value; this pass must not go on with
     // the value it read, or the page would show the results of a drill it no longer shows.
     form_.Button1Click();
@@ -392,8 +425,8 @@ bool PadstackPage::ReadThruHoleDrill(double& drill) {
 void PadstackPage::SolveThruHole() {
     // The ring and isolation fields are inputs here only; while they read "N/A" the values last
     // read stay in use.
-    if (Edit34.text() != kNotApplicable) annularRing_ = form_.Read(Edit34);
-    if (Edit35.text() != kNotApplicable) isolation_ = form_.Read(Edit35);
+    if (secondInput.text() != kNotApplicable) annularRing_ = form_.Read(secondInput);
+    if (thirdInput.text() != kNotApplicable) isolation_ = form_.Read(thirdInput);
     double drill = 0;
     if (!ReadThruHoleDrill(drill)) return;
     drill_ = drill;
@@ -401,60 +434,59 @@ void PadstackPage::SolveThruHole() {
     const bool metric = form_.metric();
     const LayoutUnits units = metric ? LayoutUnits::Metric : LayoutUnits::Imperial;
     const char* format = metric ? "%.3f mm" : "%.1f mils";
-    if (RadioGroup7.itemIndex() != 1) {
-        Label69.setCaption("Outer Diameter");
-        form::SetEnabled({&Edit34, &Edit35}, true);
-        Show({&Edit39, &Edit40, &Label64, &Label65}, true);
+    if (padStyle.itemIndex() != 1) {
+        thirdResultCaption.setCaption("Outer Diameter");
+        form::SetEnabled({&secondInput, &thirdInput}, true);
+        Show({&reliefInnerDiameter, &spokeWidth, &spokeWidthCaption, &reliefInnerDiameterCaption}, true);
         const layout::PlatedPad pad = layout::PlatedThruHolePad(drill_, annularRing_, isolation_);
-        form::WriteResult(Edit36, format, pad.pad);
-        form::WriteResult(Edit37, format, pad.pad);
-        form::WriteResult(Edit39, format, pad.pad);
-        form::WriteResult(Edit38, format, pad.reliefOuterDiameter);
-        form::WriteResult(Edit40, metric ? "%g mm" : "%g mils", layout::ThermalSpokeWidth(form_.Read(Edit33), units));
+        form::WriteResult(firstResult, format, pad.pad);
+        form::WriteResult(secondResult, format, pad.pad);
+        form::WriteResult(reliefInnerDiameter, format, pad.pad);
+        form::WriteResult(thirdResult, format, pad.reliefOuterDiameter);
+        form::WriteResult(spokeWidth, metric ? "%g mm" : "%g mils", layout::ThermalSpokeWidth(form_.Read(firstInput), units));
     } else {
-        Label69.setCaption("Pad Diameter");
-        Edit34.setText(kNotApplicable);
-        Edit35.setText(kNotApplicable);
-        form::SetEnabled({&Edit34, &Edit35}, false);
-        Show({&Edit39, &Edit40, &Label64, &Label65}, false);
+        thirdResultCaption.setCaption("Pad Diameter");
+        secondInput.setText(kNotApplicable);
+        thirdInput.setText(kNotApplicable);
+        form::SetEnabled({&secondInput, &thirdInput}, false);
+        Show({&reliefInnerDiameter, &spokeWidth, &spokeWidthCaption, &reliefInnerDiameterCaption}, false);
         const layout::NonPlatedPad pad = layout::NonPlatedThruHolePad(drill_, annularRing_, isolation_, units);
-        form::WriteResult(Edit36, format, pad.externalLayers);
-        form::WriteResult(Edit37, format, pad.internalSignalLayers);
-        form::WriteResult(Edit38, format, pad.internalPlaneLayers);
+        form::WriteResult(firstResult, format, pad.externalLayers);
+        form::WriteResult(secondResult, format, pad.internalSignalLayers);
+        form::WriteResult(thirdResult, format, pad.internalPlaneLayers);
     }
 }
 
 void PadstackPage::SolveConductorPad() {
     const bool metric = form_.metric();
-    const double padDistance = form_.Read(Edit33);
-    const double conductorWidth = form_.Read(Edit34);
-    const double spacing = form_.Read(Edit35);
-    const double drill = form_.Read(Edit211);
-    const double minimumRing = form_.Read(Edit213);
-    const layout::PadForConductorResult pad =
-        layout::PadForConductor(padDistance, conductorWidth, spacing, drill, minimumRing);
-    form::WriteResult(Edit36, metric ? "%.3f mm" : "%.2f mils", pad.maximumPad);
+    const double padDistance = form_.Read(firstInput);
+    const double conductorWidth = form_.Read(secondInput);
+    const double spacing = form_.Read(thirdInput);
+    const double drill = form_.Read(padDrill);
+    const double ring = form_.Read(minimumRing);
+    const layout::PadForConductorResult pad = layout::PadForConductor(padDistance, conductorWidth, spacing, drill, ring);
+    form::WriteResult(firstResult, metric ? "%.3f mm" : "%.2f mils", pad.maximumPad);
     ShowAnnularRingWarning(pad.ringTooSmall);
-    form::WriteResult(Edit37, metric ? "%.4f mm" : "%.2f mils", pad.annularRing);
+    form::WriteResult(secondResult, metric ? "%.4f mm" : "%.2f mils", pad.annularRing);
 }
 
 void PadstackPage::SolveConductorPadBga() {
-    const double pitch = form_.Read(Edit33);
-    const double land = form_.Read(Edit34);
-    const double spacing = form_.Read(Edit35);
-    form::WriteResult(Edit36, form_.metric() ? "%.4f mm" : "%.3f mils",
+    const double pitch = form_.Read(firstInput);
+    const double land = form_.Read(secondInput);
+    const double spacing = form_.Read(thirdInput);
+    form::WriteResult(firstResult, form_.metric() ? "%.4f mm" : "%.3f mils",
                       layout::ConductorBetweenBgaLands(pitch, land, spacing));
 }
 
 void PadstackPage::SolveCornerToCorner() {
     const bool metric = form_.metric();
-    const double sideA = form_.Read(Edit33);
-    const double sideB = form_.Read(Edit34);
+    const double sideA = form_.Read(firstInput);
+    const double sideB = form_.Read(secondInput);
     const layout::PinDiagonal pin =
         layout::CornerToCorner(sideA, sideB, metric ? LayoutUnits::Metric : LayoutUnits::Imperial);
-    form::WriteResult(Edit36, metric ? "%.3f mm" : "%.2f mils", pin.diagonal);
-    form::WriteResult(Edit37, metric ? "%0.3f mm" : "%0.2f mils", pin.minimumDrill);
-    form::WriteResult(Edit38, metric ? "%0.3f mm" : "%0.2f mils", pin.maximumDrill);
+    form::WriteResult(firstResult, metric ? "%.3f mm" : "%.2f mils", pin.diagonal);
+    form::WriteResult(secondResult, metric ? "%0.3f mm" : "%0.2f mils", pin.minimumDrill);
+    form::WriteResult(thirdResult, metric ? "%0.3f mm" : "%0.2f mils", pin.maximumDrill);
 }
 
 }  // namespace calc

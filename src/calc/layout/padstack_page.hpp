@@ -13,19 +13,20 @@ namespace calc {
 // conductor between BGA lands, and the corner-to-corner diagonal of a rectangular pin.
 class PadstackPage : public app::Page {
 public:
-    // Items of the calculator type selector `RadioGroup14`.
+    // Items of the calculator type selector `calculatorType`.
     enum PadType { kThruHole = 0, kBgaLand = 1, kConductorPad = 2, kConductorPadBga = 3, kCornerToCorner = 4 };
 
     explicit PadstackPage(app::TForm1& form);
     void Solve() override { SolvePadstack(); }
     void SolvePadstack();
-    bool SolveButtonEnabled() const override { return RadioGroup14.itemIndex() != kBgaLand; }
+    bool SolveButtonEnabled() const override { return calculatorType.itemIndex() != kBgaLand; }
+    bool UnitSwitchEnabled() const override { return padType() != kBgaLand; }
     void UnitSystemChanged() override;
 
-    void RadioGroup14Click();
-    void RadioGroup7Click();
-    void ComboBox2Change();
-    void ComboBox4Change();
+    void CalculatorTypeClicked();
+    void PadStyleClicked();
+    void HoleTypeChanged();
+    void BallDiameterChanged();
 
     // What the page keeps between solves: the thru-hole ring and isolation last read (used while
     // their fields read "N/A") and the texts the non-plated style put aside.
@@ -38,47 +39,61 @@ public:
     static constexpr int kResultWidth = 120;
     static constexpr int kWideResultWidth = 170;
 
-    form::GroupBox& GroupBox10 = groupBox();
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup14, GroupBox10);  // " Pad Calculator Type "
+    form::GroupBox& pageBox = groupBox();
+    KX_CONTROL(form::RadioGroup, calculatorType, "RadioGroup14", pageBox);
 
     // Inputs; the first row's field is the ball list on "BGA Land".
-    KX_ROW_ID(GroupBox10, Label61, Edit33, Edit59);
-    KX_CONTROL_ID(form::ComboBox, ComboBox4, GroupBox10);
-    KX_ROW_ID(GroupBox10, Label62, Edit34, Edit60);
-    KX_ROW_ID(GroupBox10, Label63, Edit35, Edit61);
-    KX_CONTROL_ID(form::Label, Label73, GroupBox10);  // "Hole Type"
-    KX_CONTROL_ID(form::ComboBox, ComboBox2, GroupBox10);
-    KX_ROW_ID(GroupBox10, Label76, Edit211, Edit212);
-    KX_ROW_ID(GroupBox10, Label174, Edit213, Edit214);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup7, GroupBox10);  // " Pad Style "
+    KX_UNIT_ROW(pageBox, firstInputCaption, "Label61", firstInput, "Edit33", firstInputUnit, "Edit59");
+    KX_CONTROL(form::ComboBox, ballDiameterList, "ComboBox4", pageBox);
+    KX_UNIT_ROW(pageBox, secondInputCaption, "Label62", secondInput, "Edit34", secondInputUnit, "Edit60");
+    KX_UNIT_ROW(pageBox, thirdInputCaption, "Label63", thirdInput, "Edit35", thirdInputUnit, "Edit61");
+    KX_CONTROL(form::Label, holeTypeCaption, "Label73", pageBox);
+    KX_CONTROL(form::ComboBox, holeTypeList, "ComboBox2", pageBox);
+    KX_UNIT_ROW(pageBox, padDrillCaption, "Label76", padDrill, "Edit211", padDrillUnit, "Edit212");
+    KX_UNIT_ROW(pageBox, minimumRingCaption, "Label174", minimumRing, "Edit213", minimumRingUnit, "Edit214");
+    KX_CONTROL(form::RadioGroup, padStyle, "RadioGroup7", pageBox);
 
     // Results: a heading over each of the first three, with a caption beside it on thru-hole pads.
-    KX_CONTROL_ID(form::Label, Label68, GroupBox10);
-    KX_ROW_ID(GroupBox10, Label70, Edit36);
-    KX_CONTROL_ID(form::Label, Label67, GroupBox10);
-    KX_ROW_ID(GroupBox10, Label71, Edit37);
-    KX_CONTROL_ID(form::Label, Label66, GroupBox10);
-    KX_ROW_ID(GroupBox10, Label69, Edit38);
-    KX_ROW_ID(GroupBox10, Label65, Edit39);
-    KX_ROW_ID(GroupBox10, Label64, Edit40);
+    KX_CONTROL(form::Label, firstResultHeading, "Label68", pageBox);
+    KX_ROW(pageBox, firstResultCaption, "Label70", firstResult, "Edit36");
+    KX_CONTROL(form::Label, secondResultHeading, "Label67", pageBox);
+    KX_ROW(pageBox, secondResultCaption, "Label71", secondResult, "Edit37");
+    KX_CONTROL(form::Label, thirdResultHeading, "Label66", pageBox);
+    KX_ROW(pageBox, thirdResultCaption, "Label69", thirdResult, "Edit38");
+    KX_ROW(pageBox, reliefInnerDiameterCaption, "Label65", reliefInnerDiameter, "Edit39");
+    KX_ROW(pageBox, spokeWidthCaption, "Label64", spokeWidth, "Edit40");
 
     // Notes.
-    KX_CONTROLS_ID(form::Label, GroupBox10, Label175, Label176, Label177);  // annular ring warning
-    KX_CONTROLS_ID(form::Label, GroupBox10, Label271, Label272, Label273, Label274);  // square pin
-    KX_CONTROL_ID(form::Memo, Memo3, GroupBox10);  // BGA land size
+    KX_CONTROL(form::Label, ringWarningTitle, "Label175", pageBox);
+    KX_CONTROL(form::Label, ringWarningLine1, "Label176", pageBox);
+    KX_CONTROL(form::Label, ringWarningLine2, "Label177", pageBox);
+    KX_CONTROL(form::Label, squarePinNoteTitle, "Label271", pageBox);
+    KX_CONTROL(form::Label, squarePinNoteLine1, "Label272", pageBox);
+    KX_CONTROL(form::Label, squarePinNoteLine2, "Label273", pageBox);
+    KX_CONTROL(form::Label, squarePinFormula, "Label274", pageBox);
+    KX_CONTROL(form::Memo, bgaLandNote, "Memo3", pageBox);
 
     // One drawing per calculator type.
-    KX_CONTROL_ID(form::Image, Image5, GroupBox10);
-    KX_CONTROL_ID(form::Image, Image12, GroupBox10);
-    KX_CONTROL_ID(form::Image, Image45, GroupBox10);
-    KX_CONTROL_ID(form::Image, Image10, GroupBox10);
-    KX_CONTROL_ID(form::Image, Image48, GroupBox10);
+    KX_CONTROL(form::Image, thruHolePicture, "Image5", pageBox);
+    KX_CONTROL(form::Image, bgaLandPicture, "Image12", pageBox);
+    KX_CONTROL(form::Image, conductorPadPicture, "Image45", pageBox);
+    KX_CONTROL(form::Image, conductorPadBgaPicture, "Image10", pageBox);
+    KX_CONTROL(form::Image, cornerToCornerPicture, "Image48", pageBox);
 
 private:
-    int padType() const { return RadioGroup14.itemIndex() < 0 ? kThruHole : RadioGroup14.itemIndex(); }
-    bool holeTypePreset() const { return ComboBox2.itemIndex() > 0; }
+    int padType() const { return calculatorType.itemIndex() < 0 ? kThruHole : calculatorType.itemIndex(); }
+    bool holeTypePreset() const { return holeTypeList.itemIndex() > 0; }
+    void SetUpTypeSelector();
+    void SetUpInputs();
+    void SetUpResults();
+    void SetUpNotesAndPictures();
     // Shows, hides, captions and enables the page's controls for the current calculator type.
     void ArrangeForType();
+    void ShowTypeCaptions(int type);
+    void ShowTypeFields(int type);
+    void ShowTypeNotesAndPicture(int type);
+    void ShowTypeHints(int type);
+    void EnableTypeInputs(int type);
     void WriteTypeDefaults();
     void RebuildBallList();
     void ShowAnnularRingWarning(bool show);

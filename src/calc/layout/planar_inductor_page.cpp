@@ -36,37 +36,37 @@ InductorGeometry GeometryOf(int item) {
 
 PlanarInductorPage::PlanarInductorPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PlanarInductors) {
-    InputRow(Label193, "Turns (n)", Edit88, "5", "Enter the number of turns that comprise the planar inductor.");
-    InputRow(Label194, "Conductor Width (w)", Edit89, "10", "Enter the conductor width of the planar inductor.",
-             Edit96, "mils");
-    InputRow(Label196, "Conductor Spacing (s)", Edit91, "10",
-             "Enter the conductor spacing within the planar inductor.", Edit97, "mils");
-    InputRow(Label197, "Outer Diameter (dout)", Edit92, "350", "Enter the outer diameter of the planar inductor.",
-             Edit98, "mils");
-    ResultRow(Label199, "Inner Diameter", Edit94, "Calculated inner diameter of the planar inductor.", Edit101,
+    InputRow(turnsCaption, "Turns (n)", turns, "5", "Enter the number of turns that comprise the planar inductor.");
+    InputRow(widthCaption, "Conductor Width (w)", width, "10", "Enter the conductor width of the planar inductor.",
+             widthUnit, "mils");
+    InputRow(spacingCaption, "Conductor Spacing (s)", spacing, "10",
+             "Enter the conductor spacing within the planar inductor.", spacingUnit, "mils");
+    InputRow(outerDiameterCaption, "Outer Diameter (dout)", outerDiameter, "350", "Enter the outer diameter of the planar inductor.",
+             outerDiameterUnit, "mils");
+    ResultRow(innerDiameterCaption, "Inner Diameter", innerDiameter, "Calculated inner diameter of the planar inductor.", innerDiameterUnit,
               "mils");
-    ResultRow(Label198, "Fill Factor", Edit93, "Calculated fill factor of the planar inductor.");
-    ResultRow(Label195, "Inductance", Edit90, "Calculated inductance of the planar inductor.", Edit99, "nH");
+    ResultRow(fillFactorCaption, "Fill Factor", fillFactor, "Calculated fill factor of the planar inductor.");
+    ResultRow(inductanceCaption, "Inductance", inductance, "Calculated inductance of the planar inductor.", inductanceUnit, "nH");
 
-    Image13.setPicture("planar_square");
-    Image33.setPicture("planar_hexagonal");
-    Image34.setPicture("planar_octagonal");
-    Image35.setPicture("planar_circular");
-    form::SetVisible({&Image33, &Image34, &Image35}, false);
-    Image36.setPicture("planar_wheeler_expression");
+    squarePicture.setPicture("planar_square");
+    hexagonalPicture.setPicture("planar_hexagonal");
+    octagonalPicture.setPicture("planar_octagonal");
+    circularPicture.setPicture("planar_circular");
+    form::SetVisible({&hexagonalPicture, &octagonalPicture, &circularPicture}, false);
+    expressionPicture.setPicture("planar_wheeler_expression");
     // The link's address and its red hover belong to the program's link commands.
-    Label161.setCaption("Planar Inductances");
-    Label161.setFontColor(form::Color::Blue);
+    paperLink.setCaption("Planar Inductances");
+    paperLink.setFontColor(form::Color::Blue);
 
-    for (form::Edit* field : {&Edit88, &Edit89, &Edit91, &Edit92}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&turns, &width, &spacing, &outerDiameter}) form.SolveOnEnter(*field);
 }
 
 void PlanarInductorPage::StructureChanged() {
     const InductorGeometry shown = GeometryOf(form_.RadioGroup3.itemIndex());
-    Image13.setVisible(shown == InductorGeometry::Square);
-    Image33.setVisible(shown == InductorGeometry::Hexagonal);
-    Image34.setVisible(shown == InductorGeometry::Octagonal);
-    Image35.setVisible(shown == InductorGeometry::Circular);
+    squarePicture.setVisible(shown == InductorGeometry::Square);
+    hexagonalPicture.setVisible(shown == InductorGeometry::Hexagonal);
+    octagonalPicture.setVisible(shown == InductorGeometry::Octagonal);
+    circularPicture.setVisible(shown == InductorGeometry::Circular);
 }
 
 // The spiral's fields have always taken "2,5" and "2.5" alike, whatever the user's separator;
@@ -88,25 +88,25 @@ void PlanarInductorPage::Report(const char* message) {
 
 void PlanarInductorPage::SolvePlanarInductor() {
     const InductorGeometry geometry = GeometryOf(form_.RadioGroup3.itemIndex());
-    const double turns = ReadCommaOrPoint(Edit88);
+    const double turnCount = ReadCommaOrPoint(turns);
     const double micrometresPerUnit = form_.metric() ? 1 : kMicrometresPerMil;
-    const double width = ReadCommaOrPoint(Edit89) * micrometresPerUnit;
-    const double spacing = ReadCommaOrPoint(Edit91) * micrometresPerUnit;
-    const double outer = ReadCommaOrPoint(Edit92) * micrometresPerUnit;
+    const double widthUm = ReadCommaOrPoint(width) * micrometresPerUnit;
+    const double spacingUm = ReadCommaOrPoint(spacing) * micrometresPerUnit;
+    const double outerUm = ReadCommaOrPoint(outerDiameter) * micrometresPerUnit;
 
-    const layout::PlanarSpiral spiral = layout::PlanarSpiralInductor(geometry, turns, width, spacing, outer);
+    const layout::PlanarSpiral spiral = layout::PlanarSpiralInductor(geometry, turnCount, widthUm, spacingUm, outerUm);
     switch (spiral.status) {
         case SpiralStatus::Real: break;
         case SpiralStatus::InnerDiameterTooSmall: Report(kInnerDiameterTooSmall); break;
-        case SpiralStatus::NotReal: Report(width > 0 ? kInnerNotInsideOuter : kWidthNotPositive); break;
+        case SpiralStatus::NotReal: Report(widthUm > 0 ? kInnerNotInsideOuter : kWidthNotPositive); break;
     }
 
     // The inner diameter shows how far the turns miss; fill factor and inductance exist only for
     // a real spiral and read "Error" otherwise.
     const double inner = form_.metric() ? spiral.innerDiameterUm : spiral.innerDiameterUm * kMilsPerMicrometreBack;
-    form::WriteResult(Edit94, "%.3f", inner);
-    form::WriteResult(Edit93, "%.4f", spiral.fillFactor);
-    form::WriteResult(Edit90, "%.4f", spiral.inductanceNh);
+    form::WriteResult(innerDiameter, "%.3f", inner);
+    form::WriteResult(fillFactor, "%.4f", spiral.fillFactor);
+    form::WriteResult(inductance, "%.4f", spiral.inductanceNh);
 }
 
 }  // namespace calc

@@ -15,17 +15,20 @@ public:
     void StructureChanged() override;
     void SolvePlanarInductor();
 
-    form::GroupBox& GroupBox20 = groupBox();
-    KX_ROW_ID(GroupBox20, Label193, Edit88);          // turns
-    KX_ROW_ID(GroupBox20, Label194, Edit89, Edit96);  // conductor width
-    KX_ROW_ID(GroupBox20, Label196, Edit91, Edit97);  // conductor spacing
-    KX_ROW_ID(GroupBox20, Label197, Edit92, Edit98);  // outer diameter
-    KX_ROW_ID(GroupBox20, Label199, Edit94, Edit101);  // inner diameter
-    KX_ROW_ID(GroupBox20, Label198, Edit93);           // fill factor
-    KX_ROW_ID(GroupBox20, Label195, Edit90, Edit99);   // inductance
-    KX_CONTROLS_ID(form::Image, GroupBox20, Image13, Image33, Image34, Image35);  // the four geometries
-    KX_CONTROL_ID(form::Image, Image36, GroupBox20);  // the expression
-    KX_CONTROL_ID(form::Label, Label161, GroupBox20);  // link to the paper
+    form::GroupBox& pageBox = groupBox();
+    KX_ROW(pageBox, turnsCaption, "Label193", turns, "Edit88");
+    KX_UNIT_ROW(pageBox, widthCaption, "Label194", width, "Edit89", widthUnit, "Edit96");
+    KX_UNIT_ROW(pageBox, spacingCaption, "Label196", spacing, "Edit91", spacingUnit, "Edit97");
+    KX_UNIT_ROW(pageBox, outerDiameterCaption, "Label197", outerDiameter, "Edit92", outerDiameterUnit, "Edit98");
+    KX_UNIT_ROW(pageBox, innerDiameterCaption, "Label199", innerDiameter, "Edit94", innerDiameterUnit, "Edit101");
+    KX_ROW(pageBox, fillFactorCaption, "Label198", fillFactor, "Edit93");
+    KX_UNIT_ROW(pageBox, inductanceCaption, "Label195", inductance, "Edit90", inductanceUnit, "Edit99");
+    KX_CONTROL(form::Image, squarePicture, "Image13", pageBox);
+    KX_CONTROL(form::Image, hexagonalPicture, "Image33", pageBox);
+    KX_CONTROL(form::Image, octagonalPicture, "Image34", pageBox);
+    KX_CONTROL(form::Image, circularPicture, "Image35", pageBox);
+    KX_CONTROL(form::Image, expressionPicture, "Image36", pageBox);
+    KX_CONTROL(form::Label, paperLink, "Label161", pageBox);
 
 private:
     // A field's number with a comma or a point as the decimal mark, whatever the user's style.

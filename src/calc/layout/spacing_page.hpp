@@ -14,20 +14,30 @@ public:
     void Solve() override { SolveConductorSpacing(); }
     void SolveConductorSpacing();
 
-    void RadioGroup9Click();
-    void RadioGroup10Click();
+    void VoltageBandClicked();
+    void DeviceTypeClicked();
 
-    form::GroupBox& GroupBox13 = groupBox();
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup9, GroupBox13);   // " Voltage Between Conductors "
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup10, GroupBox13);  // " Device Type Selection "
-    KX_ROW_ID(GroupBox13, Label21, Edit79);                      // the voltage above 500 V
-    KX_ROW_ID(GroupBox13, Label97, Edit51);                      // the spacing
-    KX_CONTROLS_ID(form::Label, GroupBox13, Label90, Label91, Label92, Label93);  // device type legend
-    KX_CONTROLS_ID(form::Label, GroupBox13, Label94, Label95, Label96);
-    KX_CONTROL_ID(form::Label, Label158, GroupBox13);  // link to the standard's publisher
-    KX_CONTROL_ID(form::Label, Label168, GroupBox13);  // "+3050m" beside the B3 drawing
-    KX_CONTROLS_ID(form::Image, GroupBox13, Image37, Image38, Image39, Image40);
-    KX_CONTROLS_ID(form::Image, GroupBox13, Image41, Image42);
+    form::GroupBox& pageBox = groupBox();
+    KX_CONTROL(form::RadioGroup, voltageBand, "RadioGroup9", pageBox);
+    KX_CONTROL(form::RadioGroup, deviceType, "RadioGroup10", pageBox);
+    // The typed voltage is an input of the "> 500V" band only.
+    KX_ROW(pageBox, voltageCaption, "Label21", voltage, "Edit79");
+    KX_ROW(pageBox, spacingCaption, "Label97", spacing, "Edit51");
+    KX_CONTROL(form::Label, legendB1, "Label90", pageBox);
+    KX_CONTROL(form::Label, legendB2, "Label91", pageBox);
+    KX_CONTROL(form::Label, legendB3, "Label92", pageBox);
+    KX_CONTROL(form::Label, legendB4, "Label93", pageBox);
+    KX_CONTROL(form::Label, legendA5, "Label94", pageBox);
+    KX_CONTROL(form::Label, legendA6, "Label95", pageBox);
+    KX_CONTROL(form::Label, legendA7, "Label96", pageBox);
+    KX_CONTROL(form::Label, standardLink, "Label158", pageBox);
+    KX_CONTROL(form::Label, altitudeNote, "Label168", pageBox);
+    KX_CONTROL(form::Image, polymerCoatedPicture, "Image37", pageBox);
+    KX_CONTROL(form::Image, internalPicture, "Image38", pageBox);
+    KX_CONTROL(form::Image, externalUncoatedPicture, "Image39", pageBox);
+    KX_CONTROL(form::Image, conformalAssemblyPicture, "Image40", pageBox);
+    KX_CONTROL(form::Image, leadUncoatedPicture, "Image41", pageBox);
+    KX_CONTROL(form::Image, leadConformalPicture, "Image42", pageBox);
 
 private:
     bool above500V() const;

@@ -28,8 +28,8 @@ constexpr int kConversionPage = 8;
 struct ConversionCase {
     const char* name;
     bool metric;
-    bool polar;    // CheckBox3: polar to rectangular
-    bool radians;  // CheckBox2: radians to degrees
+    bool polar;    // complexSwap: polar to rectangular
+    bool radians;  // angleSwap: radians to degrees
     Texts typed;
     Texts shown;
 };
@@ -162,8 +162,8 @@ struct SendCase {
     const char* name;
     form::DecimalStyle style;
     bool polar;
-    const char* angle;  // typed into Edit216
-    const char* sent;   // what arrives in Edit219
+    const char* angle;  // typed into complexSecond
+    const char* sent;   // what arrives in angle
     const char* radians;
 };
 

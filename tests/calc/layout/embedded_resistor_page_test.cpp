@@ -42,9 +42,9 @@ struct TypeCase {
     const char* name;
     int item;
     const char* drawing;       // the one image shown
-    const char* overlap;       // Label248, or "" when hidden
+    const char* overlap;       // overlapLegend, or "" when hidden
     int resistorRow;           // the row of the resistor's swatch
-    const char* captions[4];   // Label251, Label252, Label255, Label254
+    const char* captions[4];   // lengthOrInsideDiameterCaption, widthOrTargetCaption, ohmsOrOuterDiameterCaption, ringThicknessCaption
     const char* widthHint;
 };
 
@@ -256,7 +256,7 @@ TEST_F(ResistorPage, RandomResistorsAgreeWithTheFormulas) {
 struct SwitchCase {
     const char* name;
     int type;
-    const char* widthMetric;  // Edit158 after switching to Metric
+    const char* widthMetric;  // widthOrTarget after switching to Metric
     const char* widthUnit;
     int unitWidth;
 };

@@ -47,9 +47,9 @@ struct ThruHoleCase {
     bool metric;
     bool comma;
     const char* drill;
-    const char* pad;      // Edit36, Edit37 and Edit39
-    const char* relief;   // Edit38
-    const char* spoke;    // Edit40
+    const char* pad;      // firstResult, secondResult and reliefInnerDiameter
+    const char* relief;   // thirdResult
+    const char* spoke;    // spokeWidth
 };
 
 class ThruHolePlated : public ::testing::TestWithParam<ThruHoleCase> {};
@@ -442,6 +442,8 @@ TEST(PadstackBgaLand, ActivationKeepsSolveDisabled) {
     h.Page(0);
     h.Page(4);
     EXPECT_FALSE(h.form().Button1.enabled());
+    // Activation enables the unit switch by the page's own rule; only choosing the type locks it.
+    EXPECT_TRUE(h.form().RadioGroup6.enabled());
     EXPECT_EQ(h.text("Edit36"), "0.55 mm");
     EXPECT_EQ(h.TakeMessages(), Messages{});
 }
