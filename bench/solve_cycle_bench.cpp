@@ -2,17 +2,12 @@
 #include <benchmark/benchmark.h>
 
 #include "app/page_table.hpp"
-#include "program/program.hpp"
 #include "cli/script.hpp"
-#include "form/fakes.hpp"
+#include "support/headless.hpp"
 
 namespace {
 
-struct Headless {
-    form::FakeServices fakes;
-    app::Program program{fakes.services(), form::DecimalStyle::Point()};
-    Headless() { program.Start(); }
-};
+using testing_support::Headless;
 
 void SolveCycle(benchmark::State& state) {
     Headless h;

@@ -21,6 +21,7 @@
 #include "design/field_synthesis.hpp"
 #include "design/structures.hpp"
 #include "design/sweep.hpp"
+#include "design/sweep_csv.hpp"
 #include "design/synthesis.hpp"
 
 namespace cli {
@@ -33,10 +34,7 @@ using Json = nlohmann::ordered_json;
 constexpr std::string_view kCommands[] = {"analyze", "synth", "sweep", "field"};
 
 // The words of one command as given; checked and converted once parsed.
-struct Words {
-    std::string structure;
-    std::vector<std::string> assignments;  // NAME=VALUE
-    std::string units = "imperial";
+struct Words : SectionWords {
     // synth
     std::string target;
     std::string solveFor = "width";
@@ -49,12 +47,6 @@ struct Words {
     std::string results;  // ID[,ID...]
     bool csv = false;
     // field
-    std::string maskThickness;
-    std::string maskOnCopper;
-    std::string maskEr;
-    std::string etch;
-    std::string topWidth;
-    std::string pourGap;
     std::string refinement;
     std::string tolerance;
     std::string sectionFile;
@@ -140,7 +132,7 @@ double InputValue(const design::InputInfo& input, const std::string& text, desig
     throw UsageError(std::string(input.id) + " '" + text + "' is not a number");
 }
 
-design::Inputs InputsOf(const Words& words) {
+design::Inputs InputsOf(const SectionWords& words) {
     const design::Units units = UnitsOf(words.units);
     design::Inputs inputs(StructureOf(words.structure), units);
     for (const std::string& word : words.assignments) {
@@ -265,31 +257,11 @@ std::vector<std::string> Split(const std::string& list) {
     return items;
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return quoted + "\"";
-}
-
+// The shortest text that reads back as the same double.
 std::string CsvNumber(double value) {
-    if (!std::isfinite(value)) return "";
     char buffer[32];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : "";
-}
-
-std::string ColumnName(std::string_view id, design::Quantity quantity, design::Units units) {
-    const std::string_view unit = design::UnitText(quantity, units);
-    return unit.empty() ? std::string(id) : std::string(id) + " (" + std::string(unit) + ")";
-}
-
-std::string RestrictionIds(const design::StructureInfo& structure, design::RestrictionMask mask) {
-    std::string ids;
-    for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
-        if ((mask >> i) & 1U) ids += (ids.empty() ? "" : ";") + std::string(structure.restrictions[i].id);
-    return ids;
 }
 
 ScriptOutcome Sweep(const Words& words) {
@@ -315,22 +287,7 @@ ScriptOutcome Sweep(const Words& words) {
                  words.logarithmic ? design::Spacing::Logarithmic : design::Spacing::Linear, results});
     if (!sweep.ok()) throw UsageError(sweep.error);
 
-    if (words.csv) {
-        std::string csv = CsvField(ColumnName(input.id, input.quantity, units));
-        for (std::size_t column : sweep.results) {
-            const design::ResultInfo& result = structure.results[column];
-            csv += "," + CsvField(ColumnName(result.id, result.quantity, units));
-        }
-        csv += ",restrictions,invalid\n";
-        for (std::size_t point = 0; point < sweep.x.size(); ++point) {
-            csv += CsvNumber(sweep.x[point]);
-            for (std::size_t column = 0; column < sweep.results.size(); ++column)
-                csv += "," + CsvNumber(sweep.value(point, column));
-            csv += "," + CsvField(RestrictionIds(structure, sweep.restrictions[point])) + "," +
-                   CsvField(sweep.invalid[point]) + "\n";
-        }
-        return {0, csv, ""};
-    }
+    if (words.csv) return {0, design::SweepCsv(inputs, sweep, CsvNumber), ""};
 
     Json out = Header(inputs);
     out["inputs"] = InputsJson(structure, units, inputs.values());
@@ -419,7 +376,7 @@ fieldsolver::Options SolverOptions(const Words& words) {
 }
 
 // The etch, pour and mask options of a structure's section, checked against the structure.
-design::SectionOptions SectionOptionsOf(const Words& words, const design::StructureInfo& structure) {
+design::SectionOptions SectionOptionsOf(const SectionWords& words, const design::StructureInfo& structure) {
     design::SectionOptions section;
     const bool surface = design::HasSurfaceConductors(structure);
     if (!words.maskThickness.empty() || !words.maskEr.empty() || !words.maskOnCopper.empty()) {
@@ -523,25 +480,23 @@ ScriptOutcome Field(const Words& words) {
     if (!words.sectionFile.empty()) return SolveSectionFile(words);
     if (words.structure.empty()) throw UsageError("a structure or --section FILE is required");
     if (!words.tolerance.empty() && words.target.empty()) throw UsageError("--tolerance goes with --target");
-    design::Inputs inputs = InputsOf(words);
+    StructureSection request = ReadStructureSection(words);
+    design::Inputs& inputs = request.inputs;
+    const design::SectionOptions& section = request.options;
     const design::StructureInfo& structure = inputs.structure();
     const design::Units units = inputs.units();
-    if (structure.family == design::Family::Current)
-        throw UsageError(std::string(structure.id) +
-                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
-    const design::SectionOptions section = SectionOptionsOf(words, structure);
     const fieldsolver::Options options = SolverOptions(words);
 
     if (words.printSection) {
         if (!words.target.empty()) throw UsageError("--print-section prints the inputs' section: give no --target with it");
-        const design::FieldGeometry geometry = design::BuildCrossSection(inputs, section);
+        const design::FieldGeometry geometry = request.Build();
         if (!geometry.section) {
             Json out = Header(inputs);
             out["inputs"] = InputsJson(structure, units, inputs.values());
             out["error"] = geometry.error;
             return {1, Dump(out), ""};
         }
-        return {0, PrintSection(*geometry.section, units == design::Units::Metric ? "mm" : "mils"), ""};
+        return {0, PrintSection(*geometry.section, request.PrintUnit()), ""};
     }
 
     Json synthesisJson;
@@ -624,6 +579,16 @@ void DeclareCommon(CLI::App& command, Words& words) {
 }
 
 }  // namespace
+
+StructureSection ReadStructureSection(const SectionWords& words) {
+    design::Inputs inputs = InputsOf(words);
+    const design::StructureInfo& structure = inputs.structure();
+    if (structure.family == design::Family::Current)
+        throw UsageError(std::string(structure.id) +
+                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
+    const design::SectionOptions options = SectionOptionsOf(words, structure);
+    return {std::move(inputs), options};
+}
 
 bool IsDesignCommand(std::string_view word) {
     return std::find(std::begin(kCommands), std::end(kCommands), word) != std::end(kCommands);

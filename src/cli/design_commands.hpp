@@ -12,8 +12,39 @@
 #include <vector>
 
 #include "cli/script.hpp"
+#include "design/field_geometry.hpp"
+#include "design/structures.hpp"
 
 namespace cli {
+
+// The words that give a structure's cross-section, as `field` and `loss` take them.
+struct SectionWords {
+    std::string structure;
+    std::vector<std::string> assignments;  // NAME=VALUE
+    std::string units = "imperial";
+    // Empty where not given.
+    std::string maskThickness;
+    std::string maskOnCopper;
+    std::string maskEr;
+    std::string etch;
+    std::string topWidth;
+    std::string pourGap;
+};
+
+// A structure's inputs and section options, read from its words.
+struct StructureSection {
+    design::Inputs inputs;
+    design::SectionOptions options;
+
+    // The field solver's cross-section, or why the inputs give none.
+    design::FieldGeometry Build() const { return design::BuildCrossSection(inputs, options); }
+    // The length unit of its printed document: the inputs' own.
+    std::string_view PrintUnit() const { return inputs.units() == design::Units::Metric ? "mm" : "mils"; }
+};
+
+// Throws UsageError for words that cannot be read, or a structure with no cross-section (the
+// conductor current structures).
+StructureSection ReadStructureSection(const SectionWords& words);
 
 // True for the words that name one of the design commands.
 bool IsDesignCommand(std::string_view word);

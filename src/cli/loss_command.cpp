@@ -37,13 +37,13 @@ struct Refusal : std::runtime_error {
 
 constexpr double kFr4LossTangent = 0.02;  // a structure's laminate when no Df is given
 
-struct Words {
-    std::string structure;
-    std::vector<std::string> assignments;
-    std::string units;
+// The structure's words as `field` takes them, and the loss's own.
+struct Words : SectionWords {
+    // No --units is told apart from a given one (not with --section); it means field's default.
+    Words() { units.clear(); }
+
     std::string sectionFile;
-    // the section options `field` takes
-    std::string maskThickness, maskOnCopper, maskEr, etch, topWidth, pourGap, refinement;
+    std::string refinement;
     // materials and copper
     std::string df, maskDf, anchor, temperature, conductivity;
     std::string roughness, rq, rz;
@@ -161,35 +161,19 @@ std::vector<double> FrequenciesOf(const Words& w) {
     return out;
 }
 
-// The section of a structure, built exactly as `field` builds it (through its printed section).
-fieldsolver::CrossSection StructureSection(const Words& w) {
-    std::vector<std::string> args = {"field", w.structure};
-    args.insert(args.end(), w.assignments.begin(), w.assignments.end());
-    const std::pair<const char*, const std::string*> options[] = {
-        {"--units", &w.units}, {"--mask-thickness", &w.maskThickness}, {"--mask-on-copper", &w.maskOnCopper},
-        {"--mask-er", &w.maskEr}, {"--etch", &w.etch}, {"--top-width", &w.topWidth}, {"--pour-gap", &w.pourGap}};
-    for (const auto& [name, value] : options)
-        if (!value->empty()) {
-            args.push_back(name);
-            args.push_back(*value);
-        }
-    args.push_back("--print-section");
-    const ScriptOutcome printed = RunDesignCommand(args);
-    if (printed.exitCode == 2) {
-        std::string why = printed.err;
-        const std::string prefix = "kalvex-cli field: ";
-        if (why.rfind(prefix, 0) == 0) why.erase(0, prefix.size());
-        while (!why.empty() && why.back() == '\n') why.pop_back();
-        throw UsageError(why);
-    }
-    if (printed.exitCode != 0) {
-        const Json document = Json::parse(printed.out, nullptr, false);
-        throw Refusal(document.is_object() && document.contains("error") ? document["error"].get<std::string>()
-                                                                        : "the structure's inputs are refused");
-    }
-    SectionReading reading = ReadSection(printed.out);
-    if (!reading.section) throw Refusal(reading.error);
-    return *reading.section;
+// The section of a structure, built as `field` builds it. Its lengths are those of the section
+// `field --print-section` prints, so the loss of a structure and of its printed section agree to
+// the last digit (the mesh follows the lengths' last bits); one the solver cannot take is refused
+// as that document would be.
+fieldsolver::CrossSection StructureCrossSection(const Words& w) {
+    SectionWords words = w;
+    if (words.units.empty()) words.units = "imperial";
+    const StructureSection request = ReadStructureSection(words);
+    const design::FieldGeometry geometry = request.Build();
+    if (!geometry.section) throw Refusal(geometry.error);
+    const fieldsolver::CrossSection section = AsPrinted(*geometry.section, request.PrintUnit());
+    if (std::string problem = SectionProblem(section); !problem.empty()) throw Refusal(problem);
+    return section;
 }
 
 std::string Shortest(double v) {
@@ -312,7 +296,7 @@ ScriptOutcome Run(const Words& w) {
         section = *reading.section;
     } else {
         out["structure"] = w.structure;
-        section = StructureSection(w);
+        section = StructureCrossSection(w);
     }
     // The laminate's loss tangent: --df for every layer, else the file's, else FR-4's for a
     // structure (its page knows only Er).

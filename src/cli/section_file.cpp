@@ -251,6 +251,12 @@ fieldsolver::CrossSection Read(std::string_view text) {
     return section;
 }
 
+// A conductor's name in a printed document.
+std::string PrintedName(const fieldsolver::Conductor& c) {
+    if (c.signal >= 0) return "line " + std::to_string(c.signal);
+    return c.reachesLeft ? "left pour" : c.reachesRight ? "right pour" : "ground";
+}
+
 // A length in the document's unit: twelve significant digits, so 10 mils reads 10, not
 // 10.000000000000002, and a section printed and read back solves to the same answer.
 double InUnit(double metres, double metresPerUnit) {
@@ -276,6 +282,40 @@ SectionReading ReadSection(std::string_view text) {
     return reading;
 }
 
+fieldsolver::CrossSection AsPrinted(fieldsolver::CrossSection section, std::string_view unit) {
+    const double metres = MetresPerUnit(unit).value_or(1);
+    const auto round = [metres](double& value) { value = InUnit(value, metres) * metres; };
+    for (fieldsolver::Layer& layer : section.layers) {
+        round(layer.bottom);
+        round(layer.top);
+    }
+    if (section.groundBelow) round(*section.groundBelow);
+    if (section.groundAbove) round(*section.groundAbove);
+    for (fieldsolver::Conductor& c : section.conductors) {
+        round(c.box.left);
+        round(c.box.right);
+        round(c.box.bottom);
+        round(c.box.top);
+        if (c.topFace) {
+            round(c.topFace->left);
+            round(c.topFace->right);
+        }
+    }
+    if (section.mask) {
+        round(section.mask->thickness);
+        if (section.mask->onCopper) round(*section.mask->onCopper);
+    }
+    return section;
+}
+
+std::string SectionProblem(const fieldsolver::CrossSection& section) {
+    std::string problem = fieldsolver::CheckSection(section);
+    if (problem.empty()) return problem;
+    Json conductors = Json::array();
+    for (const fieldsolver::Conductor& c : section.conductors) conductors.push_back({{"name", PrintedName(c)}});
+    return WithNames(problem, conductors);
+}
+
 std::string PrintSection(const fieldsolver::CrossSection& section, std::string_view unit) {
     const double metres = MetresPerUnit(unit).value_or(1);
     const auto length = [metres](double value) { return InUnit(value, metres); };
@@ -295,13 +335,9 @@ std::string PrintSection(const fieldsolver::CrossSection& section, std::string_v
     Json conductors = Json::array();
     for (const fieldsolver::Conductor& c : section.conductors) {
         Json entry;
-        if (c.signal >= 0) {
-            entry["name"] = "line " + std::to_string(c.signal);
-            entry["line"] = c.signal;
-        } else {
-            entry["name"] = c.reachesLeft ? "left pour" : c.reachesRight ? "right pour" : "ground";
-            entry["ground"] = true;
-        }
+        entry["name"] = PrintedName(c);
+        if (c.signal >= 0) entry["line"] = c.signal;
+        else entry["ground"] = true;
         entry["left"] = length(c.box.left);
         entry["right"] = length(c.box.right);
         entry["bottom"] = length(c.box.bottom);

@@ -35,6 +35,14 @@ struct SectionReading {
 
 SectionReading ReadSection(std::string_view text);
 
+// The section as its printed document in `unit` holds it, read back: each length to twelve
+// significant digits in that unit.
+fieldsolver::CrossSection AsPrinted(fieldsolver::CrossSection section, std::string_view unit);
+
+// Why the solver cannot take a section, with its conductors named as in its printed document
+// (as ReadSection refuses it); empty when it can.
+std::string SectionProblem(const fieldsolver::CrossSection& section);
+
 // The document of a section, lengths in `unit` (one MetresPerUnit knows).
 std::string PrintSection(const fieldsolver::CrossSection& section, std::string_view unit);
 

@@ -12,6 +12,7 @@ set(KALVEX_DESIGN_SOURCES
   single_ended.cpp
   structures.cpp structures.hpp
   sweep.cpp sweep.hpp
+  sweep_csv.cpp sweep_csv.hpp
   synthesis.cpp synthesis.hpp
 )
 list(TRANSFORM KALVEX_DESIGN_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)

@@ -10,9 +10,9 @@ Program::Program(form::Services services, form::DecimalStyle decimalStyle)
     : services_(services),
       main_(std::make_unique<TForm1>(services, std::move(decimalStyle), CreatePage)),
       unitSwitch_(std::make_unique<UnitSwitch>(*main_)),
-      options_(std::make_unique<settings::TForm6>(*main_)),
+      options_(std::make_unique<settings::ProgramOptionsDialog>(*main_)),
       shell_(std::make_unique<shell::ShellWindows>(*main_)),
-      install_(std::make_unique<settings::TForm8>(*main_)) {
+      install_(std::make_unique<settings::InstallDefaultsDialog>(*main_)) {
     main_->SetUnitSwitchPages(unitSwitch_.get());
     main_->RegisterCommand("CopperWeight1Click", [this] { options_->Open(); });
     main_->RegisterCommand("ReinstallRegistryKeys1Click", [this] { install_->Open(); });

@@ -24,8 +24,8 @@ public:
     ~Program();
 
     TForm1& mainWindow() { return *main_; }
-    settings::TForm6& programOptions() { return *options_; }
-    settings::TForm8& installDefaults() { return *install_; }
+    settings::ProgramOptionsDialog& programOptions() { return *options_; }
+    settings::InstallDefaultsDialog& installDefaults() { return *install_; }
     const UnitSwitch& unitSwitch() const { return *unitSwitch_; }
     // Every window, the main window first; the view and the CLI look controls up here.
     std::vector<form::Window*> windows();
@@ -43,10 +43,10 @@ private:
     form::Services services_;
     std::unique_ptr<TForm1> main_;
     std::unique_ptr<UnitSwitch> unitSwitch_;
-    std::unique_ptr<settings::TForm6> options_;
+    std::unique_ptr<settings::ProgramOptionsDialog> options_;
     std::unique_ptr<shell::ShellWindows> shell_;
     bool splash_ = false;
-    std::unique_ptr<settings::TForm8> install_;
+    std::unique_ptr<settings::InstallDefaultsDialog> install_;
 };
 
 }  // namespace app

@@ -11,32 +11,32 @@ std::vector<form::SettingsStore::Value> DefaultSettingValues() {
     return values;
 }
 
-TForm8::TForm8(app::TForm1& main) : Window("TForm8"), main_(main) {
+InstallDefaultsDialog::InstallDefaultsDialog(app::TForm1& main) : Window("TForm8"), main_(main) {
     setCaption("Registry Key Install...");
-    Edit1.setReadOnly(true);
-    Button1.setCaption("Run ");
-    Button2.setCaption("Cancel");
-    Button1.onClick = [this] { Button1Click(); };
-    Button2.onClick = [this] { Button2Click(); };
-    onCloseQuery = [this] { FormCloseQuery(); };
+    settingsPath.setReadOnly(true);
+    runButton.setCaption("Run ");
+    cancelButton.setCaption("Cancel");
+    runButton.onClick = [this] { RunClicked(); };
+    cancelButton.onClick = [this] { CancelClicked(); };
+    onCloseQuery = [this] { CloseRequested(); };
     ShowTarget();
 }
 
-void TForm8::ShowTarget() {
+void InstallDefaultsDialog::ShowTarget() {
     const form::SettingsStore& store = main_.services().settings;
-    RichEdit1.setLines(store.Lines(DefaultSettingValues()));
-    Edit1.setText(store.Location());
+    defaultLines.setLines(store.Lines(DefaultSettingValues()));
+    settingsPath.setText(store.Location());
 }
 
-void TForm8::Open() {
+void InstallDefaultsDialog::Open() {
     ShowTarget();
     setShown(true);
 }
 
-void TForm8::Button1Click() {
+void InstallDefaultsDialog::RunClicked() {
     std::string why;
     if (!main_.services().settings.ReplaceAll(DefaultSettingValues(), why)) {
-        const std::string where = Edit1.text().empty() ? std::string("the settings file") : "'" + Edit1.text() + "'";
+        const std::string where = settingsPath.text().empty() ? std::string("the settings file") : "'" + settingsPath.text() + "'";
         main_.ShowMessage("The default values could not be written to " + where + ": " + why + ".");
         return;
     }
@@ -45,8 +45,8 @@ void TForm8::Button1Click() {
     main_.RequestExit();
 }
 
-void TForm8::Button2Click() { setShown(false); }
+void InstallDefaultsDialog::CancelClicked() { setShown(false); }
 
-void TForm8::FormCloseQuery() { setShown(false); }
+void InstallDefaultsDialog::CloseRequested() { setShown(false); }
 
 }  // namespace settings

@@ -20,27 +20,27 @@ std::vector<form::SettingsStore::Value> DefaultSettingValues();
 // The install-defaults dialog: shows the default values as the lines they become in the settings
 // file and where that file is; "Run " writes them all in one step and ends the program, so the
 // next start reads a healthy key.
-class TForm8 : public form::Window {
+class InstallDefaultsDialog : public form::Window {
 public:
-    explicit TForm8(app::TForm1& main);
+    explicit InstallDefaultsDialog(app::TForm1& main);
 
     // "Re&install Registry Keys" and the "Registry Error!" label: shown beside the main window,
     // which stays usable.
     void Open();
 
-    void Button1Click();     // "Run "
-    void Button2Click();     // "Cancel"
-    void FormCloseQuery();   // closed by the window manager: as "Cancel"
+    void RunClicked();
+    void CancelClicked();
+    void CloseRequested();  // closed by the window manager: as "Cancel"
 
 private:
     form::Window& window_ = *this;  // the dialog's controls register with the dialog itself
     void ShowTarget();
 
 public:
-    KX_TOP_CONTROL_ID(form::Memo, RichEdit1);  // the lines "Run " writes
-    KX_TOP_CONTROL_ID(form::Edit, Edit1);      // the settings file's absolute path
-    KX_TOP_CONTROL_ID(form::Button, Button1);
-    KX_TOP_CONTROL_ID(form::Button, Button2);
+    KX_TOP_CONTROL(form::Memo, defaultLines, "RichEdit1");  // the lines "Run " writes
+    KX_TOP_CONTROL(form::Edit, settingsPath, "Edit1");       // an absolute path
+    KX_TOP_CONTROL(form::Button, runButton, "Button1");
+    KX_TOP_CONTROL(form::Button, cancelButton, "Button2");
 
 private:
     app::TForm1& main_;

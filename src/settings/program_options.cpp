@@ -7,53 +7,53 @@
 
 namespace settings {
 
-TForm6::TForm6(app::TForm1& main)
+ProgramOptionsDialog::ProgramOptionsDialog(app::TForm1& main)
     : Window("TForm6"),
       main_(main) {
     setCaption("Program Options - Kalvex");
 
-    RadioGroup1.setCaption("  IPC version for conductor calc  ");
-    RadioGroup1.setItems({"IPC-2152 with modifiers", "IPC-2152 without modifiers", "IPC-2221A (Obsolete for amperage)"});
-    RadioGroup1.setItemIndex(0);
-    RadioGroup1.setHint("Choose between three IPC options to solve for amperage.");
+    ipcVersion.setCaption("  IPC version for conductor calc  ");
+    ipcVersion.setItems({"IPC-2152 with modifiers", "IPC-2152 without modifiers", "IPC-2221A (Obsolete for amperage)"});
+    ipcVersion.setItemIndex(0);
+    ipcVersion.setHint("Choose between three IPC options to solve for amperage.");
 
-    GroupBox1.setCaption(" Copper Weight ");
-    CheckBox1.setCaption("Enter copper weight manually");
-    CheckBox1.setHint("Select to enter copper weight manually.");
+    copperWeightBox.setCaption(" Copper Weight ");
+    manualCopperWeight.setCaption("Enter copper weight manually");
+    manualCopperWeight.setHint("Select to enter copper weight manually.");
 
-    RadioGroup2.setCaption("  Conductor Etch Factor  ");
-    RadioGroup2.setItems({"Etch Factor 1:1", "None"});
-    RadioGroup2.setItemIndex(0);
-    RadioGroup2.setHint("Select the conductor's etch factor.");
+    etchFactor.setCaption("  Conductor Etch Factor  ");
+    etchFactor.setItems({"Etch Factor 1:1", "None"});
+    etchFactor.setItemIndex(0);
+    etchFactor.setHint("Select the conductor's etch factor.");
 
-    GroupBox2.setCaption(" Via Properties ");
-    CheckBox2.setCaption("Disable Via Height for via current");
+    viaBox.setCaption(" Via Properties ");
+    viaHeightDisabled.setCaption("Disable Via Height for via current");
 
-    Image2.setPicture("etch_factor_none");
-    Image2.setVisible(false);
-    Image3.setPicture("etch_factor_1_1");
+    noEtchPicture.setPicture("etch_factor_none");
+    noEtchPicture.setVisible(false);
+    oneToOneEtchPicture.setPicture("etch_factor_1_1");
 
-    Button1.setCaption("Close");
-    BitBtn1.setCaption("&Help");
+    closeButton.setCaption("Close");
+    helpButton.setCaption("&Help");
 
-    RadioGroup1.onClick = [this] { RadioGroup1Click(); };
-    RadioGroup2.onClick = [this] { RadioGroup2Click(); };
-    CheckBox1.onClick = [this] { CheckBox1Click(); };
-    CheckBox2.onClick = [this] { CheckBox2Click(); };
-    Button1.onClick = [this] { Button1Click(); };
-    BitBtn1.onClick = [this] { BitBtn1Click(); };
-    onCloseQuery = [this] { FormCloseQuery(); };
+    ipcVersion.onClick = [this] { IpcVersionClicked(); };
+    etchFactor.onClick = [this] { EtchFactorClicked(); };
+    manualCopperWeight.onClick = [this] { ManualCopperWeightClicked(); };
+    viaHeightDisabled.onClick = [this] { ViaHeightClicked(); };
+    closeButton.onClick = [this] { CloseClicked(); };
+    helpButton.onClick = [this] { HelpClicked(); };
+    onCloseQuery = [this] { CloseRequested(); };
 }
 
-void TForm6::Open() {
+void ProgramOptionsDialog::Open() {
     main_.setEnabled(false);
     setShown(true);
 }
 
-void TForm6::Show() { setShown(true); }
+void ProgramOptionsDialog::Show() { setShown(true); }
 
-void TForm6::RadioGroup1Click() {
-    const int version = RadioGroup1.itemIndex();
+void ProgramOptionsDialog::IpcVersionClicked() {
+    const int version = ipcVersion.itemIndex();
     main_.programOptions().ipcVersion = version;
     NotifyPages();
     main_.WriteSetting("IPC_Version", std::to_string(version));
@@ -62,39 +62,39 @@ void TForm6::RadioGroup1Click() {
     main_.Button1Click();
 }
 
-void TForm6::RadioGroup2Click() {
-    const int etch = RadioGroup2.itemIndex();
+void ProgramOptionsDialog::EtchFactorClicked() {
+    const int etch = etchFactor.itemIndex();
     main_.programOptions().etchFactor = etch;
-    Image2.setVisible(etch == 1);
-    Image3.setVisible(etch == 0);
+    noEtchPicture.setVisible(etch == 1);
+    oneToOneEtchPicture.setVisible(etch == 0);
     NotifyPages();
     main_.WriteSetting("Derating", std::to_string(etch));
     main_.Button1Click();
 }
 
-void TForm6::CheckBox1Click() { main_.SetManualCopperWeight(CheckBox1.checked()); }
+void ProgramOptionsDialog::ManualCopperWeightClicked() { main_.SetManualCopperWeight(manualCopperWeight.checked()); }
 
-void TForm6::CheckBox2Click() {
-    main_.programOptions().viaHeightDisabled = CheckBox2.checked();
+void ProgramOptionsDialog::ViaHeightClicked() {
+    main_.programOptions().viaHeightDisabled = viaHeightDisabled.checked();
     // The stored value says whether the height is used: the opposite of the check box.
-    main_.WriteSetting("Via_Height_Enable", CheckBox2.checked() ? "0" : "1");
+    main_.WriteSetting("Via_Height_Enable", viaHeightDisabled.checked() ? "0" : "1");
     main_.Button1Click();
 }
 
-void TForm6::Button1Click() {
+void ProgramOptionsDialog::CloseClicked() {
     setShown(false);
     main_.setEnabled(true);
     main_.Button1Click();
 }
 
-void TForm6::FormCloseQuery() {
+void ProgramOptionsDialog::CloseRequested() {
     setShown(false);
     main_.setEnabled(true);
 }
 
-void TForm6::BitBtn1Click() { shell::OpenSource("HelpTopics1Click", main_.services()); }
+void ProgramOptionsDialog::HelpClicked() { shell::OpenSource("HelpTopics1Click", main_.services()); }
 
-void TForm6::NotifyPages() {
+void ProgramOptionsDialog::NotifyPages() {
     for (int i = 0; i < app::kPageCount; ++i) main_.page(static_cast<app::CalculatorPage>(i)).ProgramOptionsChanged();
 }
 

@@ -12,37 +12,37 @@ namespace settings {
 
 // The Program Options dialog: IPC version, manual copper weight, etch factor and via height.
 // Its choices live in TForm1::programOptions(); each is stored the moment it changes.
-class TForm6 : public form::Window {
+class ProgramOptionsDialog : public form::Window {
 public:
-    explicit TForm6(app::TForm1& main);
+    explicit ProgramOptionsDialog(app::TForm1& main);
 
     // "&Program Options" in "&Tools": the main window waits, disabled, until the dialog closes.
     void Open();
     // Shown beside the main window, which stays usable (the conductor page's "?" button).
     void Show();
 
-    void RadioGroup1Click();  // IPC version
-    void RadioGroup2Click();  // etch factor
-    void CheckBox1Click();    // manual copper weight
-    void CheckBox2Click();    // via height
-    void Button1Click();      // "Close"
-    void FormCloseQuery();    // the close box
-    void BitBtn1Click();      // Help
+    void IpcVersionClicked();
+    void EtchFactorClicked();
+    void ManualCopperWeightClicked();
+    void ViaHeightClicked();
+    void CloseClicked();
+    void CloseRequested();  // the close box
+    void HelpClicked();
 
 private:
     form::Window& window_ = *this;  // the dialog's controls register with the dialog itself
 
 public:
-    KX_TOP_CONTROL_ID(form::RadioGroup, RadioGroup1);
-    KX_TOP_CONTROL_ID(form::GroupBox, GroupBox1);
-    KX_CONTROL_ID(form::CheckBox, CheckBox1, GroupBox1);
-    KX_TOP_CONTROL_ID(form::RadioGroup, RadioGroup2);
-    KX_TOP_CONTROL_ID(form::GroupBox, GroupBox2);
-    KX_CONTROL_ID(form::CheckBox, CheckBox2, GroupBox2);
-    KX_TOP_CONTROL_ID(form::Image, Image2);  // etch profile "None"
-    KX_TOP_CONTROL_ID(form::Image, Image3);  // etch profile "Etch Factor 1:1"
-    KX_TOP_CONTROL_ID(form::Button, Button1);
-    KX_TOP_CONTROL_ID(form::Button, BitBtn1);
+    KX_TOP_CONTROL(form::RadioGroup, ipcVersion, "RadioGroup1");
+    KX_TOP_CONTROL(form::GroupBox, copperWeightBox, "GroupBox1");
+    KX_CONTROL(form::CheckBox, manualCopperWeight, "CheckBox1", copperWeightBox);
+    KX_TOP_CONTROL(form::RadioGroup, etchFactor, "RadioGroup2");
+    KX_TOP_CONTROL(form::GroupBox, viaBox, "GroupBox2");
+    KX_CONTROL(form::CheckBox, viaHeightDisabled, "CheckBox2", viaBox);
+    KX_TOP_CONTROL(form::Image, noEtchPicture, "Image2");
+    KX_TOP_CONTROL(form::Image, oneToOneEtchPicture, "Image3");
+    KX_TOP_CONTROL(form::Button, closeButton, "Button1");
+    KX_TOP_CONTROL(form::Button, helpButton, "BitBtn1");
 
 private:
     void NotifyPages();

@@ -81,10 +81,10 @@ void StartupReader::ApplyPage() {
 }
 
 void StartupReader::ApplyOptions() {
-    options_.RadioGroup2.setItemIndex(stored_.derating);
-    options_.CheckBox1.setChecked(stored_.manualCopper == 1);
-    options_.RadioGroup1.setItemIndex(stored_.ipcVersion);
-    options_.CheckBox2.setChecked(stored_.viaHeightEnable == 0);
+    options_.etchFactor.setItemIndex(stored_.derating);
+    options_.manualCopperWeight.setChecked(stored_.manualCopper == 1);
+    options_.ipcVersion.setItemIndex(stored_.ipcVersion);
+    options_.viaHeightDisabled.setChecked(stored_.viaHeightEnable == 0);
 }
 
 }  // namespace settings

@@ -14,7 +14,7 @@ class TForm1;
 
 namespace settings {
 
-class TForm6;
+class ProgramOptionsDialog;
 
 // One stored choice the start-up applies: its value name, the texts it may hold ("0" to
 // `highest`) and the text it takes when the stored one is missing, unreadable or out of range
@@ -68,7 +68,7 @@ StartupSettings ReadStartupSettings(form::SettingsStore& store);
 // its own: a message in one leaves the others to run.
 class StartupReader {
 public:
-    StartupReader(app::TForm1& main, TForm6& options) : main_(main), options_(options) {}
+    StartupReader(app::TForm1& main, ProgramOptionsDialog& options) : main_(main), options_(options) {}
 
     const StartupSettings& stored() const { return stored_; }
 
@@ -82,7 +82,7 @@ public:
 
 private:
     app::TForm1& main_;
-    TForm6& options_;
+    ProgramOptionsDialog& options_;
     StartupSettings stored_;
 };
 

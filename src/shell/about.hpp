@@ -11,37 +11,37 @@ class TForm1;
 namespace shell {
 
 // The About box: the program's name and version, the maker's addresses and links.
-class TForm2 : public form::Window {
+class AboutDialog : public form::Window {
 public:
-    explicit TForm2(app::TForm1& main);
+    explicit AboutDialog(app::TForm1& main);
 
     // "&About Kalvex" in "&Help": the main window is disabled until the box closes.
     void Open();
     // The tray's "&About": the box beside a main window that stays usable.
     void Show();
-    void Button1Click();    // "Close"
-    void FormCloseQuery();  // the close box
+    void CloseClicked();
+    void CloseRequested();  // the close box
 
 private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL_ID(form::Image, Image1);  // the maker's logo
-    KX_TOP_CONTROL_ID(form::StaticText, StaticText1);
-    KX_TOP_CONTROL_ID(form::Label, Label6);  // version
-    KX_TOP_CONTROL_ID(form::Label, Label1);  // "Developed by:"
-    KX_TOP_CONTROL_ID(form::Label, Label2);  // the developer credit (link)
-    KX_TOP_CONTROL_ID(form::Label, Label3);  // the maker's name
-    KX_TOP_CONTROL_ID(form::Label, Label5);  // sales mail address (link)
-    KX_TOP_CONTROL_ID(form::Label, Label4);  // web address (link)
-    KX_TOP_CONTROL_ID(form::Label, Label8);  // "Follow Us"
-    KX_TOP_CONTROL_ID(form::Image, Image2);
-    KX_TOP_CONTROL_ID(form::Image, Image55);
-    KX_TOP_CONTROL_ID(form::Image, Image3);
-    KX_TOP_CONTROL_ID(form::Image, Image7);
-    KX_TOP_CONTROL_ID(form::Image, Image5);  // donation
-    KX_TOP_CONTROL_ID(form::Button, Button2);  // "Program Feedback"
-    KX_TOP_CONTROL_ID(form::Button, Button1);  // "Close"
+    KX_TOP_CONTROL(form::Image, makerLogo, "Image1");
+    KX_TOP_CONTROL(form::StaticText, programTitle, "StaticText1");
+    KX_TOP_CONTROL(form::Label, version, "Label6");
+    KX_TOP_CONTROL(form::Label, developedByCaption, "Label1");
+    KX_TOP_CONTROL(form::Label, developerCredit, "Label2");
+    KX_TOP_CONTROL(form::Label, makerName, "Label3");
+    KX_TOP_CONTROL(form::Label, salesMail, "Label5");
+    KX_TOP_CONTROL(form::Label, webAddress, "Label4");
+    KX_TOP_CONTROL(form::Label, followUsCaption, "Label8");
+    KX_TOP_CONTROL(form::Image, facebookIcon, "Image2");
+    KX_TOP_CONTROL(form::Image, twitterIcon, "Image55");
+    KX_TOP_CONTROL(form::Image, linkedInIcon, "Image3");
+    KX_TOP_CONTROL(form::Image, youTubeIcon, "Image7");
+    KX_TOP_CONTROL(form::Image, donateIcon, "Image5");
+    KX_TOP_CONTROL(form::Button, feedbackButton, "Button2");
+    KX_TOP_CONTROL(form::Button, closeButton, "Button1");
 
 private:
     void Close();

@@ -4,9 +4,9 @@
 
 namespace shell {
 
-TForm5::TForm5(app::TForm1& main) : Window("TForm5"), main_(main) {
+ReferencesWindow::ReferencesWindow(app::TForm1& main) : Window("TForm5"), main_(main) {
     setCaption("Program References");
-    Memo1.setLines({
+    referenceList.setLines({
         "IPC (Association Connecting Electronics Industries)",
         "    IPC-2221, Generic Standard on Printed Board Design",
         "    IPC-2251, Design Guide for the Packaging of High Speed Electronic Circuits",
@@ -45,15 +45,15 @@ TForm5::TForm5(app::TForm1& main) : Window("TForm5"), main_(main) {
         "",
         "Everyone who has helped via program feedback, thank you all :)",
     });
-    onCloseQuery = [this] { FormCloseQuery(); };
+    onCloseQuery = [this] { CloseRequested(); };
 }
 
-void TForm5::Open() {
+void ReferencesWindow::Open() {
     main_.setEnabled(false);
     setShown(true);
 }
 
-void TForm5::FormCloseQuery() {
+void ReferencesWindow::CloseRequested() {
     setShown(false);
     main_.setEnabled(true);
 }

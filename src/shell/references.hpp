@@ -11,19 +11,19 @@ class TForm1;
 namespace shell {
 
 // The Program References window: the sources of the formulas, in a read-only text.
-class TForm5 : public form::Window {
+class ReferencesWindow : public form::Window {
 public:
-    explicit TForm5(app::TForm1& main);
+    explicit ReferencesWindow(app::TForm1& main);
 
     // "Program &References": the main window is disabled until the window closes.
     void Open();
-    void FormCloseQuery();  // the close box
+    void CloseRequested();  // the close box
 
 private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL_ID(form::Memo, Memo1);
+    KX_TOP_CONTROL(form::Memo, referenceList, "Memo1");
 
 private:
     app::TForm1& main_;

@@ -7,17 +7,17 @@
 namespace shell {
 
 FollowStrip::FollowStrip(app::TForm1& main) : window_(main), strip_(main.Panel1) {
-    Image6.setPicture("maker_logo");
-    Image6.setHint("Visit the Torvyn PCB Design, Inc. webpage.");
-    Label350.setCaption("Follow Us");
-    Image43.setPicture("follow_facebook");
-    Image43.setHint("Follow Torvyn PCB Design on Facebook");
-    Image55.setPicture("follow_twitter");
-    Image55.setHint("Follow Torvyn PCB Design on Twitter");
-    Image44.setPicture("follow_linkedin");
-    Image44.setHint("Follow Torvyn PCB Design on LinkedIn");
-    Image57.setPicture("follow_youtube");
-    Image57.setHint("Follow Torvyn PCB Design on YouTube");
+    makerLogo.setPicture("maker_logo");
+    makerLogo.setHint("Visit the Torvyn PCB Design, Inc. webpage.");
+    followUsCaption.setCaption("Follow Us");
+    facebookIcon.setPicture("follow_facebook");
+    facebookIcon.setHint("Follow Torvyn PCB Design on Facebook");
+    twitterIcon.setPicture("follow_twitter");
+    twitterIcon.setHint("Follow Torvyn PCB Design on Twitter");
+    linkedInIcon.setPicture("follow_linkedin");
+    linkedInIcon.setHint("Follow Torvyn PCB Design on LinkedIn");
+    youTubeIcon.setPicture("follow_youtube");
+    youTubeIcon.setHint("Follow Torvyn PCB Design on YouTube");
 }
 
 ShellWindows::ShellWindows(app::TForm1& main) : about(main), references(main), follow(main), main_(main) {

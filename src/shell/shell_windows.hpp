@@ -17,12 +17,12 @@ struct FollowStrip {
     explicit FollowStrip(app::TForm1& main);
     form::Window& window_;
     form::Control& strip_;
-    KX_CONTROL_ID(form::Image, Image6, strip_);  // the maker's logo
-    KX_CONTROL_ID(form::Label, Label350, strip_);  // "Follow Us"
-    KX_CONTROL_ID(form::Image, Image43, strip_);
-    KX_CONTROL_ID(form::Image, Image55, strip_);
-    KX_CONTROL_ID(form::Image, Image44, strip_);
-    KX_CONTROL_ID(form::Image, Image57, strip_);
+    KX_CONTROL(form::Image, makerLogo, "Image6", strip_);
+    KX_CONTROL(form::Label, followUsCaption, "Label350", strip_);
+    KX_CONTROL(form::Image, facebookIcon, "Image43", strip_);
+    KX_CONTROL(form::Image, twitterIcon, "Image55", strip_);
+    KX_CONTROL(form::Image, linkedInIcon, "Image44", strip_);
+    KX_CONTROL(form::Image, youTubeIcon, "Image57", strip_);
 };
 
 // The shell's part of the program: the About box, the splash and References windows, the main
@@ -35,9 +35,9 @@ public:
     // The splash and its animation, within the start-up sequence.
     void RunSplash();
 
-    TForm2 about;
-    TForm4 splash;
-    TForm5 references;
+    AboutDialog about;
+    SplashWindow splash;
+    ReferencesWindow references;
     FollowStrip follow;
 
 private:

@@ -32,30 +32,30 @@ constexpr int kStepPause = 40;  // milliseconds
 
 }  // namespace
 
-TForm4::TForm4() : Window("TForm4") {
+SplashWindow::SplashWindow() : Window("TForm4") {
     setCaption("Kalvex");
-    Image1.setPicture("splash");
-    Label1.setCaption("Loading:");
-    Label2.setCaption("Version 7.08");
-    Label3.setCaption("Loading program.");
+    picture.setPicture("splash");
+    loadingCaption.setCaption("Loading:");
+    version.setCaption("Version 7.08");
+    statusLine.setCaption("Loading program.");
 }
 
-const char* TForm4::StatusAt(int position) {
+const char* SplashWindow::StatusAt(int position) {
     for (const Status& status : kStatus)
         if (position >= status.first && position <= status.last) return status.text;
     return nullptr;
 }
 
-void TForm4::Run(form::Clock& clock) {
+void SplashWindow::Run(form::Clock& clock) {
     setShown(true);
     clock.ProcessMessages();
     for (int position = 0; position <= 100; ++position) {
         clock.ProcessMessages();
-        ProgressBar1.setPosition(position);
+        progress.setPosition(position);
         clock.Sleep(kStepPause);
-        if (const char* text = StatusAt(position)) Label3.setCaption(text);
+        if (const char* text = StatusAt(position)) statusLine.setCaption(text);
     }
-    ProgressBar1.setPosition(0);
+    progress.setPosition(0);
     setShown(false);
 }
 

@@ -9,9 +9,9 @@ namespace shell {
 
 // The splash window shown at start-up: a picture, the version and a progress bar with a status
 // text that runs for about four seconds.
-class TForm4 : public form::Window {
+class SplashWindow : public form::Window {
 public:
-    TForm4();
+    SplashWindow();
 
     // The status text at a progress position; nullptr where the text stays as it is.
     static const char* StatusAt(int position);
@@ -24,11 +24,11 @@ private:
     form::Window& window_ = *this;
 
 public:
-    KX_TOP_CONTROL_ID(form::Image, Image1);
-    KX_TOP_CONTROL_ID(form::Label, Label1);  // "Loading:"
-    KX_TOP_CONTROL_ID(form::Label, Label2);  // version
-    KX_TOP_CONTROL_ID(form::Label, Label3);  // status
-    KX_TOP_CONTROL_ID(form::ProgressBar, ProgressBar1, 0, 100);
+    KX_TOP_CONTROL(form::Image, picture, "Image1");
+    KX_TOP_CONTROL(form::Label, loadingCaption, "Label1");
+    KX_TOP_CONTROL(form::Label, version, "Label2");
+    KX_TOP_CONTROL(form::Label, statusLine, "Label3");
+    KX_TOP_CONTROL(form::ProgressBar, progress, "ProgressBar1", 0, 100);
 };
 
 }  // namespace shell

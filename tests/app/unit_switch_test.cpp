@@ -95,7 +95,7 @@ TEST(UnitSwitch, CommaUsersGetCommas) {
 TEST(UnitSwitch, ConductorCurrentIsNotConverted) {
     Headless h;
     h.Page(1);
-    h.form().Dispatch([&h] { h.program.programOptions().RadioGroup1.setItemIndex(1); });
+    h.form().Dispatch([&h] { h.program.programOptions().ipcVersion.setItemIndex(1); });
     h.Select("RadioGroup8", 1);
     h.Type("Edit15", "2");
     Units(h, 1);
@@ -238,7 +238,7 @@ TEST(UnitSwitch, UnreadableKeyFallsBackToTheWrittenCopies) {
 TEST(UnitSwitch, ManualCopperKeepsItsThickness) {
     Headless h;
     h.Page(7);
-    h.form().Dispatch([&h] { h.program.programOptions().CheckBox1.setChecked(true); });
+    h.form().Dispatch([&h] { h.program.programOptions().manualCopperWeight.setChecked(true); });
     h.Type("Edit136", "0.7");
     h.Solve();
     EXPECT_EQ(h.caption("Label56"), "2.10 mils");  // 0.7 base + 1.4 plating

@@ -154,6 +154,30 @@ TEST(LossCli, WritesFilesAndAnswersBudgets) {
     std::filesystem::remove_all(folder);
 }
 
+// A structure's loss is that of the section `field --print-section` prints for it, to the last
+// digit: the field solver's mesh follows the lengths' last bits, so a section built apart from
+// the printed one differs in the sixth digit.
+TEST(LossCli, AStructureLosesWhatItsPrintedSectionLoses) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kalvex_loss_print_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::vector<std::vector<std::string>> structures = {
+        {"embedded-microstrip"}, {"edge-coupled-microstrip", "--units", "metric"}, {"grounded-coplanar-pair"}};
+    for (const std::vector<std::string>& words : structures) {
+        std::vector<std::string> field = {"field"};
+        field.insert(field.end(), words.begin(), words.end());
+        field.push_back("--print-section");
+        const cli::ScriptOutcome printed = cli::RunDesignCommand(field);
+        ASSERT_EQ(printed.exitCode, 0) << printed.err;
+        const std::string section = (folder / "section.json").string();
+        std::ofstream(section) << printed.out;
+        std::vector<std::string> loss = words;
+        loss.insert(loss.end(), {"--frequency", "1e9,1e10"});
+        EXPECT_EQ(RunJson(loss)["points"], RunJson({"--section", section, "--frequency", "1e9,1e10", "--df", "0.02"})["points"])
+            << words.front();
+    }
+    std::filesystem::remove_all(folder);
+}
+
 TEST(LossCliProcess, HelpAndExitStatusReachTheShell) {
     const cli::ScriptOutcome help = cli::RunLossCommand({"loss", "--help"});
     EXPECT_EQ(help.exitCode, 0);

@@ -435,7 +435,7 @@ void Session::CheckSolveAgain() {
     if (const std::string difference = FirstDifference(before, after); !difference.empty())
         Fail("stale", "solving again changed " + difference);
     // A settled impedance page shows what its formula gives: a number, or "Error" where it has none.
-    const bool manualCopper = program_->programOptions().CheckBox1.checked();
+    const bool manualCopper = program_->programOptions().manualCopperWeight.checked();
     if (const std::string disagreement = ImpedanceDisagreement(main, manualCopper); !disagreement.empty())
         Fail("formula", disagreement);
 }
@@ -449,7 +449,7 @@ void Session::Finish() {
     // With manual copper weight on, the options panel shows what the page was when it was
     // switched on (on the pages 13 to 19 it stays as it was, and no page change redoes it), and
     // the manual fields hold what was written then: no fresh program can be led there.
-    const bool manualCopper = program_->programOptions().CheckBox1.checked();
+    const bool manualCopper = program_->programOptions().manualCopperWeight.checked();
     if (limits_.freshCheck && !failure_ && lastSolveQuiet_ && !manualCopper) CheckFreshProgram();
 }
 

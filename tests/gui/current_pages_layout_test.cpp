@@ -24,7 +24,7 @@ void PrintTo(const LayoutState& state, std::ostream* out) { *out << state.name; 
 
 void Pick(form::RadioGroup& list, int item) { list.setItemIndex(item); }
 
-void IpcVersion(app::Program& program, int version) { Pick(program.programOptions().RadioGroup1, version); }
+void IpcVersion(app::Program& program, int version) { Pick(program.programOptions().ipcVersion, version); }
 
 form::RadioGroup& Group(app::Program& program, const char* name) {
     return *program.mainWindow().FindAs<form::RadioGroup>(name);
@@ -66,7 +66,7 @@ const std::vector<LayoutState>& States() {
         {"Fusing", "TForm1", 12, [](app::Program&) {}},
         {"FusingMetric", "TForm1", 12, [](app::Program& p) { Pick(p.mainWindow().RadioGroup6, 1); }},
         {"ProgramOptions", "TForm6", -1, [](app::Program&) {}},
-        {"ProgramOptionsNoEtchFactor", "TForm6", -1, [](app::Program& p) { Pick(p.programOptions().RadioGroup2, 1); }},
+        {"ProgramOptionsNoEtchFactor", "TForm6", -1, [](app::Program& p) { Pick(p.programOptions().etchFactor, 1); }},
     };
     return states;
 }

@@ -121,9 +121,9 @@ void WalkEveryPicture(const ImageVisitor& visit) {
         }
     }
     for (form::Window* window : h.program.windows()) VisitImages(*window, window->name(), visit);
-    settings::TForm6& options = h.program.programOptions();
+    settings::ProgramOptionsDialog& options = h.program.programOptions();
     for (int etch : {1, 0}) {
-        h.gestures.Select(options.RadioGroup2, etch);
+        h.gestures.Select(options.etchFactor, etch);
         VisitImages(options, "etch factor " + std::to_string(etch), visit);
     }
 }
@@ -147,10 +147,10 @@ TEST(Pictures, EveryVisibleImageOnEveryPageAndChoiceIsDrawn) {
 
 TEST(Pictures, EtchProfilesOfProgramOptionsAreDrawn) {
     Headless h;
-    settings::TForm6& options = h.program.programOptions();
+    settings::ProgramOptionsDialog& options = h.program.programOptions();
     std::set<std::string> seen;
     for (int etch : {1, 0}) {
-        h.gestures.Select(options.RadioGroup2, etch);
+        h.gestures.Select(options.etchFactor, etch);
         VisitImages(options, "etch factor " + std::to_string(etch),
                     [&seen](const form::Window&, const form::Image& image, const std::string&) { seen.insert(image.picture()); });
     }

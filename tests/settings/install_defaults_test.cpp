@@ -57,7 +57,7 @@ protected:
         program = std::make_unique<app::Program>(fakes.servicesWith(*store), form::DecimalStyle::Point());
         program->Start();
     }
-    settings::TForm8& dialog() { return program->installDefaults(); }
+    settings::InstallDefaultsDialog& dialog() { return program->installDefaults(); }
     app::TForm1& form() { return program->mainWindow(); }
 
     fs::path dir;
@@ -78,11 +78,11 @@ TEST_F(InstallDefaultsDialog, RunWritesExactlyThePreviewAndEndsTheProgram) {
     EXPECT_TRUE(dialog().shown());
     EXPECT_TRUE(form().enabled());  // not modal
     EXPECT_EQ(dialog().caption(), "Registry Key Install...");
-    EXPECT_EQ(dialog().RichEdit1.lines(), kDefaultLines);
-    EXPECT_EQ(dialog().Edit1.text(), file.string());
-    EXPECT_TRUE(dialog().Edit1.readOnly());
+    EXPECT_EQ(dialog().defaultLines.lines(), kDefaultLines);
+    EXPECT_EQ(dialog().settingsPath.text(), file.string());
+    EXPECT_TRUE(dialog().settingsPath.readOnly());
 
-    gestures.Click(dialog().Button1);
+    gestures.Click(dialog().runButton);
     EXPECT_THAT(fakes.messages.shown, ::testing::IsEmpty());
     EXPECT_EQ(FileLines(file), kDefaultLines);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
@@ -101,7 +101,7 @@ TEST_F(InstallDefaultsDialog, AFailedRunSaysWhyAndStaysOpen) {
     fakes.messages.shown.clear();
     ASSERT_TRUE(form().RunCommand("ReinstallRegistryKeys1Click"));
     ASSERT_TRUE(dialog().shown());
-    gestures.Click(dialog().Button1);
+    gestures.Click(dialog().runButton);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
     EXPECT_THAT(fakes.messages.shown[0], ::testing::StartsWith("The default values could not be written to '" +
                                                                file.string() + "': " + (dir / "blocker").string() + " is not a folder"));
@@ -114,7 +114,7 @@ TEST_F(InstallDefaultsDialog, CancelWritesNothing) {
     StartOn(file, "[Software\\Torvyn PCB Design, Inc.\\Kalvex]\nRegistry_Status=1\n");
     const std::vector<std::string> before = FileLines(file);
     ASSERT_TRUE(form().RunCommand("ReinstallRegistryKeys1Click"));
-    gestures.Click(dialog().Button2);
+    gestures.Click(dialog().cancelButton);
     EXPECT_FALSE(dialog().shown());
     EXPECT_EQ(FileLines(file), before);
     EXPECT_FALSE(form().exitRequested());
@@ -126,7 +126,7 @@ TEST(InstallDefaults, ReplacesTheWholeKey) {
     h.settings.values["Probe"] = "1";
     h.settings.values["Program"] = "x";
     h.form().RunCommand("ReinstallRegistryKeys1Click");
-    h.gestures.Click(h.program.installDefaults().Button1);
+    h.gestures.Click(h.program.installDefaults().runButton);
     std::map<std::string, std::string> defaults;
     for (const auto& value : settings::kDefaultValues) defaults[value.name] = value.text;
     EXPECT_EQ(h.settings.values, defaults);

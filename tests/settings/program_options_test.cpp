@@ -19,7 +19,7 @@ protected:
         h.Page(1);
         h.TakeMessages();
     }
-    settings::TForm6& dialog() { return h.program.programOptions(); }
+    settings::ProgramOptionsDialog& dialog() { return h.program.programOptions(); }
     void Pick(form::RadioGroup& list, int index) { h.gestures.Pick(list, index); }
     void Check(form::CheckBox& box, bool checked) { h.gestures.Check(box, checked); }
     void Click(form::Button& button) { h.gestures.Click(button); }
@@ -31,11 +31,11 @@ TEST_F(ProgramOptionsDialog, IsAWindowOfTheProgram) {
     EXPECT_EQ(h.program.FindWindow("TForm6"), &dialog());
     EXPECT_EQ(dialog().caption(), "Program Options - Kalvex");
     EXPECT_FALSE(dialog().shown());
-    EXPECT_EQ(dialog().RadioGroup1.items().at(2), "IPC-2221A (Obsolete for amperage)");
-    EXPECT_EQ(dialog().RadioGroup1.itemIndex(), 0);
-    EXPECT_EQ(dialog().RadioGroup2.itemIndex(), 0);
-    EXPECT_TRUE(dialog().Image3.visible());
-    EXPECT_FALSE(dialog().Image2.visible());
+    EXPECT_EQ(dialog().ipcVersion.items().at(2), "IPC-2221A (Obsolete for amperage)");
+    EXPECT_EQ(dialog().ipcVersion.itemIndex(), 0);
+    EXPECT_EQ(dialog().etchFactor.itemIndex(), 0);
+    EXPECT_TRUE(dialog().oneToOneEtchPicture.visible());
+    EXPECT_FALSE(dialog().noEtchPicture.visible());
 }
 
 TEST_F(ProgramOptionsDialog, MenuDisablesTheMainWindowAndCloseSolves) {
@@ -44,7 +44,7 @@ TEST_F(ProgramOptionsDialog, MenuDisablesTheMainWindowAndCloseSolves) {
     EXPECT_FALSE(h.form().enabled());
     h.Type("Edit15", "20");  // typed, not yet solved
     const std::string before = h.text("Edit16");
-    Click(dialog().Button1);
+    Click(dialog().closeButton);
     EXPECT_FALSE(dialog().shown());
     EXPECT_TRUE(h.form().enabled());
     EXPECT_NE(h.text("Edit16"), before);
@@ -61,7 +61,7 @@ TEST_F(ProgramOptionsDialog, CloseBoxOnlyEnablesTheMainWindow) {
 }
 
 TEST_F(ProgramOptionsDialog, ConductorHelpButtonLeavesTheMainWindowUsable) {
-    Pick(dialog().RadioGroup1, 1);
+    Pick(dialog().ipcVersion, 1);
     h.Select("RadioGroup8", 1);
     Click(h.get<form::Button>("SpeedButton3"));
     EXPECT_TRUE(dialog().shown());
@@ -69,7 +69,7 @@ TEST_F(ProgramOptionsDialog, ConductorHelpButtonLeavesTheMainWindowUsable) {
 }
 
 TEST_F(ProgramOptionsDialog, HelpOpensTheMakersHelpPage) {
-    Click(dialog().BitBtn1);
+    Click(dialog().helpButton);
     EXPECT_THAT(h.shell.opened, ::testing::ElementsAre("https://www.torvynpcb.com/toolkit_help.htm"));
 }
 
@@ -85,8 +85,8 @@ TEST_P(IpcVersionChoice, SetsTheConductorPageUpAndStoresTheChoice) {
     h.Select("RadioGroup15", 1);
     h.Select("RadioGroup2", 1);
     const VersionCase& c = GetParam();
-    if (c.item == 0) Pick(dialog().RadioGroup1, 2);  // a choice runs only when it changes
-    Pick(dialog().RadioGroup1, c.item);
+    if (c.item == 0) Pick(dialog().ipcVersion, 2);  // a choice runs only when it changes
+    Pick(dialog().ipcVersion, c.item);
     const bool modifiers = c.item == 0;
     EXPECT_EQ(h.caption("Label243"), c.modeLabel);
     EXPECT_EQ(h.form().programOptions().ipcVersion, c.item);
@@ -111,11 +111,11 @@ INSTANTIATE_TEST_SUITE_P(Items, IpcVersionChoice, ::testing::Values(
     testing_support::NameField{});
 
 TEST_F(ProgramOptionsDialog, BackToModifiersSolvesForAmperageAgain) {
-    Pick(dialog().RadioGroup1, 2);
+    Pick(dialog().ipcVersion, 2);
     h.Select("RadioGroup8", 1);
     h.TypeEnter("Edit15", "1");
     EXPECT_EQ(h.caption("Label19"), "Conductor Width");
-    Pick(dialog().RadioGroup1, 0);
+    Pick(dialog().ipcVersion, 0);
     EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup8").itemIndex(), 0);
     EXPECT_EQ(h.caption("Label19"), "Conductor Current");
     EXPECT_EQ(h.text("Edit57"), "mils");
@@ -126,22 +126,22 @@ TEST_F(ProgramOptionsDialog, BackToModifiersSolvesForAmperageAgain) {
 // never disagree.
 TEST_F(ProgramOptionsDialog, VersionChangeSolvesTheCurrentPage) {
     h.form().RunCommand("CopperWeight1Click");
-    Pick(dialog().RadioGroup1, 1);
+    Pick(dialog().ipcVersion, 1);
     const std::string without = h.text("Edit17");
-    Pick(dialog().RadioGroup1, 2);
+    Pick(dialog().ipcVersion, 2);
     EXPECT_NE(h.text("Edit17"), without);
     EXPECT_FALSE(h.form().enabled());
 }
 
 TEST_F(ProgramOptionsDialog, EtchFactorSwapsThePictureAndSolves) {
     h.Select("RadioGroup4", 2);
-    Pick(dialog().RadioGroup2, 1);
-    EXPECT_TRUE(dialog().Image2.visible());
-    EXPECT_FALSE(dialog().Image3.visible());
+    Pick(dialog().etchFactor, 1);
+    EXPECT_TRUE(dialog().noEtchPicture.visible());
+    EXPECT_FALSE(dialog().oneToOneEtchPicture.visible());
     EXPECT_EQ(h.caption("Label126"), "None");
     EXPECT_EQ(setting("Derating"), "1");
     EXPECT_EQ(h.text("Edit16"), "28.00 Sq.mils");
-    Pick(dialog().RadioGroup2, 0);
+    Pick(dialog().etchFactor, 0);
     EXPECT_EQ(h.caption("Label126"), "1:1");
     EXPECT_EQ(setting("Derating"), "0");
     EXPECT_EQ(h.text("Edit16"), "20.16 Sq.mils");
@@ -150,28 +150,28 @@ TEST_F(ProgramOptionsDialog, EtchFactorSwapsThePictureAndSolves) {
 TEST_F(ProgramOptionsDialog, ManualCopperWeightSwitchesTheOptionsPanelWithoutSolving) {
     h.Type("Edit15", "20");
     const std::string before = h.text("Edit16");
-    Check(dialog().CheckBox1, true);
+    Check(dialog().manualCopperWeight, true);
     EXPECT_EQ(setting("Manual_Copper_Weight"), "1");
     EXPECT_TRUE(h.form().GroupBox31.visible());
     EXPECT_FALSE(h.form().RadioGroup4.visible());
     EXPECT_EQ(h.text("Edit16"), before);
-    Check(dialog().CheckBox1, false);
+    Check(dialog().manualCopperWeight, false);
     EXPECT_EQ(setting("Manual_Copper_Weight"), "0");
     EXPECT_TRUE(h.form().RadioGroup4.visible());
 }
 
 TEST_F(ProgramOptionsDialog, ViaHeightIsStoredInverted) {
-    Check(dialog().CheckBox2, true);
+    Check(dialog().viaHeightDisabled, true);
     EXPECT_EQ(setting("Via_Height_Enable"), "0");
     EXPECT_TRUE(h.form().programOptions().viaHeightDisabled);
-    Check(dialog().CheckBox2, false);
+    Check(dialog().viaHeightDisabled, false);
     EXPECT_EQ(setting("Via_Height_Enable"), "1");
     EXPECT_FALSE(h.form().programOptions().viaHeightDisabled);
 }
 
 TEST_F(ProgramOptionsDialog, AFailedWriteIsReported) {
     h.settings.writable = false;
-    Pick(dialog().RadioGroup1, 1);
+    Pick(dialog().ipcVersion, 1);
     EXPECT_THAT(h.TakeMessages(), ::testing::ElementsAre("Failed to set data for 'IPC_Version'"));
 }
 

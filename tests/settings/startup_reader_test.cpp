@@ -56,7 +56,7 @@ TEST_P(StartUp, AppliesEveryStepAndFlagsWhatItCouldNotRead) {
     h.program.Start();
 
     app::TForm1& form = h.form();
-    settings::TForm6& options = h.program.programOptions();
+    settings::ProgramOptionsDialog& options = h.program.programOptions();
     const Started& e = c.expected;
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
     EXPECT_EQ(form.currentPageNumber(), e.page);
@@ -66,12 +66,12 @@ TEST_P(StartUp, AppliesEveryStepAndFlagsWhatItCouldNotRead) {
     EXPECT_EQ(form.RadioGroup4.itemIndex(), e.baseWeight);
     EXPECT_EQ(form.RadioGroup1.itemIndex(), e.plateWeight);
     EXPECT_EQ(form.RadioGroup4.items().front(), e.metric ? "9um" : "0.25oz");
-    EXPECT_EQ(options.RadioGroup1.itemIndex(), e.ipcVersion);
+    EXPECT_EQ(options.ipcVersion.itemIndex(), e.ipcVersion);
     EXPECT_EQ(form.programOptions().ipcVersion, e.ipcVersion);
-    EXPECT_EQ(options.RadioGroup2.itemIndex(), e.etchFactor);
-    EXPECT_EQ(options.CheckBox1.checked(), e.manualCopper);
+    EXPECT_EQ(options.etchFactor.itemIndex(), e.etchFactor);
+    EXPECT_EQ(options.manualCopperWeight.checked(), e.manualCopper);
     EXPECT_EQ(form.GroupBox31.visible(), e.manualCopper && e.page <= 12);
-    EXPECT_EQ(options.CheckBox2.checked(), e.viaHeightDisabled);
+    EXPECT_EQ(options.viaHeightDisabled.checked(), e.viaHeightDisabled);
     EXPECT_EQ(form.Label301.visible(), e.registryError);
     // The via page's inputs, in the unit system started in.
     EXPECT_EQ(h.text("Edit3"), e.metric ? "0.254" : "10");

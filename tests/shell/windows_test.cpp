@@ -31,7 +31,7 @@ TEST(ShellWindows, AboutAndReferencesFollowTheirModalRules) {
     h.form().RunCommand("About1Click");
     EXPECT_TRUE(windows.about.shown());
     EXPECT_FALSE(h.form().enabled());
-    h.gestures.Click(windows.about.Button1);
+    h.gestures.Click(windows.about.closeButton);
     EXPECT_FALSE(windows.about.shown());
     EXPECT_TRUE(h.form().enabled());
 
@@ -44,7 +44,7 @@ TEST(ShellWindows, AboutAndReferencesFollowTheirModalRules) {
     h.form().RunCommand("References1Click");
     EXPECT_TRUE(windows.references.shown());
     EXPECT_FALSE(h.form().enabled());
-    EXPECT_EQ(windows.references.Memo1.lines().back(), "Everyone who has helped via program feedback, thank you all :)");
+    EXPECT_EQ(windows.references.referenceList.lines().back(), "Everyone who has helped via program feedback, thank you all :)");
     h.gestures.Close(windows.references);
     EXPECT_FALSE(windows.references.shown());
     EXPECT_TRUE(h.form().enabled());
@@ -67,7 +67,7 @@ TEST(Splash, StatusTextByPosition) {
                           Case{79, "Reading registry keys..."}, Case{80, nullptr}, Case{84, "Starting program."},
                           Case{85, nullptr}, Case{86, "Starting program.."}, Case{95, nullptr},
                           Case{96, "Starting program...."}, Case{99, "Starting program...."}, Case{100, nullptr}}) {
-        const char* text = shell::TForm4::StatusAt(c.position);
+        const char* text = shell::SplashWindow::StatusAt(c.position);
         if (c.text) EXPECT_STREQ(text, c.text) << c.position;
         else EXPECT_EQ(text, nullptr) << c.position;
     }
@@ -80,11 +80,11 @@ TEST(Splash, RunsWithinTheStartUpOnlyWhenAsked) {
         Headless h(form::DecimalStyle::Point(), false);
         h.program.setSplash(splash);
         h.program.Start();
-        const shell::TForm4& window = h.program.shellWindows().splash;
+        const shell::SplashWindow& window = h.program.shellWindows().splash;
         EXPECT_FALSE(window.shown());
         EXPECT_EQ(h.clock.slept, splash ? 101 * 40 : 0);
-        EXPECT_EQ(window.Label3.caption(), splash ? "Starting program...." : "Loading program.");
-        EXPECT_EQ(window.ProgressBar1.position(), 0);
+        EXPECT_EQ(window.statusLine.caption(), splash ? "Starting program...." : "Loading program.");
+        EXPECT_EQ(window.progress.position(), 0);
         EXPECT_EQ(h.form().currentPageNumber(), 0);
     }
 }

@@ -47,6 +47,7 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include "design/sweep_csv.hpp"
 #include "design/synthesis.hpp"
 #include "gui/designer/field_panel.hpp"
 #include "gui/designer/loss_panel.hpp"
@@ -141,11 +142,6 @@ void SetRoundRange(QValueAxis* axis, double low, double high, int most) {
     SetLabelFormat(axis, step);
 }
 
-QString CsvField(QString text) {
-    if (!text.contains(',') && !text.contains('"') && !text.contains('\n')) return text;
-    return '"' + text.replace('"', "\"\"") + '"';
-}
-
 }  // namespace
 
 DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt::Window), host_(std::move(host)) {
@@ -154,9 +150,26 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     auto* top = new QHBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Horizontal, this);
     top->addWidget(splitter);
+    QScrollArea* leftPane = BuildLeftPane(splitter);
+    BuildRightPane(splitter);
+    QWidget* left = leftPane->widget();
+    left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 46);
+    leftPane->setMinimumWidth(left->minimumWidth() + leftPane->verticalScrollBar()->sizeHint().width());
+    splitter->setStretchFactor(0, 0);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
+    ConnectControls();
 
-    // Left: structure, inputs, target, results, scrolling when the screen is short.
-    auto* leftScroll = new QScrollArea(splitter);
+    inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : design::Units::Imperial);
+    if (host_.board) host_.board(*inputs_);
+    BuildInputs();
+    RestoreGeometry(leftPane->minimumWidth());
+    FitIntoScreen();
+}
+
+// Left: structure, inputs, target, results, scrolling when the screen is short.
+QScrollArea* DesignerWindow::BuildLeftPane(QWidget* parent) {
+    auto* leftScroll = new QScrollArea(parent);
     leftScroll->setObjectName("leftPane");
     leftScroll->setWidgetResizable(true);
     leftScroll->setFrameShape(QFrame::NoFrame);
@@ -165,8 +178,19 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     leftScroll->setWidget(left);
     auto* leftLayout = new QVBoxLayout(left);
     leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(BuildStructureBox(left));
+    auto* inputBox = new QGroupBox("Inputs", left);
+    inputGrid_ = new QGridLayout(inputBox);
+    inputGrid_->setColumnStretch(1, 1);
+    leftLayout->addWidget(inputBox);
+    leftLayout->addWidget(BuildTargetBox(left));
+    leftLayout->addWidget(BuildResultBox(left));
+    leftLayout->addStretch(1);
+    return leftScroll;
+}
 
-    auto* structureBox = new QGroupBox("Structure", left);
+QGroupBox* DesignerWindow::BuildStructureBox(QWidget* parent) {
+    auto* structureBox = new QGroupBox("Structure", parent);
     auto* structureLayout = new QVBoxLayout(structureBox);
     structure_ = new QComboBox(structureBox);
     structure_->setObjectName("structure");
@@ -178,14 +202,11 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     picture_ = new SvgPicture(structureBox);
     picture_->setObjectName("picture");
     structureLayout->addWidget(picture_, 0, Qt::AlignHCenter);
-    leftLayout->addWidget(structureBox);
+    return structureBox;
+}
 
-    auto* inputBox = new QGroupBox("Inputs", left);
-    inputGrid_ = new QGridLayout(inputBox);
-    inputGrid_->setColumnStretch(1, 1);
-    leftLayout->addWidget(inputBox);
-
-    auto* targetBox = new QGroupBox("Target", left);
+QGroupBox* DesignerWindow::BuildTargetBox(QWidget* parent) {
+    auto* targetBox = new QGroupBox("Target", parent);
     auto* targetLayout = new QGridLayout(targetBox);
     targetResult_ = new QComboBox(targetBox);
     targetResult_->setObjectName("targetResult");
@@ -213,9 +234,11 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     buttons->addWidget(copyToPage_);
     targetLayout->addLayout(buttons, 2, 0, 1, 3);
     targetLayout->addWidget(solveStatus_, 3, 0, 1, 3);
-    leftLayout->addWidget(targetBox);
+    return targetBox;
+}
 
-    auto* resultBox = new QGroupBox("Results", left);
+QGroupBox* DesignerWindow::BuildResultBox(QWidget* parent) {
+    auto* resultBox = new QGroupBox("Results", parent);
     auto* resultLayout = new QVBoxLayout(resultBox);
     resultGrid_ = new QGridLayout;
     resultLayout->addLayout(resultGrid_);
@@ -224,16 +247,28 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     restrictions_->setWordWrap(true);
     restrictions_->setStyleSheet("color: #c00000;");
     resultLayout->addWidget(restrictions_);
-    leftLayout->addWidget(resultBox);
-    leftLayout->addStretch(1);
+    return resultBox;
+}
 
-    // Right: the sweep and its plot; the loss over frequency on a tab of its own.
-    auto* rightTabs = new QTabWidget(splitter);
+// Right: the sweep and its plot; the loss over frequency on a tab of its own.
+void DesignerWindow::BuildRightPane(QWidget* parent) {
+    auto* rightTabs = new QTabWidget(parent);
     rightTabs->setObjectName("rightTabs");
     auto* right = new QWidget(rightTabs);
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* sweepBox = new QGroupBox("Sweep", right);
+    rightLayout->addWidget(BuildSweepBox(right));
+    BuildChart();
+    BuildPlotAndField(right, rightLayout);
+    loss_ = new LossPanel(rightTabs);
+    loss_->setSectionSource([this] { return field_->sectionOptions(); });
+    field_->setSectionEdited([this] { loss_->sectionChanged(); });
+    rightTabs->addTab(right, "S&weep");  // Alt+S is the Solve button's
+    rightTabs->addTab(loss_, "L&oss");
+}
+
+QGroupBox* DesignerWindow::BuildSweepBox(QWidget* parent) {
+    auto* sweepBox = new QGroupBox("Sweep", parent);
     auto* sweepLayout = new QGridLayout(sweepBox);
     sweepInput_ = new QComboBox(sweepBox);
     sweepInput_->setObjectName("sweepInput");
@@ -264,8 +299,12 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     sweepNote_->setObjectName("sweepNote");
     sweepNote_->setStyleSheet("color: #c00000;");
     sweepLayout->addWidget(sweepNote_, 2, 2, 1, 4);
-    rightLayout->addWidget(sweepBox);
+    return sweepBox;
+}
 
+// The curve, the red marks where the formula has no answer and the design point, over a linear
+// horizontal axis (a logarithmic one takes its place when asked).
+void DesignerWindow::BuildChart() {
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
     line_ = new QLineSeries(chart_);
@@ -297,6 +336,10 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
         series->attachAxis(xLinear_);
         series->attachAxis(y_);
     }
+}
+
+// The plot with its exports above the field solver, the user choosing how to share the height.
+void DesignerWindow::BuildPlotAndField(QWidget* right, QVBoxLayout* rightLayout) {
     plotView_ = new QChartView(chart_, right);
     plotView_->setObjectName("plot");
     plotView_->setRenderHint(QPainter::Antialiasing);
@@ -305,7 +348,6 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     plotView_->setMouseTracking(true);
     plotView_->viewport()->setMouseTracking(true);
     plotView_->viewport()->installEventFilter(this);
-    // The plot with its exports above the field solver, the user choosing how to share the height.
     auto* plotAndField = new QSplitter(Qt::Vertical, right);
     auto* plotPane = new QWidget(plotAndField);
     auto* plotLayout = new QVBoxLayout(plotPane);
@@ -323,9 +365,13 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     plotAndField->setStretchFactor(1, 2);
     plotAndField->setChildrenCollapsible(false);
     rightLayout->addWidget(plotAndField, 1);
+    plotLayout->addLayout(BuildExports(right));
+}
 
+// The value under the mouse, and a button for each export.
+QHBoxLayout* DesignerWindow::BuildExports(QWidget* parent) {
     auto* exports = new QHBoxLayout;
-    readout_ = new QLabel(right);
+    readout_ = new QLabel(parent);
     readout_->setObjectName("readout");
     readout_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     exports->addWidget(readout_, 1);
@@ -333,24 +379,16 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
          {std::tuple{"exportCsv", "Export &CSV...", "CSV files (*.csv)", &DesignerWindow::exportCsv},
           std::tuple{"exportPng", "Export &PNG...", "PNG images (*.png)", &DesignerWindow::exportPng},
           std::tuple{"exportSvg", "Export S&VG...", "SVG images (*.svg)", &DesignerWindow::exportSvg}}) {
-        auto* button = new QPushButton(caption, right);
+        auto* button = new QPushButton(caption, parent);
         button->setObjectName(name);
         const QString filterText = filter;
         connect(button, &QPushButton::clicked, this, [this, filterText, write = write] { ExportWithDialog(filterText, write); });
         exports->addWidget(button);
     }
-    plotLayout->addLayout(exports);
-    loss_ = new LossPanel(rightTabs);
-    loss_->setSectionSource([this] { return field_->sectionOptions(); });
-    field_->setSectionEdited([this] { loss_->sectionChanged(); });
-    rightTabs->addTab(right, "S&weep");  // Alt+S is the Solve button's
-    rightTabs->addTab(loss_, "L&oss");
-    left->setMinimumWidth(left->fontMetrics().horizontalAdvance('x') * 46);
-    leftScroll->setMinimumWidth(left->minimumWidth() + leftScroll->verticalScrollBar()->sizeHint().width());
-    splitter->setStretchFactor(0, 0);
-    splitter->setStretchFactor(1, 1);
-    splitter->setChildrenCollapsible(false);
+    return exports;
+}
 
+void DesignerWindow::ConnectControls() {
     connect(structure_, &QComboBox::currentIndexChanged, this, [this] {
         if (!building_) StructureChanged();
     });
@@ -363,17 +401,15 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
         connect(field, &QLineEdit::textChanged, this, [this] { if (!building_) Replot(); });
     connect(sweepPoints_, &QSpinBox::valueChanged, this, [this] { if (!building_) Replot(); });
     connect(sweepLog_, &QCheckBox::toggled, this, [this] { if (!building_) Replot(); });
+}
 
-    inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : design::Units::Imperial);
-    if (host_.board) host_.board(*inputs_);
-    BuildInputs();
-
-    resize(leftScroll->minimumWidth() + 660, 860);
+// The geometry kept from the last time, over a first size that shows the left pane whole.
+void DesignerWindow::RestoreGeometry(int leftPaneWidth) {
+    resize(leftPaneWidth + 660, 860);
     QSettings settings("kalvex", "kalvex");
     settings.beginGroup(kSettingsGroup);
     restoreGeometry(settings.value("geometry").toByteArray());
     settings.endGroup();
-    FitIntoScreen();
 }
 
 // A window larger than the screen's free area (a small screen, or geometry kept from a larger one)
@@ -666,57 +702,89 @@ void DesignerWindow::ShowResults() {
     restrictions_->setText(warnings.join('\n'));
 }
 
+// A sweep's curve as drawn: every point with an answer, the runs of them outside the formula's
+// restrictions (drawn again in red), the inputs where the formula has no answer (marked on the
+// axis) and the least and greatest answer.
+struct DesignerWindow::Curve {
+    QList<QPointF> answered;
+    std::vector<QList<QPointF>> brokenRuns;
+    std::vector<double> unanswered;
+    double low = INFINITY;
+    double high = -INFINITY;
+};
+
 void DesignerWindow::Replot() {
     if (!inputs_ || sweepInput_->count() == 0 || sweepResult_->count() == 0) return;
     const std::string input = sweepInput_->currentData().toString().toStdString();
     const std::string result = sweepResult_->currentData().toString().toStdString();
+    const bool log = sweepLog_->isChecked();
+    RunSweep(input, result, log);
+    const Curve curve = CurveOfSweep();
+    ShowSweepNote(curve);
+    ClearPlot();
+    QAbstractAxis* xAxis = UseHorizontalAxis(log);
+    const design::StructureInfo& structure = inputs_->structure();
+    const std::size_t xIndex = *structure.input(input);
+    const std::size_t yIndex = *structure.result(result);
+    TitleAxes(xAxis, structure.inputs[xIndex], structure.results[yIndex]);
+    const auto [xLow, xHigh] = ScaleHorizontalAxis(log);
+    if (!curve.answered.isEmpty()) ScaleVerticalAxis(curve);
+    DrawCurve(curve, xAxis);
+    MarkDesignPoint(xIndex, yIndex, xLow, xHigh, !curve.answered.isEmpty());
+}
+
+void DesignerWindow::RunSweep(const std::string& input, const std::string& result, bool log) {
     const std::optional<double> from = ReadNumber(sweepFrom_);
     const std::optional<double> to = ReadNumber(sweepTo_);
-    const bool log = sweepLog_->isChecked();
     design::SweepRequest request{input, from.value_or(design::kNoValue), to.value_or(design::kNoValue),
                                  sweepPoints_->value(), log ? design::Spacing::Logarithmic : design::Spacing::Linear,
                                  {result}};
     sweep_ = design::RunSweep(*inputs_, request);
+}
 
-    // Points outside the formula's restrictions are drawn again in red, run by run; points where
-    // the formula has no answer are marked on the axis.
-    QList<QPointF> good;
-    std::vector<QList<QPointF>> runs;
-    std::vector<double> unanswered;
-    double low = INFINITY;
-    double high = -INFINITY;
-    if (sweep_.ok()) {
-        good.reserve(static_cast<qsizetype>(sweep_.x.size()));
-        bool inRun = false;
-        for (std::size_t point = 0; point < sweep_.x.size(); ++point) {
-            const double y = sweep_.value(point, 0);
-            if (!std::isfinite(y)) {
-                unanswered.push_back(sweep_.x[point]);
-                inRun = false;
-                continue;
-            }
-            good.append({sweep_.x[point], y});
-            const bool broken = sweep_.restrictions[point] != 0;
-            if (broken && !inRun) runs.emplace_back();
-            if (broken) runs.back().append({sweep_.x[point], y});
-            inRun = broken;
-            low = std::min(low, y);
-            high = std::max(high, y);
+DesignerWindow::Curve DesignerWindow::CurveOfSweep() const {
+    Curve curve;
+    if (!sweep_.ok()) return curve;
+    curve.answered.reserve(static_cast<qsizetype>(sweep_.x.size()));
+    bool inRun = false;
+    for (std::size_t point = 0; point < sweep_.x.size(); ++point) {
+        const double y = sweep_.value(point, 0);
+        if (!std::isfinite(y)) {
+            curve.unanswered.push_back(sweep_.x[point]);
+            inRun = false;
+            continue;
         }
+        curve.answered.append({sweep_.x[point], y});
+        const bool broken = sweep_.restrictions[point] != 0;
+        if (broken && !inRun) curve.brokenRuns.emplace_back();
+        if (broken) curve.brokenRuns.back().append({sweep_.x[point], y});
+        inRun = broken;
+        curve.low = std::min(curve.low, y);
+        curve.high = std::max(curve.high, y);
     }
+    return curve;
+}
+
+void DesignerWindow::ShowSweepNote(const Curve& curve) {
     QString note;
     if (!sweep_.ok()) note = Text(sweep_.error);
-    else if (good.isEmpty()) note = "no point of the sweep has a result";
-    else if (!unanswered.empty()) note = QString("%1 of %2 points have no answer").arg(unanswered.size()).arg(sweep_.x.size());
+    else if (curve.answered.isEmpty()) note = "no point of the sweep has a result";
+    else if (!curve.unanswered.empty())
+        note = QString("%1 of %2 points have no answer").arg(curve.unanswered.size()).arg(sweep_.x.size());
     sweepNote_->setText(note);
+}
 
-    // Empty series first: the axes then change without laying out the old curve again.
+// Empty series first: the axes then change without laying out the old curve again.
+void DesignerWindow::ClearPlot() {
     if (line_->count() > 0) line_->clear();
     for (QLineSeries* run : brokenRuns_)
         if (run->count() > 0) run->clear();
     noAnswer_->clear();
     designPoint_->clear();
+}
 
+// The linear or the logarithmic horizontal axis, whichever is asked for, under every series.
+QAbstractAxis* DesignerWindow::UseHorizontalAxis(bool log) {
     QAbstractAxis* wanted = log ? static_cast<QAbstractAxis*>(xLog_) : xLinear_;
     QAbstractAxis* unwanted = log ? static_cast<QAbstractAxis*>(xLinear_) : xLog_;
     if (chart_->axes(Qt::Horizontal).contains(unwanted)) {
@@ -724,20 +792,23 @@ void DesignerWindow::Replot() {
         chart_->addAxis(wanted, Qt::AlignBottom);
         for (QAbstractSeries* series : chart_->series()) series->attachAxis(wanted);
     }
-    const design::StructureInfo& structure = inputs_->structure();
-    const std::size_t xIndex = *structure.input(input);
-    const std::size_t yIndex = *structure.result(result);
-    const design::InputInfo& x = structure.inputs[xIndex];
-    const design::ResultInfo& y = structure.results[yIndex];
+    return wanted;
+}
+
+void DesignerWindow::TitleAxes(QAbstractAxis* xAxis, const design::InputInfo& x, const design::ResultInfo& y) {
     const QString xUnit = UnitSuffix(x.quantity);
     const QString yUnit = UnitSuffix(y.quantity);
-    wanted->setTitleText(xUnit.isEmpty() ? Text(x.label) : QString("%1 (%2)").arg(Text(x.label), xUnit));
+    xAxis->setTitleText(xUnit.isEmpty() ? Text(x.label) : QString("%1 (%2)").arg(Text(x.label), xUnit));
     y_->setTitleText(yUnit.isEmpty() ? Text(y.label) : QString("%1 (%2)").arg(Text(y.label), yUnit));
     line_->setName(Text(y.label));
+}
+
+// The axis runs from the sweep's "from" to its "to", with ticks at round values between; the
+// range it shows is returned (0 to 1 without a sweep).
+std::pair<double, double> DesignerWindow::ScaleHorizontalAxis(bool log) {
     double xLow = 0;
     double xHigh = 1;
     if (sweep_.ok() && !sweep_.x.empty()) {
-        // The axis runs from the sweep's "from" to its "to", with ticks at round values between.
         xLow = std::min(sweep_.x.front(), sweep_.x.back());
         xHigh = std::max(sweep_.x.front(), sweep_.x.back());
         if (!(xHigh > xLow)) xHigh = xLow + 1;
@@ -746,39 +817,50 @@ void DesignerWindow::Replot() {
         if (log) xLog_->setRange(xLow, xHigh);
         else SetTicks(xLinear_, xLow, xHigh, wantedX);
     }
-    if (!good.isEmpty()) {
-        const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.05, 1e-9);
-        // As many labels as stand apart without the chart shortening them to "...".
-        const int wantedY = std::clamp(static_cast<int>(PlotArea().height()) / (fontMetrics().height() * 2), 3, 12);
-        // Results that cannot be negative keep the axis at or above zero.
-        SetRoundRange(y_, low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin, wantedY);
-    }
+    return {xLow, xHigh};
+}
 
-    while (brokenRuns_.size() < runs.size()) {
+void DesignerWindow::ScaleVerticalAxis(const Curve& curve) {
+    const double low = curve.low;
+    const double high = curve.high;
+    const double margin = high > low ? (high - low) * 0.05 : std::max(std::abs(high) * 0.05, 1e-9);
+    // As many labels as stand apart without the chart shortening them to "...".
+    const int wantedY = std::clamp(static_cast<int>(PlotArea().height()) / (fontMetrics().height() * 2), 3, 12);
+    // Results that cannot be negative keep the axis at or above zero.
+    SetRoundRange(y_, low >= 0 ? std::max(0.0, low - margin) : low - margin, high + margin, wantedY);
+}
+
+// The curve, its runs outside the restrictions in red (one legend entry for all) and the marks
+// where there is no answer.
+void DesignerWindow::DrawCurve(const Curve& curve, QAbstractAxis* xAxis) {
+    while (brokenRuns_.size() < curve.brokenRuns.size()) {
         auto* run = new QLineSeries(chart_);
         run->setName("outside the formula's restrictions");
         run->setPen(QPen(QColor(200, 0, 0), 3));
         chart_->addSeries(run);
-        run->attachAxis(wanted);
+        run->attachAxis(xAxis);
         run->attachAxis(y_);
-        // One legend entry for all runs.
         if (!brokenRuns_.empty())
             for (QLegendMarker* marker : chart_->legend()->markers(run)) marker->setVisible(false);
         brokenRuns_.push_back(run);
     }
-    line_->replace(good);
-    for (std::size_t i = 0; i < runs.size(); ++i) brokenRuns_[i]->replace(runs[i]);
+    line_->replace(curve.answered);
+    for (std::size_t i = 0; i < curve.brokenRuns.size(); ++i) brokenRuns_[i]->replace(curve.brokenRuns[i]);
     if (!brokenRuns_.empty())
-        for (QLegendMarker* marker : chart_->legend()->markers(brokenRuns_.front())) marker->setVisible(!runs.empty());
+        for (QLegendMarker* marker : chart_->legend()->markers(brokenRuns_.front()))
+            marker->setVisible(!curve.brokenRuns.empty());
 
     QList<QPointF> marks;
-    for (double at : unanswered) marks.append({at, y_->min()});
+    for (double at : curve.unanswered) marks.append({at, y_->min()});
     noAnswer_->replace(marks);
     for (QLegendMarker* marker : chart_->legend()->markers(noAnswer_)) marker->setVisible(!marks.isEmpty());
-    // The inputs as typed, where the sweep's range holds them.
+}
+
+// The inputs as typed, where the sweep's range holds them.
+void DesignerWindow::MarkDesignPoint(std::size_t xIndex, std::size_t yIndex, double xLow, double xHigh, bool hasCurve) {
     const double here = inputs_->values()[xIndex];
     const double value = analysis_.results[yIndex];
-    const bool shown = std::isfinite(here) && std::isfinite(value) && here >= xLow && here <= xHigh && !good.isEmpty();
+    const bool shown = std::isfinite(here) && std::isfinite(value) && here >= xLow && here <= xHigh && hasCurve;
     if (shown) designPoint_->append(here, value);
     for (QLegendMarker* marker : chart_->legend()->markers(designPoint_)) marker->setVisible(shown);
 }
@@ -876,28 +958,12 @@ void DesignerWindow::CopyToPage() {
 bool DesignerWindow::exportCsv(const QString& path) const {
     QFile file(path);
     if (!sweep_.ok() || !file.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate)) return false;
-    const design::StructureInfo& structure = inputs_->structure();
-    const design::InputInfo& x = structure.inputs[sweep_.input];
-    QTextStream out(&file);
-    auto column = [this](std::string_view id, design::Quantity quantity) {
-        const QString unit = UnitSuffix(quantity);
-        return CsvField(unit.isEmpty() ? Text(id) : QString("%1 (%2)").arg(Text(id), unit));
-    };
     // Numbers in the shortest form that reads back as the same double.
-    const auto number = [](double value) {
-        return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QString();
-    };
-    out << column(x.id, x.quantity);
-    for (std::size_t result : sweep_.results) out << ',' << column(structure.results[result].id, structure.results[result].quantity);
-    out << ",restrictions,invalid\n";
-    for (std::size_t point = 0; point < sweep_.x.size(); ++point) {
-        out << number(sweep_.x[point]);
-        for (std::size_t c = 0; c < sweep_.results.size(); ++c) out << ',' << number(sweep_.value(point, c));
-        QStringList broken;
-        for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
-            if ((sweep_.restrictions[point] >> i) & 1U) broken << Text(structure.restrictions[i].id);
-        out << ',' << CsvField(broken.join(';')) << ',' << CsvField(QString::fromStdString(sweep_.invalid[point])) << '\n';
-    }
+    const std::string csv = design::SweepCsv(*inputs_, sweep_, [](double value) {
+        return QString::number(value, 'g', QLocale::FloatingPointShortest).toStdString();
+    });
+    QTextStream out(&file);
+    out << Text(csv);
     out.flush();
     return file.error() == QFileDevice::NoError;
 }

@@ -19,13 +19,18 @@
 #include "design/sweep.hpp"
 #include "gui/designer/copy_to_page.hpp"
 
+class QAbstractAxis;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
+class QVBoxLayout;
 class QChart;
 class QChartView;
 class QLineSeries;
@@ -87,6 +92,19 @@ private:
     struct Choices {
         QString targetResult, solveFor, sweepInput, sweepResult, target, from, to;
     };
+    // The window's parts, built once in this order.
+    QScrollArea* BuildLeftPane(QWidget* parent);
+    QGroupBox* BuildStructureBox(QWidget* parent);
+    QGroupBox* BuildTargetBox(QWidget* parent);
+    QGroupBox* BuildResultBox(QWidget* parent);
+    void BuildRightPane(QWidget* parent);
+    QGroupBox* BuildSweepBox(QWidget* parent);
+    void BuildChart();
+    void BuildPlotAndField(QWidget* right, QVBoxLayout* rightLayout);
+    QHBoxLayout* BuildExports(QWidget* parent);
+    void ConnectControls();
+    void RestoreGeometry(int leftPaneWidth);
+
     Choices CurrentChoices() const;
     void SaveGeometry() const;
     void FitIntoScreen();
@@ -95,7 +113,19 @@ private:
     void ShowSolved(std::size_t input, std::size_t result, double value);
     void ReadInputs();
     void ShowResults();
+    // The sweep and its plot, in these steps.
+    struct Curve;
     void Replot();
+    void RunSweep(const std::string& input, const std::string& result, bool log);
+    Curve CurveOfSweep() const;
+    void ShowSweepNote(const Curve& curve);
+    void ClearPlot();
+    QAbstractAxis* UseHorizontalAxis(bool log);
+    void TitleAxes(QAbstractAxis* xAxis, const design::InputInfo& x, const design::ResultInfo& y);
+    std::pair<double, double> ScaleHorizontalAxis(bool log);
+    void ScaleVerticalAxis(const Curve& curve);
+    void DrawCurve(const Curve& curve, QAbstractAxis* xAxis);
+    void MarkDesignPoint(std::size_t xIndex, std::size_t yIndex, double xLow, double xHigh, bool hasCurve);
     QRectF PlotArea() const;
     void Solve();
     void CopyToPage();

@@ -29,12 +29,12 @@ protected:
         h.Select("RadioGroup4", 2);  // 1 oz base with 1 oz plating: 2.8 mils
         h.TakeMessages();
     }
-    settings::TForm6& options() { return h.program.programOptions(); }
+    settings::ProgramOptionsDialog& options() { return h.program.programOptions(); }
     void Option(form::RadioGroup& list, int index) {
         h.form().Dispatch([&list, index] { list.setItemIndex(index); });
     }
-    void IpcVersion(int version) { Option(options().RadioGroup1, version); }
-    void Etch(int etch) { Option(options().RadioGroup2, etch); }
+    void IpcVersion(int version) { Option(options().ipcVersion, version); }
+    void Etch(int etch) { Option(options().etchFactor, etch); }
     void TearDown() override { EXPECT_THAT(NonFiniteTexts(h.form()), ::testing::IsEmpty()); }
 
     Headless h;
@@ -274,7 +274,7 @@ TEST_F(ConductorPage, FrequencyThatIsNotANumberStopsAfterTheDrop) {
 }
 
 TEST_F(ConductorPage, NoCopperDoesNotRestartTheSolveForever) {
-    h.form().Dispatch([this] { options().CheckBox1.setChecked(true); });
+    h.form().Dispatch([this] { options().manualCopperWeight.setChecked(true); });
     h.TypeEnter("Edit136", "0");
     h.Type("Edit138", "0");
     h.TypeEnter("Edit15", "0");

@@ -132,10 +132,10 @@ void RunDraws(form::DecimalStyle style, unsigned seed) {
         const Draw d = MakeDraw(random);
         Headless h(style);
         h.form().Dispatch([&] {
-            settings::TForm6& options = h.program.programOptions();
+            settings::ProgramOptionsDialog& options = h.program.programOptions();
             h.form().RadioGroup6.setItemIndex(d.metric ? 1 : 0);
-            options.RadioGroup1.setItemIndex(d.ipcVersion);
-            options.RadioGroup2.setItemIndex(d.etch);
+            options.ipcVersion.setItemIndex(d.ipcVersion);
+            options.etchFactor.setItemIndex(d.etch);
         });
         h.Page(1);
         h.Select("RadioGroup3", d.external ? 1 : 0);

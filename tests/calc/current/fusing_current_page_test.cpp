@@ -44,7 +44,7 @@ TEST_F(FusingPage, MetricUsesItsOwnThicknessTable) {
 }
 
 TEST_F(FusingPage, ManualCopperCountsThePlatingToo) {
-    h.form().Dispatch([this] { h.program.programOptions().CheckBox1.setChecked(true); });
+    h.form().Dispatch([this] { h.program.programOptions().manualCopperWeight.setChecked(true); });
     EXPECT_TRUE(h.form().Edit138.enabled());
     h.TypeEnter("Edit136", "2");
     EXPECT_EQ(h.caption("Label56"), "3.40 mils");

@@ -53,10 +53,10 @@ TEST(ViaPropertiesPage, StartsWithTheStandardThroughVia) {
 // The options are chosen on the Program Options dialog, as the user chooses them: each choice
 // stores itself, tells the pages and solves.
 void ChooseOptions(Headless& app, int ipcVersion, bool viaHeightDisabled) {
-    settings::TForm6& options = app.program.programOptions();
+    settings::ProgramOptionsDialog& options = app.program.programOptions();
     app.form().Dispatch([&options, ipcVersion, viaHeightDisabled] {
-        options.RadioGroup1.setItemIndex(ipcVersion);
-        options.CheckBox2.setChecked(viaHeightDisabled);
+        options.ipcVersion.setItemIndex(ipcVersion);
+        options.viaHeightDisabled.setChecked(viaHeightDisabled);
     });
 }
 
