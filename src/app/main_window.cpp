@@ -1,5 +1,7 @@
 #include "app/main_window.hpp"
 
+#include <stdexcept>
+
 #include "app/page_table.hpp"
 #include "form/dispatch.hpp"
 
@@ -31,11 +33,10 @@ TForm1::TForm1(form::Services services, form::DecimalStyle decimalStyle, const P
     // them like every other length (a point text would not read with a comma).
     WriteManualCopperDefaults();
     for (size_t i = 0; i < kPageCount; ++i) {
-        const auto id = static_cast<CalculatorPage>(i);
-        pages_[i] = createPage ? createPage(*this, id) : nullptr;
-        built_[i] = pages_[i] != nullptr;
-        if (!pages_[i]) pages_[i] = std::make_unique<Page>(*this, id);
+        pages_[i] = createPage(*this, static_cast<CalculatorPage>(i));
+        if (!pages_[i]) throw std::logic_error("no model for page " + std::to_string(i));
     }
+    for (size_t i = 0; i < kPageCount; ++i) declarations_[i] = pages_[i]->Declarations();
     WireOptions();
     for (int i = 0; i < kPageCount; ++i) RegisterCommand(kPages[static_cast<size_t>(i)].menuHandler, [this, i] { ActivatePage(i); });
     RegisterCommand("Exit1Click", [this] { RequestExit(); });

@@ -12,6 +12,7 @@
 #include "app/copper_thickness.hpp"
 #include "app/options_panel.hpp"
 #include "app/page.hpp"
+#include "app/page_declarations.hpp"
 #include "form/decimal.hpp"
 #include "form/declare.hpp"
 #include "form/services.hpp"
@@ -52,8 +53,8 @@ struct ProgramOptions {
 
 class UnitSwitchPages;
 
-// Builds the model of one calculator page, or gives nullptr for a page not built yet, which
-// keeps a bare group box. The program supplies it; the main window names no page type.
+// Builds the model of one calculator page. The program supplies it; the main window names no
+// page type.
 using PageFactory = std::function<std::unique_ptr<Page>(TForm1& form, CalculatorPage id)>;
 
 // The main window model: all shared state of the program lives in its controls.
@@ -87,8 +88,8 @@ public:
     int currentPageNumber() const { return static_cast<int>(currentPage_); }
     Page& page(CalculatorPage id) { return *pages_[static_cast<size_t>(id)]; }
     template <typename T> T& pageAs(CalculatorPage id) { return dynamic_cast<T&>(page(id)); }
-    // Whether the page has its model, rather than a bare group box.
-    bool pageBuilt(CalculatorPage id) const { return built_[static_cast<size_t>(id)]; }
+    // What the page declared when the window was built.
+    const PageDeclarations& declarations(CalculatorPage id) const { return declarations_[static_cast<size_t>(id)]; }
     UnitSystem unitSystem() const;
     bool metric() const { return unitSystem() == UnitSystem::Metric; }
 
@@ -151,13 +152,15 @@ public:
 
 private:
     void WireOptions();
-    void ApplyActivationTables(int page);
-    void RebuildStructureList(int page);
+    void ShowInformationFor(const Activation& activation);
+    void FrameStructureList(const StructureList& list);
+    void EnableSharedInputs(const SharedInputs& enables);
+    void RebuildStructureList(const StructureList& list);
 
     form::Services services_;
     form::DecimalStyle decimalStyle_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    std::array<bool, kPageCount> built_{};
+    std::array<PageDeclarations, kPageCount> declarations_;
     UnitSwitchPages* unitSwitchPages_ = nullptr;
     CalculatorPage currentPage_ = CalculatorPage::ViaProperties;
     BoardParameters board_;

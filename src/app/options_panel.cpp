@@ -95,6 +95,13 @@ OptionsPanel::OptionsPanel(form::Window& w, form::Control* panel1) : window_(w),
     ProgressBar3.setVisible(false);
 }
 
+UnitDeclarations OptionsPanel::DeclaredUnits() {
+    return {
+        .convertedFields = {{&Edit136, 70, UnitConversion::ThinLength}, {&Edit138, 80, UnitConversion::ThinLength}},
+        .unitTexts = {{&Edit137, "mils", "um"}, {&Edit139, "mils", "um"}},
+    };
+}
+
 InformationPanel::InformationPanel(form::Window& w, form::Control* panel1) : window_(w), panel1_(panel1) {
     GroupBox30.setCaption(" Information ");
     Label55.setCaption("Total Copper Thickness");

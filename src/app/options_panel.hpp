@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/page_declarations.hpp"
 #include "form/control.hpp"
 #include "form/declare.hpp"
 
@@ -9,6 +10,9 @@ namespace app {
 // units and the "Solve!" / "Print" buttons.
 struct OptionsPanel {
     OptionsPanel(form::Window& w, form::Control* panel1);
+    // The manual copper thicknesses and their unit boxes, for the unit switch.
+    UnitDeclarations DeclaredUnits();
+
     form::Window& window_;
     form::Control* panel1_;
 

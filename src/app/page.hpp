@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/calculator_page.hpp"
+#include "app/page_declarations.hpp"
 #include "form/control.hpp"
 #include "form/window.hpp"
 
@@ -45,6 +46,9 @@ public:
     virtual void UnitSystemChanged() {}
     // Another page's "send" button handed this page a value.
     virtual void Receive(const HandOver& /*value*/) {}
+    // What the page tells page activation, the unit switch and the designer; asked once, when
+    // the window is built.
+    virtual PageDeclarations Declarations() { return {}; }
     // Whether page activation enables "Solve!" on this page.
     virtual bool SolveButtonEnabled() const { return true; }
     // Whether page activation enables the plane thickness list on this page.

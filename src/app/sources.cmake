@@ -11,6 +11,7 @@ set(KALVEX_APP_SOURCES
   options_panel.cpp options_panel.hpp
   page.cpp page.hpp
   page_activation.cpp
+  page_declarations.hpp
   page_fields.hpp
   page_table.hpp
   solve_cycle.cpp

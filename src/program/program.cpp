@@ -9,11 +9,11 @@ namespace app {
 Program::Program(form::Services services, form::DecimalStyle decimalStyle)
     : services_(services),
       main_(std::make_unique<TForm1>(services, std::move(decimalStyle), CreatePage)),
-      unitSwitch_(std::make_unique<UnitSwitch>(*main_)),
+      declaredUnits_(std::make_unique<program::DeclaredUnits>(*main_)),
       options_(std::make_unique<settings::TForm6>(*main_)),
       shell_(std::make_unique<shell::ShellWindows>(*main_)),
       install_(std::make_unique<settings::TForm8>(*main_)) {
-    main_->SetUnitSwitchPages(unitSwitch_.get());
+    main_->SetUnitSwitchPages(declaredUnits_.get());
     main_->RegisterCommand("CopperWeight1Click", [this] { options_->Open(); });
     main_->RegisterCommand("ReinstallRegistryKeys1Click", [this] { install_->Open(); });
     main_->Label301.onClick = [this] { install_->Open(); };

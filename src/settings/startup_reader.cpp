@@ -51,7 +51,6 @@ void StartupReader::ReadSettings() {
 void StartupReader::ShowDecimalStyle() { main_.setDecimalStyle(main_.decimalStyle()); }
 
 void StartupReader::WriteViaDefaults() {
-    if (!main_.pageBuilt(app::CalculatorPage::ViaProperties)) return;
     for (const auto& [name, text] : {std::pair{"Edit3", "10"}, {"Edit4", "20"}, {"Edit5", "40"}, {"Edit6", "62"},
                                      {"Edit9", "1"}})
         if (auto* field = dynamic_cast<form::Edit*>(main_.Find(name))) field->setText(text);

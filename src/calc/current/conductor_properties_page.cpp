@@ -45,6 +45,27 @@ void SelectQuietly(form::RadioGroup& list, int index) {
 
 }  // namespace
 
+// What the page tells page activation, the unit switch and the designer. Solving for width, the
+// first input holds a current; the width's own unit box follows "Solve For".
+app::PageDeclarations ConductorPropertiesPage::Declarations() {
+    const auto holdsWidth = [this] { return RadioGroup8.itemIndex() == 0; };
+    return {
+        .structureList = {" Conductor Layer ", {"Internal Layer", "External Layer"}, 1},
+        .activation = {.enables = {.material = true, .tg = true, .temperatureRise = true, .ambient = true,
+                                   .baseCopper = true, .plating = app::PlatingList::FollowsStructure,
+                                   .structureList = true, .manualCopper = true},
+                       .resets = {.totalCopper = false, .viaThermal = false, .conductorTemperature = false}},
+        .units = {.convertedFields = {{&Edit15, 60, app::UnitConversion::Length, holdsWidth}, {&Edit18, 90},
+                                      {&Edit126, 190}, {&Edit132, 200}},
+                  .unitTexts = {{&Edit58, "mils", "mm"}, {&Edit127, "mils", "mm"}, {&Edit133, "mils", "mm"}}},
+        .designer = {.structures = {"conductor"},
+                     .itemInput = "layer",
+                     .inputs = {{"width", &Edit15}, {"length", &Edit18}, {"board-thickness", &Edit126},
+                                {"count", &Edit128}, {"plane-distance", &Edit132}, {"frequency", &Edit130},
+                                {"rise", &form_.Edit1}, {"ambient", &form_.Edit2}}},
+    };
+}
+
 ConductorPropertiesPage::ConductorPropertiesPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConductorProperties) {
     InputRow(Label17, "Conductor Width", Edit15, "10", "Enter the total width of the conductor.", Edit57, "mils");

@@ -13,6 +13,7 @@ public:
     explicit ConductorPropertiesPage(app::TForm1& form);
 
     void Solve() override { SolveConductorProperties(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void ProgramOptionsChanged() override;
     void Activating() override;

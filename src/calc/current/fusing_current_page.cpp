@@ -8,6 +8,14 @@
 
 namespace calc {
 
+// What the page tells page activation and the unit switch.
+app::PageDeclarations FusingCurrentPage::Declarations() {
+    return {
+        .activation = {.enables = {.baseCopper = true, .plating = app::PlatingList::Enabled, .manualCopper = true}},
+        .units = {.convertedFields = {{&Edit140, 210}}, .unitTexts = {{&Edit155, "mils", "mm"}}},
+    };
+}
+
 FusingCurrentPage::FusingCurrentPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::FusingCurrent) {
     InputRow(Label241, "Conductor Width", Edit140, "10", "Enter the width of the conductor.", Edit155, "mils");

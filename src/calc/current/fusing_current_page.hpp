@@ -11,6 +11,7 @@ class FusingCurrentPage : public app::Page {
 public:
     explicit FusingCurrentPage(app::TForm1& form);
     void Solve() override { SolveFusingCurrent(); }
+    app::PageDeclarations Declarations() override;
     void SolveFusingCurrent();
 
     form::GroupBox& GroupBox33 = groupBox();

@@ -7,6 +7,11 @@
 
 namespace calc {
 
+// What the page tells page activation.
+app::PageDeclarations ThermalPage::Declarations() {
+    return {.activation = {.enables = {.ambient = true, .units = false}}};
+}
+
 ThermalPage::ThermalPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::Thermal) {
     GroupBox28.setCaption(" Device Junction Temperature ");

@@ -11,6 +11,7 @@ class ThermalPage : public app::Page {
 public:
     explicit ThermalPage(app::TForm1& form);
     void Solve() override { SolveThermal(); }
+    app::PageDeclarations Declarations() override;
     void SolveThermal();
 
     form::GroupBox& GroupBox27 = groupBox();

@@ -113,6 +113,20 @@ bool ClearanceTooSmall(double required, double opening) {
 
 }  // namespace
 
+// What the page tells page activation and the unit switch.
+app::PageDeclarations ViaPropertiesPage::Declarations() {
+    return {
+        .structureList = {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .tg = true,
+                                   .temperatureRise = true, .ambient = true, .structureList = true, .viaCount = true},
+                       .resets = {.viaThermal = false, .viaDrop = false, .conductorTemperature = false},
+                       .captions = {.totalCopper = "Power Dissipation (dBm)", .temperature = "Via Temperature"}},
+        .units = {.convertedFields = {{&Edit3, 10}, {&Edit4, 20}, {&Edit5, 30}, {&Edit6, 40}, {&Edit9, 50}},
+                  .unitTexts = {{&Edit52, "mils", "mm"}, {&Edit53, "mils", "mm"}, {&Edit54, "mils", "mm"},
+                                {&Edit55, "mils", "mm"}, {&Edit56, "mils", "mm"}}},
+    };
+}
+
 ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ViaProperties) {
     InputRow(Label5, "Via Hole Diameter", Edit3, "10", "Enter the finished hole diameter of the via.", Edit52, "mils");

@@ -21,6 +21,7 @@ class ViaPropertiesPage : public app::Page {
 public:
     explicit ViaPropertiesPage(app::TForm1& form);
     void Solve() override { SolveViaProperties(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override { RadioGroup3Click(); }
     void Activating() override;
     void ProgramOptionsChanged() override { ShowIpcVersion(); }

@@ -68,6 +68,15 @@ constexpr AngleTexts kRadiansToDegreesTexts = {
     "Converted angle in degrees from radians."};
 }  // namespace
 
+// What the page tells the unit switch: each conversion starts from the unit system's own unit.
+app::PageDeclarations ConversionPage::Declarations() {
+    return {
+        .units = {.convertedFields = {{&Edit80, 180}},
+                  .unitTexts = {{&Edit82, "mils", "mm"}, {&Edit83, "mm", "mils"}, {&Edit144, "in", "um"},
+                                {&Edit145, "um", "in"}, {&Edit86, "\u00B0F", "\u00B0C"}, {&Edit87, "\u00B0C", "\u00B0F"}}},
+    };
+}
+
 ConversionPage::ConversionPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConversionData) {
     GroupBox16.setCaption(" Distance Conversion ");

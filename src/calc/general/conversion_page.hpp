@@ -11,6 +11,7 @@ class ConversionPage : public app::Page {
 public:
     explicit ConversionPage(app::TForm1& form);
     void Solve() override { SolveConversions(); }
+    app::PageDeclarations Declarations() override;
     void SolveCycleStarting() override;
     void SolveConversions();
 

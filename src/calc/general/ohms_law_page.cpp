@@ -55,6 +55,13 @@ void AttenuatorResults(form::Label* captions[3], form::Edit* fields[3]) {
 
 }  // namespace
 
+// What the page tells page activation: the series current row shows where the temperatures were.
+app::PageDeclarations OhmsLawPage::Declarations() {
+    return {.activation = {.enables = {.units = false},
+                           .resets = {.seriesCurrent = true},
+                           .captions = {.totalCopper = "R Total", .seriesCurrentForTemperature = true}}};
+}
+
 OhmsLawPage::OhmsLawPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::OhmsLaw) {
     // E - I - R

@@ -15,6 +15,7 @@ class OhmsLawPage : public app::Page {
 public:
     explicit OhmsLawPage(app::TForm1& form);
     void Solve() override { SolveOhmsLaw(); }
+    app::PageDeclarations Declarations() override;
     void SolveOhmsLaw();
 
     void RadioGroup13Click();

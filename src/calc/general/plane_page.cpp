@@ -7,6 +7,15 @@
 
 namespace calc {
 
+// What the page tells page activation and the unit switch.
+app::PageDeclarations PlanePage::Declarations() {
+    return {
+        .activation = {.enables = {.material = true, .er = true, .tg = true}},
+        .units = {.convertedFields = {{&Edit228, 240, app::UnitConversion::Area}, {&Edit229, 250}},
+                  .unitTexts = {{&Edit231, "Sq.In", "Sq.mm"}, {&Edit232, "mils", "mm"}}},
+    };
+}
+
 PlanePage::PlanePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PlaneCalculator) {
     GroupBox44.setCaption(" Power Delivery Network Impedance ");

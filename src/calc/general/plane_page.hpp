@@ -12,6 +12,7 @@ class PlanePage : public app::Page {
 public:
     explicit PlanePage(app::TForm1& form);
     void Solve() override { SolvePlane(); }
+    app::PageDeclarations Declarations() override;
     void SolvePlane();
 
     // Unit texts of the plane area and spacing for the current unit system.

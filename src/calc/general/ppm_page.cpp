@@ -12,6 +12,11 @@ namespace {
 constexpr int kNoLimit = 0;
 }
 
+// What the page tells page activation.
+app::PageDeclarations PpmPage::Declarations() {
+    return {.activation = {.enables = {.units = false}}};
+}
+
 PpmPage::PpmPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PpmCalculator) {
     Image28.setPicture("ppm_formula");

@@ -11,6 +11,7 @@ class PpmPage : public app::Page {
 public:
     explicit PpmPage(app::TForm1& form);
     void Solve() override { SolvePpm(); }
+    app::PageDeclarations Declarations() override;
     void SolvePpm();
 
     form::GroupBox& GroupBox36 = groupBox();

@@ -23,6 +23,11 @@ int Selected(const form::RadioGroup& selector) { return selector.itemIndex() < 0
 
 }  // namespace
 
+// What the page tells page activation.
+app::PageDeclarations ReactancePage::Declarations() {
+    return {.activation = {.enables = {.units = false}, .resets = {.seriesCurrent = true}}};
+}
+
 ReactancePage::ReactancePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::Reactance) {
     InputRow(Label321, "Frequency", Edit270, "1", "Enter the frequency.");

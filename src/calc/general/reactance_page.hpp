@@ -12,6 +12,7 @@ class ReactancePage : public app::Page {
 public:
     explicit ReactancePage(app::TForm1& form);
     void Solve() override { SolveReactance(); }
+    app::PageDeclarations Declarations() override;
     void SolveReactance();
 
     void RadioGroup19Click();

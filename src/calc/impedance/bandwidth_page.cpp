@@ -15,6 +15,14 @@ constexpr const char* kMaximumLengthHint =
     "Maximum length a conductor can be before it is considered a transmission line. ";
 }  // namespace
 
+// What the page tells page activation.
+app::PageDeclarations BandwidthPage::Declarations() {
+    return {
+        .structureList = {" Passive Circuits ", {"Microstrip", "Stripline"}, 0},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .structureList = true}},
+    };
+}
+
 BandwidthPage::BandwidthPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::BandwidthAndLength) {
     RadioGroup12.setCaption(" Input Method ");

@@ -12,6 +12,7 @@ class BandwidthPage : public app::Page {
 public:
     explicit BandwidthPage(app::TForm1& form);
     void Solve() override { SolveBandwidth(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveBandwidth();
 

@@ -56,6 +56,26 @@ constexpr LengthLimits kMmLimits = {0.1269, 0.3811};
 
 }  // namespace
 
+// What the page tells page activation, the unit switch and the designer.
+app::PageDeclarations ConductorImpedancePage::Declarations() {
+    return {
+        .structureList = {" Passive Circuits ",
+                          {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline",
+                           "Coplanar Wave"},
+                          0, true},
+        .activation = {.enables = {.material = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::FollowsStructure, .structureList = true,
+                                   .manualCopper = true},
+                       .resets = {.totalCopper = false}},
+        .units = {.convertedFields = {{&Edit67, 150}, {&Edit68, 160}, {&Edit74, 170}},
+                  .unitTexts = {{&Edit71, "mils", "mm"}, {&Edit72, "mils", "mm"}, {&Edit75, "mils", "mm"}}},
+        .designer = {.structures = {"microstrip", "embedded-microstrip", "stripline", "offset-stripline",
+                                    "dual-stripline", "coplanar-waveguide"},
+                     .inputs = {{"width", &Edit67}, {"height", &Edit68}, {"height2", &Edit74}, {"spacing", &Edit74},
+                                {"gap", &Edit74}, {"frequency", &Edit226}, {"er", &form_.Edit7}}},
+    };
+}
+
 ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ConductorImpedance) {
     InputRow(Label100, "Conductor Width (W)", Edit67, "5", "Enter the total width of the conductor.", Edit71, "mils");

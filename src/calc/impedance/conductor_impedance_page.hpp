@@ -15,6 +15,7 @@ class ConductorImpedancePage : public app::Page {
 public:
     explicit ConductorImpedancePage(app::TForm1& form);
     void Solve() override { SolveConductorImpedance(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveConductorImpedance();
     void SpeedButton1Click();

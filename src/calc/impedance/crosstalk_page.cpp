@@ -9,6 +9,17 @@
 
 namespace calc {
 
+// What the page tells page activation and the unit switch.
+app::PageDeclarations CrosstalkPage::Declarations() {
+    return {
+        .structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .structureList = true}},
+        .units = {.convertedFields = {{&Edit195, 300}, {&Edit197, 310}, {&Edit199, 320}, {&Edit201, 330}, {&Edit203, 340}},
+                  .unitTexts = {{&Edit196, "mils", "mm"}, {&Edit198, "mils", "mm"}, {&Edit200, "mils", "mm"},
+                                {&Edit202, "mils", "mm"}, {&Edit204, "mils", "mm"}}},
+    };
+}
+
 CrosstalkPage::CrosstalkPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::CrosstalkCalculator) {
     InputRow(Label146, "Signal Rise Time", Edit146, "1", "Enter the signal rise time in nano seconds.", Edit147, "ns");

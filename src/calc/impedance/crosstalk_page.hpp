@@ -12,6 +12,7 @@ class CrosstalkPage : public app::Page {
 public:
     explicit CrosstalkPage(app::TForm1& form);
     void Solve() override { SolveCrosstalk(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveCrosstalk();
 

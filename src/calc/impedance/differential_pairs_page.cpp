@@ -52,6 +52,27 @@ constexpr int kFieldRowHeight = 24;
 
 }  // namespace
 
+// What the page tells page activation, the unit switch and the designer.
+app::PageDeclarations DifferentialPairsPage::Declarations() {
+    return {
+        .structureList = {" Differential Layer ",
+                          {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed",
+                           "Broad Cpld Shld", "Broad Cpld NShld"},
+                          0, true},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::Enabled, .structureList = true, .manualCopper = true},
+                       .resets = {.totalCopper = false, .viaThermal = false}},
+        .units = {.convertedFields = {{&Edit21, 100}, {&Edit26, 110}, {&Edit27, 120}, {&Edit32, 130}},
+                  .unitTexts = {{&Edit62, "mils", "mm"}, {&Edit63, "mils", "mm"}, {&Edit64, "mils", "mm"},
+                                {&Edit65, "mils", "mm"}}},
+        .designer = {.structures = {"edge-coupled-microstrip", "edge-coupled-stripline", "edge-coupled-offset-stripline",
+                                    "edge-coupled-embedded-microstrip", "broadside-coupled-shielded",
+                                    "broadside-coupled-unshielded"},
+                     .inputs = {{"width", &Edit21}, {"spacing", &Edit26}, {"height", &Edit27}, {"height2", &Edit32},
+                                {"er", &form_.Edit7}}},
+    };
+}
+
 DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::DifferentialPairs) {
     InputRow(Label38, "Conductor Width (W)", Edit21, "10", "Enter the total width of the conductor.", Edit62, "mils");

@@ -13,6 +13,7 @@ class DifferentialPairsPage : public app::Page {
 public:
     explicit DifferentialPairsPage(app::TForm1& form);
     void Solve() override { SolveDifferentialPairs(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveDifferentialPairs();
     void TrackBar1Change();

@@ -11,6 +11,17 @@
 
 namespace calc {
 
+// What the page tells page activation and the unit switch.
+app::PageDeclarations ErEffectivePage::Declarations() {
+    return {
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::Enabled},
+                       .resets = {.totalCopper = false}},
+        .units = {.convertedFields = {{&Edit25, 350}, {&Edit46, 360}},
+                  .unitTexts = {{&Edit222, "mils", "mm"}, {&Edit223, "mils", "mm"}}},
+    };
+}
+
 ErEffectivePage::ErEffectivePage(app::TForm1& form)
     : Page(form, app::CalculatorPage::ErEffective) {
     InputRow(Label60, "Conductor Width (W)", Edit25, "5", "Enter the total width of the conductor.", Edit222, "mils");

@@ -12,6 +12,7 @@ class ErEffectivePage : public app::Page {
 public:
     explicit ErEffectivePage(app::TForm1& form);
     void Solve() override { SolveErEffective(); }
+    app::PageDeclarations Declarations() override;
     void Receive(const app::HandOver& value) override;
     void SolveErEffective();
     void Button5Click();

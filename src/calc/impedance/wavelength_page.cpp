@@ -26,6 +26,11 @@ static_assert(std::size(kFractionPictures) == std::size(kWaveFractions));
 
 }  // namespace
 
+// What the page tells page activation: its list shows a choice but stays disabled.
+app::PageDeclarations WavelengthPage::Declarations() {
+    return {.structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0}};
+}
+
 WavelengthPage::WavelengthPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::WavelengthCalculator) {
     RadioGroup22.setCaption(" Input Method ");

@@ -11,6 +11,7 @@ class WavelengthPage : public app::Page {
 public:
     explicit WavelengthPage(app::TForm1& form);
     void Solve() override { SolveWavelength(); }
+    app::PageDeclarations Declarations() override;
     void Receive(const app::HandOver& value) override;
     void SolveWavelength();
 

@@ -29,6 +29,20 @@ int LegendRowTop(int row) { return EmbeddedResistorPage::kLegendTop + row * Embe
 
 }  // namespace
 
+// What the page tells the unit switch. The annular type's second input is a target resistance:
+// it is not converted and its box reads "Ohms". Switching to Metric converts the length after the
+// crosstalk page's inputs.
+app::PageDeclarations EmbeddedResistorPage::Declarations() {
+    const auto annular = [this] { return RadioGroup11.itemIndex() == kAnnular; };
+    const auto holdsWidth = [this] { return RadioGroup11.itemIndex() == 0 || RadioGroup11.itemIndex() == 1; };
+    return {
+        .units = {.convertedFields = {{.field = &Edit157, .order = 290, .metricOrder = 345},
+                                      {&Edit158, 370, app::UnitConversion::Length, holdsWidth}},
+                  .unitTexts = {{&Edit164, "mils", "mm"},
+                                {&Edit165, "mils", "mm", [annular]() -> const char* { return annular() ? "Ohms" : nullptr; }}}},
+    };
+}
+
 EmbeddedResistorPage::EmbeddedResistorPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::EmbeddedResistors) {
     RadioGroup11.setCaption(" PTF Embedded Type  ");

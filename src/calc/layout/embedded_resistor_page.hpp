@@ -22,6 +22,7 @@ public:
 
     explicit EmbeddedResistorPage(app::TForm1& form);
     void Solve() override { SolveEmbeddedResistor(); }
+    app::PageDeclarations Declarations() override;
     void UnitSystemChanged() override { ShowWidthUnit(); }
     void SolveEmbeddedResistor();
     void RadioGroup11Click();

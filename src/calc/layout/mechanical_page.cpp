@@ -45,6 +45,14 @@ layout::LayoutUnits LayoutUnitsOf(app::UnitSystem units) {
 
 }  // namespace
 
+// What the page tells the unit switch: one screw thread chart shows per unit system.
+app::PageDeclarations MechanicalPage::Declarations() {
+    return {
+        .units = {.unitTexts = {{&Label200, "Ohms per 1000'", "Ohms per km"}},
+                  .shownIn = {{&GroupBox19, app::UnitSystem::Imperial}, {&GroupBox46, app::UnitSystem::Metric}}},
+    };
+}
+
 MechanicalPage::MechanicalPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::MechanicalInformation) {
     GroupBox12.setCaption(" Wire Gauge ");

@@ -14,6 +14,7 @@ class MechanicalPage : public app::Page {
 public:
     explicit MechanicalPage(app::TForm1& form);
     void Solve() override { SolveMechanical(); }
+    app::PageDeclarations Declarations() override;
     void UnitSystemChanged() override;
     void SolveMechanical();
 

@@ -120,6 +120,18 @@ double ConvertLength(double value, bool toMetric) {
 
 }  // namespace
 
+// What the page tells the unit switch. The results kept as inputs may read "N/A".
+app::PageDeclarations PadstackPage::Declarations() {
+    const auto holdsNumber = [](const form::Edit& field) { return [&field] { return field.text() != "N/A"; }; };
+    return {
+        .units = {.convertedFields = {{&Edit33, 140}, {&Edit211, 220}, {&Edit213, 230},
+                                      {&Edit34, 380, app::UnitConversion::Length, holdsNumber(Edit34)},
+                                      {&Edit35, 390, app::UnitConversion::Length, holdsNumber(Edit35)}},
+                  .unitTexts = {{&Edit59, "mils", "mm"}, {&Edit60, "mils", "mm"}, {&Edit61, "mils", "mm"},
+                                {&Edit212, "mils", "mm"}, {&Edit214, "mils", "mm"}}},
+    };
+}
+
 PadstackPage::PadstackPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PadstackCalculator) {
     RadioGroup14.setCaption(" Pad Calculator Type ");

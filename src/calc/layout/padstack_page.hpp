@@ -18,6 +18,7 @@ public:
 
     explicit PadstackPage(app::TForm1& form);
     void Solve() override { SolvePadstack(); }
+    app::PageDeclarations Declarations() override;
     void SolvePadstack();
     bool SolveButtonEnabled() const override { return RadioGroup14.itemIndex() != kBgaLand; }
     void UnitSystemChanged() override;

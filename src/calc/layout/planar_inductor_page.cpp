@@ -34,6 +34,21 @@ InductorGeometry GeometryOf(int item) {
 
 }  // namespace
 
+// What the page tells page activation and the unit switch. The page reads its dimensions with a
+// comma or a point, whatever the user's separator; the switch reads them the same way.
+app::PageDeclarations PlanarInductorPage::Declarations() {
+    const auto micrometres = [](form::Edit& field, int order) {
+        return app::ConvertedField{&field, order, app::UnitConversion::ThinLength, nullptr, app::Spelling::CommaOrPoint};
+    };
+    return {
+        .structureList = {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true},
+        .activation = {.enables = {.structureList = true}},
+        .units = {.convertedFields = {micrometres(Edit89, 260), micrometres(Edit91, 270), micrometres(Edit92, 280)},
+                  .unitTexts = {{&Edit96, "mils", "um"}, {&Edit97, "mils", "um"}, {&Edit98, "mils", "um"},
+                                {&Edit101, "mils", "um"}}},
+    };
+}
+
 PlanarInductorPage::PlanarInductorPage(app::TForm1& form)
     : Page(form, app::CalculatorPage::PlanarInductors) {
     InputRow(Label193, "Turns (n)", Edit88, "5", "Enter the number of turns that comprise the planar inductor.");

@@ -12,6 +12,7 @@ class PlanarInductorPage : public app::Page {
 public:
     explicit PlanarInductorPage(app::TForm1& form);
     void Solve() override { SolvePlanarInductor(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolvePlanarInductor();
 
