@@ -27,11 +27,11 @@ inline constexpr const char* kMakerAddress = "www.torvynpcb.com";
 struct MainFrame {
     explicit MainFrame(form::Window& w);
     form::Window& window_;
-    KX_TOP_CONTROL_ID(form::TabControl, TabControl1);
-    KX_CONTROL_ID(form::Panel, Panel1, TabControl1);
-    KX_TOP_CONTROL_ID(form::StatusBar, StatusBar1);
-    KX_CONTROL_ID(form::Label, Label301, Panel1);  // "Registry Error!"
-    KX_CONTROL_ID(form::Label, Label165, Panel1);  // the user's decimal style, "0" point or "1" comma
+    KX_TOP_CONTROL(form::TabControl, pageTabs, "TabControl1");
+    KX_CONTROL(form::Panel, pagePanel, "Panel1", pageTabs);
+    KX_TOP_CONTROL(form::StatusBar, statusBar, "StatusBar1");
+    KX_CONTROL(form::Label, registryError, "Label301", pagePanel);
+    KX_CONTROL(form::Label, decimalStyleFlag, "Label165", pagePanel);
 };
 
 // The choices of the Program Options dialog that the main window's pages follow.
@@ -55,13 +55,13 @@ class UnitSwitchPages;
 
 // Builds the model of one calculator page. The program supplies it; the main window names no
 // page type.
-using PageFactory = std::function<std::unique_ptr<Page>(TForm1& form, CalculatorPage id)>;
+using PageFactory = std::function<std::unique_ptr<Page>(MainWindow& form, CalculatorPage id)>;
 
 // The main window model: all shared state of the program lives in its controls.
-class TForm1 : public form::Window, public MainFrame, public OptionsPanel, public InformationPanel {
+class MainWindow : public form::Window, public MainFrame, public OptionsPanel, public InformationPanel {
 public:
-    TForm1(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage);
-    ~TForm1() override;
+    MainWindow(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage);
+    ~MainWindow() override;
 
     // --- services and conventions -------------------------------------------------------
     form::Services& services() { return services_; }
@@ -93,11 +93,13 @@ public:
     UnitSystem unitSystem() const;
     bool metric() const { return unitSystem() == UnitSystem::Metric; }
 
-    void Button1Click();          // the solve cycle
+    // Checks the board inputs and solves the current page ("Solve!", and every change that
+    // solves).
+    void RunSolveCycle();
     void ActivatePage(int page);  // menu commands, tabs and start-up
-    void TabControl1Change();
-    void RadioGroup3Click();
-    void KeyDownSolve(int key) { if (key == 13) Button1Click(); }
+    void PageTabChanged();
+    void StructureClicked();
+    void KeyDownSolve(int key) { if (key == 13) RunSolveCycle(); }
     // Wires a field's Enter key to the solve cycle.
     void SolveOnEnter(form::Edit& field);
 
@@ -108,30 +110,31 @@ public:
     void UpdateConductorTemperature();
     void CheckMaterialTemperature();
     CopperLayers CopperThickness() const;
-    // "%.2f mils" / "%3.0f um" of base + plating into `Label56`.
+    // "%.2f mils" / "%3.0f um" of base + plating into `totalCopper`.
     void ShowTotalCopperThickness(double totalThickness);
     void SetManualCopperWeight(bool on);
     // The manual copper fields' Imperial defaults ("0.7" and "1.4" mils) in the user's spelling,
     // whatever the separator: every solve with manual copper and the unit switch read them back.
     void WriteManualCopperDefaults();
-    void RadioGroup4Click();
-    void RadioGroup1Click();
-    void RadioGroup5Click();
-    void Edit7Click();
-    void Edit7Exit();
-    void Edit66Click();
-    void Edit66Exit();
-    void Edit1Exit();
-    void Edit2Exit();
-    void UpDown2Exit();
+    void BaseCopperClicked();
+    void PlatingClicked();
+    void PlaneThicknessClicked();
+    // Clicking into Er or Tg starts a custom material; leaving either empty restores "FR-4 STD".
+    void SubstrateErClicked();
+    void SubstrateErLeft();
+    void SubstrateTgClicked();
+    void SubstrateTgLeft();
+    void TemperatureRiseLeft();
+    void AmbientTemperatureLeft();
+    void AmbientSpinLeft();
     // The unit system switch: converts typed lengths, unit texts and copper lists, then solves.
-    void RadioGroup6Click();
+    void SwitchUnitSystem();
     // The pages' side of the switch, supplied by the program; without it the switch only
     // rebuilds the copper lists.
     void SetUnitSwitchPages(UnitSwitchPages* pages) { unitSwitchPages_ = pages; }
 
     // --- substrate material -------------------------------------------------------------
-    void ComboBox1Change();
+    void MaterialChanged();
     double materialCurrentFactor() const { return materialCurrentFactor_; }
 
     // --- Program Options state ----------------------------------------------------------

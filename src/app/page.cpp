@@ -5,9 +5,9 @@
 
 namespace app {
 
-Page::Page(TForm1& form, CalculatorPage id)
+Page::Page(MainWindow& form, CalculatorPage id)
     : form_(form), window_(form), id_(id),
-      groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.Panel1) {
+      groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.pagePanel) {
     groupBox_.setCaption(kPages[static_cast<size_t>(id)].groupBoxCaption);
     groupBox_.setVisible(id == CalculatorPage::ViaProperties);
 }

@@ -10,7 +10,7 @@
 
 namespace app {
 
-class TForm1;
+class MainWindow;
 
 // What one page's "send" button hands to another page: a signal's frequency in MHz and, from
 // the Er effective page, its result; both as the texts the sending page shows.
@@ -24,7 +24,7 @@ struct HandOver {
 // through the hooks below, never through another page's controls.
 class Page {
 public:
-    Page(TForm1& form, CalculatorPage id);
+    Page(MainWindow& form, CalculatorPage id);
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -38,7 +38,7 @@ public:
     virtual void SolveCycleStarting() {}
     // Page activation is making this page current: its mode texts follow Program Options.
     virtual void Activating() {}
-    // This page's branch of `RadioGroup3Click`: prepares the fields for the chosen structure.
+    // This page's branch of `StructureClicked`: prepares the fields for the chosen structure.
     virtual void StructureChanged() {}
     // A Program Options choice changed: the page brings its mode texts and inputs in line.
     virtual void ProgramOptionsChanged() {}
@@ -55,7 +55,7 @@ public:
     virtual bool PlaneThicknessListEnabled() const { return false; }
 
 protected:
-    TForm1& form_;
+    MainWindow& form_;
     form::Window& window_;  // the main window, which every control of the page registers with
 
 private:

@@ -3,7 +3,7 @@
 
 namespace app {
 
-void TForm1::ActivatePage(int pageNumber) {
+void MainWindow::ActivatePage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= kPageCount) return;
     currentPage_ = static_cast<CalculatorPage>(pageNumber);
     const PageDeclarations& declared = declarations(currentPage_);
@@ -17,71 +17,77 @@ void TForm1::ActivatePage(int pageNumber) {
 
     for (int i = 0; i < kPageCount; ++i) pages_[static_cast<size_t>(i)]->groupBox().setVisible(i == pageNumber);
     // The tab strip follows without firing its change event.
-    TabControl1.setTabIndex(pageNumber);
-    // Selecting the list's default runs RadioGroup3Click.
+    pageTabs.setTabIndex(pageNumber);
+    // Selecting the list's default runs StructureClicked.
     RebuildStructureList(declared.structureList);
     WriteSetting("Program", std::to_string(pageNumber));
-    Button1Click();
+    RunSolveCycle();
 }
 
-void TForm1::ShowInformationFor(const Activation& activation) {
+void MainWindow::ShowInformationFor(const Activation& activation) {
     const InformationCaptions& captions = activation.captions;
-    Label55.setCaption(captions.totalCopper);
-    Label23.setCaption(captions.temperature);
-    const bool seriesCurrent = captions.seriesCurrentForTemperature;
-    for (form::Label* label : {&Label23, &Label24, &Label26, &Label27, &Label28}) label->setVisible(!seriesCurrent);
-    Label319.setVisible(seriesCurrent);
-    Label320.setVisible(seriesCurrent);
+    totalCopperCaption.setCaption(captions.totalCopper);
+    temperatureCaption.setCaption(captions.temperature);
+    const bool showsSeriesCurrent = captions.seriesCurrentForTemperature;
+    for (form::Label* label : {&temperatureCaption, &celsiusCaption, &fahrenheitCaption, &celsius, &fahrenheit})
+        label->setVisible(!showsSeriesCurrent);
+    seriesCurrentCaption.setVisible(showsSeriesCurrent);
+    seriesCurrent.setVisible(showsSeriesCurrent);
 
     const InformationResets& resets = activation.resets;
-    if (resets.totalCopper) Label56.setCaption("N/A");
+    if (resets.totalCopper) totalCopper.setCaption("N/A");
     if (resets.viaThermal) {
-        Label110.setCaption("N/A");
-        Label285.setCaption("N/A");
+        viaThermalResistance.setCaption("N/A");
+        viaThermalResistancePerVia.setCaption("N/A");
     }
-    if (resets.viaDrop) Label72.setCaption("N/A");
+    if (resets.viaDrop) viaVoltageDrop.setCaption("N/A");
     if (resets.conductorTemperature) {
-        Label27.setCaption("N/A");
-        Label28.setCaption("N/A");
+        celsius.setCaption("N/A");
+        fahrenheit.setCaption("N/A");
     }
-    if (resets.seriesCurrent) Label320.setCaption("N/A");
+    if (resets.seriesCurrent) seriesCurrent.setCaption("N/A");
 }
 
-void TForm1::FrameStructureList(const StructureList& list) {
-    RadioGroup3.setCaption(list.caption);
-    RadioGroup3.setBounds({RadioGroup3.bounds().left, list.tall ? kTallListTop : kShortListTop,
-                           RadioGroup3.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
-    RadioGroup5.setVisible(!list.tall);
+void MainWindow::FrameStructureList(const StructureList& list) {
+    structureList.setCaption(list.caption);
+    structureList.setBounds({structureList.bounds().left, list.tall ? kTallListTop : kShortListTop,
+                           structureList.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
+    planeThicknessList.setVisible(!list.tall);
 }
 
-void TForm1::EnableSharedInputs(const SharedInputs& enables) {
-    Button1.setEnabled(page(currentPage_).SolveButtonEnabled());
-    ComboBox1.setEnabled(enables.material);
-    Label35.setEnabled(enables.materialCaption);
-    form::SetEnabled({&Edit7, &Label36}, enables.er);
-    form::SetEnabled({&Edit66, &Label9}, enables.tg);
-    form::SetEnabled({&Edit1, &UpDown1, &Label1, &Label2}, enables.temperatureRise);
-    form::SetEnabled({&GroupBox4, &Edit2, &UpDown2, &Label3, &Label4}, enables.ambient);
-    RadioGroup4.setEnabled(enables.baseCopper);
-    if (enables.plating != PlatingList::FollowsStructure) RadioGroup1.setEnabled(enables.plating == PlatingList::Enabled);
-    RadioGroup5.setEnabled(page(currentPage_).PlaneThicknessListEnabled());
-    RadioGroup3.setEnabled(enables.structureList);
-    form::SetEnabled({&GroupBox31, &Edit136, &Edit137, &GroupBox32, &Edit138, &Edit139}, enables.manualCopper);
-    form::SetEnabled({&Edit227, &UpDown6}, enables.viaCount);
-    RadioGroup6.setEnabled(enables.units);
+void MainWindow::EnableSharedInputs(const SharedInputs& enables) {
+    solveButton.setEnabled(page(currentPage_).SolveButtonEnabled());
+    materialList.setEnabled(enables.material);
+    materialCaption.setEnabled(enables.materialCaption);
+    form::SetEnabled({&substrateEr, &substrateErCaption}, enables.er);
+    form::SetEnabled({&substrateTg, &substrateTgCaption}, enables.tg);
+    form::SetEnabled({&temperatureRise, &temperatureRiseSpin, &temperatureRiseFahrenheitCaption, &temperatureRiseFahrenheit},
+                     enables.temperatureRise);
+    form::SetEnabled({&ambientBox, &ambientTemperature, &ambientSpin, &ambientFahrenheitCaption, &ambientFahrenheit},
+                     enables.ambient);
+    baseCopperList.setEnabled(enables.baseCopper);
+    if (enables.plating != PlatingList::FollowsStructure)
+        platingList.setEnabled(enables.plating == PlatingList::Enabled);
+    planeThicknessList.setEnabled(page(currentPage_).PlaneThicknessListEnabled());
+    structureList.setEnabled(enables.structureList);
+    form::SetEnabled({&manualBaseCopperBox, &manualBaseCopper, &manualBaseCopperUnit, &manualPlatingBox, &manualPlating,
+                      &manualPlatingUnit},
+                     enables.manualCopper);
+    form::SetEnabled({&viaCount, &viaCountSpin}, enables.viaCount);
+    unitsList.setEnabled(enables.units);
 }
 
-void TForm1::RebuildStructureList(const StructureList& list) {
-    RadioGroup3.clearItems();
-    for (const char* item : list.items) RadioGroup3.addItem(item);
-    if (list.selected >= 0) RadioGroup3.setItemIndex(list.selected);
+void MainWindow::RebuildStructureList(const StructureList& list) {
+    structureList.clearItems();
+    for (const char* item : list.items) structureList.addItem(item);
+    if (list.selected >= 0) structureList.setItemIndex(list.selected);
 }
 
-void TForm1::TabControl1Change() { ActivatePage(TabControl1.tabIndex()); }
+void MainWindow::PageTabChanged() { ActivatePage(pageTabs.tabIndex()); }
 
-void TForm1::RadioGroup3Click() {
+void MainWindow::StructureClicked() {
     page(currentPage_).StructureChanged();
-    Button1Click();
+    RunSolveCycle();
 }
 
 }  // namespace app

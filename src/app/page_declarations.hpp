@@ -14,7 +14,7 @@
 
 namespace app {
 
-// --- the structure list (`RadioGroup3`) --------------------------------------------------------
+// --- the structure list ------------------------------------------------------------------------
 
 struct StructureList {
     const char* caption = " Conductor Layer ";

@@ -29,7 +29,7 @@ std::vector<ConvertedField> InOrder(std::vector<ConvertedField> fields, UnitSyst
 }
 
 // The pages' declarations in page order, then the options panel's.
-std::vector<app::UnitDeclarations> WindowDeclarations(app::TForm1& form) {
+std::vector<app::UnitDeclarations> WindowDeclarations(app::MainWindow& form) {
     std::vector<app::UnitDeclarations> declared;
     for (int i = 0; i < app::kPageCount; ++i) declared.push_back(form.declarations(static_cast<app::CalculatorPage>(i)).units);
     declared.push_back(form.DeclaredUnits());
@@ -38,9 +38,9 @@ std::vector<app::UnitDeclarations> WindowDeclarations(app::TForm1& form) {
 
 }  // namespace
 
-DeclaredUnits::DeclaredUnits(app::TForm1& form) : DeclaredUnits(form, WindowDeclarations(form)) {}
+DeclaredUnits::DeclaredUnits(app::MainWindow& form) : DeclaredUnits(form, WindowDeclarations(form)) {}
 
-DeclaredUnits::DeclaredUnits(app::TForm1& form, const std::vector<app::UnitDeclarations>& declared) : form_(form) {
+DeclaredUnits::DeclaredUnits(app::MainWindow& form, const std::vector<app::UnitDeclarations>& declared) : form_(form) {
     for (const app::UnitDeclarations& units : declared) {
         for (const app::UnitText& unit : units.unitTexts) {
             if (!dynamic_cast<form::Edit*>(unit.control) && !dynamic_cast<form::CaptionedControl*>(unit.control))

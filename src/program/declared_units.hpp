@@ -7,7 +7,7 @@
 #include "app/unit_switch.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace program {
@@ -19,9 +19,9 @@ class DeclaredUnits : public app::UnitSwitchPages {
 public:
     // Throws std::logic_error for a declaration the switch cannot follow: a unit text on a control
     // that shows no text, or two converted fields at one place of the order.
-    explicit DeclaredUnits(app::TForm1& form);
+    explicit DeclaredUnits(app::MainWindow& form);
     // The switch over other declarations than the window's own.
-    DeclaredUnits(app::TForm1& form, const std::vector<app::UnitDeclarations>& declared);
+    DeclaredUnits(app::MainWindow& form, const std::vector<app::UnitDeclarations>& declared);
 
     void ShowUnitTexts(app::UnitSystem to) override;
     std::vector<std::string> ConvertTypedValues(app::UnitSystem to) override;
@@ -34,7 +34,7 @@ public:
 
 private:
 
-    app::TForm1& form_;
+    app::MainWindow& form_;
     std::vector<app::UnitText> unitTexts_;
     std::vector<app::ShownIn> shownIn_;
     std::vector<app::ConvertedField> toImperial_;

@@ -26,7 +26,7 @@
 
 namespace app {
 
-std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
+std::unique_ptr<Page> CreatePage(MainWindow& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
         case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);

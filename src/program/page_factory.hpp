@@ -7,6 +7,6 @@
 namespace app {
 
 // Builds the model of one calculator page, in page order.
-std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id);
+std::unique_ptr<Page> CreatePage(MainWindow& form, CalculatorPage id);
 
 }  // namespace app

@@ -23,7 +23,7 @@ public:
     Program(form::Services services, form::DecimalStyle decimalStyle);
     ~Program();
 
-    TForm1& mainWindow() { return *main_; }
+    MainWindow& mainWindow() { return *main_; }
     settings::TForm6& programOptions() { return *options_; }
     settings::TForm8& installDefaults() { return *install_; }
     const program::DeclaredUnits& declaredUnits() const { return *declaredUnits_; }
@@ -41,7 +41,7 @@ public:
 
 private:
     form::Services services_;
-    std::unique_ptr<TForm1> main_;
+    std::unique_ptr<MainWindow> main_;
     std::unique_ptr<program::DeclaredUnits> declaredUnits_;
     std::unique_ptr<settings::TForm6> options_;
     std::unique_ptr<shell::ShellWindows> shell_;

@@ -59,7 +59,7 @@ void TForm6::RadioGroup1Click() {
     main_.WriteSetting("IPC_Version", std::to_string(version));
     // The pages follow the new model at once, so the results never disagree with the mode
     // labels, even while the dialog stays open beside the main window.
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void TForm6::RadioGroup2Click() {
@@ -69,7 +69,7 @@ void TForm6::RadioGroup2Click() {
     Image3.setVisible(etch == 0);
     NotifyPages();
     main_.WriteSetting("Derating", std::to_string(etch));
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void TForm6::CheckBox1Click() { main_.SetManualCopperWeight(CheckBox1.checked()); }
@@ -78,13 +78,13 @@ void TForm6::CheckBox2Click() {
     main_.programOptions().viaHeightDisabled = CheckBox2.checked();
     // The stored value says whether the height is used: the opposite of the check box.
     main_.WriteSetting("Via_Height_Enable", CheckBox2.checked() ? "0" : "1");
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void TForm6::Button1Click() {
     setShown(false);
     main_.setEnabled(true);
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void TForm6::FormCloseQuery() {

@@ -62,7 +62,7 @@ void StartupReader::ApplyUnits() {
     // Selecting an item that differs from the form's runs the list's click handler, which
     // stores it again.
     main_.RadioGroup4.setItemIndex(stored_.baseWeight);
-    main_.RadioGroup1.setItemIndex(stored_.plateWeight);
+    main_.platingList.setItemIndex(stored_.plateWeight);
     if (stored_.units == 1) {
         // The switch to Metric re-selects both lists from the key once they carry Metric
         // captions; a stored text it could not read would stop it halfway, so the items just

@@ -22,7 +22,7 @@ FollowStrip::FollowStrip(app::TForm1& main) : window_(main), strip_(main.Panel1)
 
 ShellWindows::ShellWindows(app::TForm1& main) : about(main), references(main), follow(main), main_(main) {
     main.RegisterCommand("Print1Click", [&main] { PrintForm(main); });
-    main.Button2.onClick = [&main] { PrintForm(main); };
+    main.printButton.onClick = [&main] { PrintForm(main); };
     main.RegisterCommand("PrinterSetup1Click", [&main] { PrinterSetup(main); });
     main.RegisterCommand("About1Click", [this] { about.Open(); });
     main.RegisterCommand("Exit2Click", [this] { about.Show(); });

@@ -320,7 +320,7 @@ TEST_P(UnreadableField, LeavesItAndFinishesTheSwitch) {
         EXPECT_EQ(Items(h, list), Items(reference, list)) << list;
         EXPECT_EQ(Index(h, list), Index(reference, list)) << list;
     }
-    EXPECT_EQ(h.form().RadioGroup6.itemIndex(), to);
+    EXPECT_EQ(h.form().unitsList.itemIndex(), to);
     EXPECT_EQ(h.settings.values["Units"], toMetric ? "1" : "0");
 
     h.Type(c.field, reference.text(c.field));
@@ -452,7 +452,7 @@ TEST_P(SwitchesOnEveryPage, MetricAndBackRestoresEveryResult) {
     const int page = GetParam();
     Headless h;
     h.Page(page);
-    ASSERT_TRUE(h.form().RadioGroup6.enabled());
+    ASSERT_TRUE(h.form().unitsList.enabled());
     h.TakeMessages();
     const std::map<std::string, std::string> before = Texts(h.form());
 
@@ -561,10 +561,10 @@ class UnitDeclarationCheck : public ::testing::TestWithParam<BadDeclarationCase>
 TEST_P(UnitDeclarationCheck, FailsWhenTheProgramIsBuilt) {
     const BadDeclarationCase& c = GetParam();
     Headless h(form::DecimalStyle::Point(), false);
-    app::TForm1& form = h.form();
+    app::MainWindow& form = h.form();
     app::UnitDeclarations declared;
-    declared.convertedFields = {{&form.Edit136, c.firstOrder}, {&form.Edit138, c.secondOrder}};
-    declared.unitTexts = {{c.textless ? static_cast<form::Control*>(&form.UpDown1) : &form.Edit137, "mils", "um"}};
+    declared.convertedFields = {{&form.manualBaseCopper, c.firstOrder}, {&form.manualPlating, c.secondOrder}};
+    declared.unitTexts = {{c.textless ? static_cast<form::Control*>(&form.temperatureRiseSpin) : &form.manualBaseCopperUnit, "mils", "um"}};
     if (c.fails) EXPECT_THROW(program::DeclaredUnits(form, {declared}), std::logic_error);
     else EXPECT_NO_THROW(program::DeclaredUnits(form, {declared}));
 }

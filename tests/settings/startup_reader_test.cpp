@@ -64,7 +64,7 @@ TEST_P(StartUp, AppliesEveryStepAndFlagsWhatItCouldNotRead) {
     EXPECT_TRUE(form.page(form.currentPage()).groupBox().visible());
     EXPECT_EQ(form.metric(), e.metric);
     EXPECT_EQ(form.RadioGroup4.itemIndex(), e.baseWeight);
-    EXPECT_EQ(form.RadioGroup1.itemIndex(), e.plateWeight);
+    EXPECT_EQ(form.platingList.itemIndex(), e.plateWeight);
     EXPECT_EQ(form.RadioGroup4.items().front(), e.metric ? "9um" : "0.25oz");
     EXPECT_EQ(options.RadioGroup1.itemIndex(), e.ipcVersion);
     EXPECT_EQ(form.programOptions().ipcVersion, e.ipcVersion);

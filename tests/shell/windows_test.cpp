@@ -92,7 +92,7 @@ TEST(Splash, RunsWithinTheStartUpOnlyWhenAsked) {
 class Printing : public ::testing::Test {
 protected:
     void SetUp() override { h.TakeMessages(); }
-    void Print() { h.gestures.Click(h.form().Button2); }
+    void Print() { h.gestures.Click(h.form().printButton); }
     Headless h;
 };
 

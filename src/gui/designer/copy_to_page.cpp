@@ -43,15 +43,15 @@ void Append(std::string& note, const std::string& text) { note += (note.empty() 
 
 // The options panel's fields a designer input may be typed into, named for the question:
 // every page reads them. nullptr for a page's own field.
-const char* BoardCaption(app::TForm1& form, const form::Edit& field) {
-    if (&field == &form.Edit7) return "Er";
-    if (&field == &form.Edit1) return "Temperature rise";
-    if (&field == &form.Edit2) return "Ambient temperature";
+const char* BoardCaption(app::MainWindow& form, const form::Edit& field) {
+    if (&field == &form.substrateEr) return "Er";
+    if (&field == &form.temperatureRise) return "Temperature rise";
+    if (&field == &form.ambientTemperature) return "Ambient temperature";
     return nullptr;
 }
 
 // The page that computes the structure, or nothing.
-std::optional<app::CalculatorPage> PageComputing(const app::TForm1& form, std::string_view structure) {
+std::optional<app::CalculatorPage> PageComputing(const app::MainWindow& form, std::string_view structure) {
     for (int i = 0; i < app::kPageCount; ++i) {
         const auto page = static_cast<app::CalculatorPage>(i);
         if (form.declarations(page).designer.Computes(structure)) return page;
@@ -90,7 +90,7 @@ std::optional<double> SameCopperWeight(std::string_view input, double value, des
     return std::nullopt;
 }
 
-void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
+void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs) {
     if (form.metric() != (inputs.units() == design::Units::Metric)) return;
     try {
         const app::CopperLayers copper = form.CopperThickness();
@@ -100,7 +100,7 @@ void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
         // Manual copper the page cannot read: the designer keeps its own.
     }
     // Er and the temperatures of the options panel, where readable.
-    for (auto [input, field] : {std::pair{"er", &form.Edit7}, std::pair{"rise", &form.Edit1}, std::pair{"ambient", &form.Edit2}}) {
+    for (auto [input, field] : {std::pair{"er", &form.substrateEr}, std::pair{"rise", &form.temperatureRise}, std::pair{"ambient", &form.ambientTemperature}}) {
         double value = 0;
         if (form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
             (input != std::string_view("er") || value >= 1))
@@ -108,7 +108,7 @@ void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
     }
 }
 
-CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs) {
+CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, const design::Inputs& inputs) {
     const design::StructureInfo& structure = inputs.structure();
     const bool metric = inputs.units() == design::Units::Metric;
     if (form.metric() != metric) return {false, "the main window uses the other unit system"};
@@ -131,7 +131,7 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
             const std::string unit = metric ? "mm" : "mils";
             if (form.programOptions().manualCopperWeight) {
                 // Manual copper is typed in micrometres in Metric.
-                form::Edit* field = base ? &form.Edit136 : &form.Edit138;
+                form::Edit* field = base ? &form.manualBaseCopper : &form.manualPlating;
                 const std::string typed = Typed(*field, metric ? value * 1000 : value, form.decimalStyle());
                 if (typed == field->text()) continue;
                 changes.push_back({"Manual " + name + " from " + field->text() + " to " + typed + (metric ? " um" : " mils"),
@@ -140,7 +140,7 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
             }
             const int weight = base ? CopperItem(app::kBaseCopperWeights, value, metric)
                                     : CopperItem(app::kPlatingWeights, value, metric);
-            form::RadioGroup* list = base ? &form.RadioGroup4 : &form.RadioGroup1;
+            form::RadioGroup* list = base ? &form.baseCopperList : &form.platingList;
             if (weight < 0) {
                 Append(cannot, "the " + std::string(base ? "base copper" : "plating") + " list holds no " +
                                    form::FormatGeneral(value, form.decimalStyle()) + " " + unit);
@@ -186,14 +186,14 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
         if (!form.services().messages.Ask(cannotText + "Copy the page's own inputs?")) return {false, "nothing copied"};
     }
 
-    gestures.ClickTab(form.TabControl1, static_cast<int>(*page));
-    gestures.Pick(form.RadioGroup3, StructureItem(declared, inputs));
+    gestures.ClickTab(form.pageTabs, static_cast<int>(*page));
+    gestures.Pick(form.structureList, StructureItem(declared, inputs));
     for (const auto& type : pageInputs) type();
     if (changeBoard)
         for (const BoardChange& change : changes) change.apply();
     if (!cannot.empty()) Append(note, "the board keeps its copper");
     if (!changes.empty() && !changeBoard) Append(note, "the inputs every page shares were left as they were");
-    gestures.Click(form.Button1);
+    gestures.Click(form.solveButton);
     return {true, note};
 }
 

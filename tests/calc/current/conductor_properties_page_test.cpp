@@ -54,10 +54,10 @@ TEST_F(ConductorPage, OneOunceDefaultsGiveTheCrossSectionAndResistance) {
 TEST_F(ConductorPage, InternalLayerDropsThePlatingAndItsControls) {
     h.Select("RadioGroup3", 0);
     EXPECT_EQ(h.caption("Label56"), "1.40 mils");
-    EXPECT_FALSE(h.form().RadioGroup1.enabled());
+    EXPECT_FALSE(h.form().platingList.enabled());
     EXPECT_FALSE(h.form().Edit138.enabled());
     h.Select("RadioGroup3", 1);
-    EXPECT_TRUE(h.form().RadioGroup1.enabled());
+    EXPECT_TRUE(h.form().platingList.enabled());
     EXPECT_EQ(h.caption("Label56"), "2.80 mils");
 }
 
