@@ -11,9 +11,9 @@ using testing_support::Headless;
 
 void SolveCycle(benchmark::State& state) {
     Headless h;
-    app::TForm1& form = h.program.mainWindow();
+    app::MainWindow& form = h.program.mainWindow();
     form.ActivatePage(static_cast<int>(state.range(0)));
-    for (auto _ : state) form.Button1Click();
+    for (auto _ : state) form.RunSolveCycle();
     state.SetLabel(app::kPages[static_cast<size_t>(state.range(0))].tabCaption);
 }
 BENCHMARK(SolveCycle)->DenseRange(0, app::kPageCount - 1);
@@ -21,17 +21,17 @@ BENCHMARK(SolveCycle)->DenseRange(0, app::kPageCount - 1);
 // The conductor impedance page per structure (the coplanar waveguide runs four elliptic integrals).
 void ImpedanceStructureSolve(benchmark::State& state) {
     Headless h;
-    app::TForm1& form = h.program.mainWindow();
+    app::MainWindow& form = h.program.mainWindow();
     form.ActivatePage(static_cast<int>(app::CalculatorPage::ConductorImpedance));
-    form.RadioGroup3.setItemIndex(static_cast<int>(state.range(0)));
-    for (auto _ : state) form.Button1Click();
-    state.SetLabel(form.RadioGroup3.items()[static_cast<size_t>(state.range(0))]);
+    form.structureList.setItemIndex(static_cast<int>(state.range(0)));
+    for (auto _ : state) form.RunSolveCycle();
+    state.SetLabel(form.structureList.items()[static_cast<size_t>(state.range(0))]);
 }
 BENCHMARK(ImpedanceStructureSolve)->DenseRange(0, 5);
 
 void PageActivation(benchmark::State& state) {
     Headless h;
-    app::TForm1& form = h.program.mainWindow();
+    app::MainWindow& form = h.program.mainWindow();
     int page = 0;
     for (auto _ : state) {
         form.ActivatePage(page);

@@ -33,7 +33,7 @@ void TypedValueAndEnter(benchmark::State& state) {
     fakes.InstallSettings(settings::kDefaultValues);
     gui::Desktop desktop(fakes.services(), form::DecimalStyle::Point());
     desktop.Start();
-    desktop.mainView().gestures().ClickTab(desktop.form().TabControl1, typing.page);
+    desktop.mainView().gestures().ClickTab(desktop.form().pageTabs, typing.page);
     QApplication::processEvents();
 
     auto& field = *desktop.form().FindAs<form::Edit>(typing.field);

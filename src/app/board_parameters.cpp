@@ -10,59 +10,59 @@ namespace app {
 
 using form::Color;
 
-void TForm1::CheckTemperatureRise() {
-    double rise = Read(Edit1);
+void MainWindow::CheckTemperatureRise() {
+    double rise = Read(temperatureRise);
     if (rise > 200) {
         ShowMessage("Maximum temperature rise can't be greater than 200C");
-        Edit1.setText("200");
+        temperatureRise.setText("200");
         rise = 200;
     }
     if (rise <= 0) {
         // The message speaks of 0; the reset value is 1.
         ShowMessage("Minimum temperature rise can't be less than 0C");
-        Edit1.setText("1");
+        temperatureRise.setText("1");
         rise = 1;
     }
     board_.temperatureRise = rise;
-    ProgressBar1.setPosition(static_cast<int>(std::trunc(rise)));
-    Label2.setCaption(form::Format("%0.1f", rise * 1.8));  // a difference: no +32
+    temperatureRiseBar.setPosition(static_cast<int>(std::trunc(rise)));
+    temperatureRiseFahrenheit.setCaption(form::Format("%0.1f", rise * 1.8));  // a difference: no +32
 }
 
-void TForm1::CheckAmbientTemperature() {
-    double ambient = Read(Edit2);
+void MainWindow::CheckAmbientTemperature() {
+    double ambient = Read(ambientTemperature);
     if (ambient > 200) {
         ShowMessage("Maximum ambient temperature can't be greater than 200C");
-        Edit2.setText("200");
+        ambientTemperature.setText("200");
         ambient = 200;
     }
-    ProgressBar2.setPosition(static_cast<int>(std::trunc(std::max(ambient, -80.0))));
+    ambientBar.setPosition(static_cast<int>(std::trunc(std::max(ambient, -80.0))));
     if (ambient < -80) {
         ShowMessage("Minimum ambient temperature can't be less than -80C");
-        Edit2.setText("-80");
+        ambientTemperature.setText("-80");
         ambient = -80;
     }
     board_.ambientTemperature = ambient;
-    Label4.setCaption(form::Format("%0.1f", ambient * 1.8 + 32));
+    ambientFahrenheit.setCaption(form::Format("%0.1f", ambient * 1.8 + 32));
 }
 
-void TForm1::UpdateConductorTemperature() {
+void MainWindow::UpdateConductorTemperature() {
     board_.conductorTemperature = board_.ambientTemperature + board_.temperatureRise;
     if (currentPage_ == CalculatorPage::ViaProperties || currentPage_ == CalculatorPage::ConductorProperties) {
-        Label27.setCaption(form::Format("%0.1f", board_.conductorTemperature));
-        Label28.setCaption(form::Format("%0.1f", board_.conductorTemperature * 1.8 + 32));
+        celsius.setCaption(form::Format("%0.1f", board_.conductorTemperature));
+        fahrenheit.setCaption(form::Format("%0.1f", board_.conductorTemperature * 1.8 + 32));
     } else {
-        Label27.setCaption("N/A");
-        Label28.setCaption("N/A");
+        celsius.setCaption("N/A");
+        fahrenheit.setCaption("N/A");
     }
 }
 
-void TForm1::CheckMaterialTemperature() {
+void MainWindow::CheckMaterialTemperature() {
     bool exceeded = false;
-    if (Edit66.text() != "N/A") {
-        const double tg = Read(Edit66);
+    if (substrateTg.text() != "N/A") {
+        const double tg = Read(substrateTg);
         exceeded = board_.ambientTemperature + board_.temperatureRise > tg;
     }
-    StatusBar1.setPanelText(1, exceeded ? "WARNING! Material temperature exceeded!" : "");
+    statusBar.setPanelText(1, exceeded ? "WARNING! Material temperature exceeded!" : "");
     for (form::Edit* field : currentResults_) field->setFontColor(exceeded ? Color::Red : Color::Navy);
 }
 
@@ -71,51 +71,51 @@ double TableThickness(const CopperWeight* table, int size, int item, UnitSystem 
     return units == UnitSystem::Metric ? table[item].mm : table[item].mils;
 }
 
-CopperLayers TForm1::CopperThickness() const {
+CopperLayers MainWindow::CopperThickness() const {
     const UnitSystem units = unitSystem();
     if (!programOptions_.manualCopperWeight) {
         return {TableThickness(kBaseCopperWeights.data(), static_cast<int>(kBaseCopperWeights.size()),
-                               RadioGroup4.itemIndex(), units),
+                               baseCopperList.itemIndex(), units),
                 TableThickness(kPlatingWeights.data(), static_cast<int>(kPlatingWeights.size()),
-                               RadioGroup1.itemIndex(), units)};
+                               platingList.itemIndex(), units)};
     }
     // Manual thicknesses are mils in Imperial and micrometres in Metric.
     const double scale = units == UnitSystem::Metric ? 0.001 : 1.0;
-    const double base = Read(Edit136) * scale;
-    const double plating = Read(Edit138) * scale;
+    const double base = Read(manualBaseCopper) * scale;
+    const double plating = Read(manualPlating) * scale;
     return {base, plating};
 }
 
-void TForm1::ShowTotalCopperThickness(double totalThickness) {
-    if (metric()) Label56.setCaption(form::Format("%3.0f um", totalThickness * 1000));
-    else Label56.setCaption(form::Format("%.2f mils", totalThickness));
+void MainWindow::ShowTotalCopperThickness(double totalThickness) {
+    if (metric()) totalCopper.setCaption(form::Format("%3.0f um", totalThickness * 1000));
+    else totalCopper.setCaption(form::Format("%.2f mils", totalThickness));
 }
 
-void TForm1::SetManualCopperWeight(bool on) {
+void MainWindow::SetManualCopperWeight(bool on) {
     programOptions_.manualCopperWeight = on;
     if (!on) {
-        RadioGroup1.setVisible(true);
-        RadioGroup4.setVisible(true);
-        GroupBox31.setVisible(false);
-        GroupBox32.setVisible(false);
+        platingList.setVisible(true);
+        baseCopperList.setVisible(true);
+        manualBaseCopperBox.setVisible(false);
+        manualPlatingBox.setVisible(false);
         WriteSetting("Manual_Copper_Weight", "0");
         return;
     }
     const int p = currentPageNumber();
     if (p <= 12) {
-        RadioGroup1.setVisible(false);
-        RadioGroup4.setVisible(false);
-        GroupBox31.setVisible(true);
-        GroupBox32.setVisible(true);
-        const int structure = RadioGroup3.itemIndex();
+        platingList.setVisible(false);
+        baseCopperList.setVisible(false);
+        manualBaseCopperBox.setVisible(true);
+        manualPlatingBox.setVisible(true);
+        const int structure = structureList.itemIndex();
         const bool baseEnabled = p == 1 || p == 3 || p == 7 || p == 12;
         const bool platingEnabled = (p == 1 && structure == 1) || (p == 3 && structure == 0) ||
                                     (p == 7 && structure == 0) || p == 12;
-        form::SetEnabled({&GroupBox31, &Edit136, &Edit137}, baseEnabled);
-        form::SetEnabled({&GroupBox32, &Edit138, &Edit139}, platingEnabled);
+        form::SetEnabled({&manualBaseCopperBox, &manualBaseCopper, &manualBaseCopperUnit}, baseEnabled);
+        form::SetEnabled({&manualPlatingBox, &manualPlating, &manualPlatingUnit}, platingEnabled);
         if (metric()) {
-            Edit136.setText("18");
-            Edit138.setText("35");
+            manualBaseCopper.setText("18");
+            manualPlating.setText("35");
         } else {
             WriteManualCopperDefaults();
         }
@@ -123,48 +123,48 @@ void TForm1::SetManualCopperWeight(bool on) {
     WriteSetting("Manual_Copper_Weight", "1");
 }
 
-void TForm1::WriteManualCopperDefaults() {
-    WriteReset(Edit136, "0.7");
-    WriteReset(Edit138, "1.4");
+void MainWindow::WriteManualCopperDefaults() {
+    WriteReset(manualBaseCopper, "0.7");
+    WriteReset(manualPlating, "1.4");
 }
 
-void TForm1::RadioGroup4Click() {
-    WriteSetting("Base_Weight", std::to_string(RadioGroup4.itemIndex()));
-    Button1Click();
+void MainWindow::BaseCopperClicked() {
+    WriteSetting("Base_Weight", std::to_string(baseCopperList.itemIndex()));
+    RunSolveCycle();
 }
 
-void TForm1::RadioGroup1Click() {
-    WriteSetting("Plate_Weight", std::to_string(RadioGroup1.itemIndex()));
-    Button1Click();
+void MainWindow::PlatingClicked() {
+    WriteSetting("Plate_Weight", std::to_string(platingList.itemIndex()));
+    RunSolveCycle();
 }
 
-void TForm1::RadioGroup5Click() { Button1Click(); }
+void MainWindow::PlaneThicknessClicked() { RunSolveCycle(); }
 
 // Clicking into Er or Tg starts a custom material; leaving either empty restores "FR-4 STD".
-void TForm1::Edit7Click() {
-    Edit7.setText("");
-    ComboBox1.setItemIndex(kCustomMaterial);
+void MainWindow::SubstrateErClicked() {
+    substrateEr.setText("");
+    materialList.setItemIndex(kCustomMaterial);
 }
 
-void TForm1::Edit7Exit() {
-    if (!Edit7.text().empty()) return;
-    ComboBox1.setItemIndex(0);
-    WriteDefault(Edit7, "4.6");
+void MainWindow::SubstrateErLeft() {
+    if (!substrateEr.text().empty()) return;
+    materialList.setItemIndex(0);
+    WriteDefault(substrateEr, "4.6");
 }
 
-void TForm1::Edit66Click() {
-    Edit66.setText("");
-    ComboBox1.setItemIndex(kCustomMaterial);
+void MainWindow::SubstrateTgClicked() {
+    substrateTg.setText("");
+    materialList.setItemIndex(kCustomMaterial);
 }
 
-void TForm1::Edit66Exit() {
-    if (!Edit66.text().empty()) return;
-    ComboBox1.setItemIndex(0);
-    Edit66.setText("130");
+void MainWindow::SubstrateTgLeft() {
+    if (!substrateTg.text().empty()) return;
+    materialList.setItemIndex(0);
+    substrateTg.setText("130");
 }
 
-void TForm1::Edit1Exit() { CheckTemperatureRise(); }
-void TForm1::Edit2Exit() { CheckAmbientTemperature(); }
-void TForm1::UpDown2Exit() { CheckAmbientTemperature(); }
+void MainWindow::TemperatureRiseLeft() { CheckTemperatureRise(); }
+void MainWindow::AmbientTemperatureLeft() { CheckAmbientTemperature(); }
+void MainWindow::AmbientSpinLeft() { CheckAmbientTemperature(); }
 
 }  // namespace app

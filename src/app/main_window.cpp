@@ -1,5 +1,7 @@
 #include "app/main_window.hpp"
 
+#include <stdexcept>
+
 #include "app/page_table.hpp"
 #include "form/dispatch.hpp"
 
@@ -8,21 +10,21 @@ namespace app {
 MainFrame::MainFrame(form::Window& w) : window_(w) {
     std::vector<std::string> tabs;
     for (const PageInfo& page : kPages) tabs.emplace_back(page.tabCaption);
-    TabControl1.setTabs(std::move(tabs));
-    StatusBar1.setPanelCount(2);
-    Label301.setCaption("Registry Error!");
-    Label301.setFontColor(form::Color::Red);
-    Label301.setHint("Registry error detected, click to reinstall the keys.");
-    Label301.setVisible(false);
-    Label165.setCaption("Label165");
-    Label165.setVisible(false);
+    pageTabs.setTabs(std::move(tabs));
+    statusBar.setPanelCount(2);
+    registryError.setCaption("Registry Error!");
+    registryError.setFontColor(form::Color::Red);
+    registryError.setHint("Registry error detected, click to reinstall the keys.");
+    registryError.setVisible(false);
+    decimalStyleFlag.setCaption("Label165");
+    decimalStyleFlag.setVisible(false);
 }
 
-TForm1::TForm1(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage)
+MainWindow::MainWindow(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage)
     : Window("TForm1"),
       MainFrame(static_cast<form::Window&>(*this)),
-      OptionsPanel(static_cast<form::Window&>(*this), &Panel1),
-      InformationPanel(static_cast<form::Window&>(*this), &Panel1),
+      OptionsPanel(static_cast<form::Window&>(*this), &pagePanel),
+      InformationPanel(static_cast<form::Window&>(*this), &pagePanel),
       services_(services),
       decimalStyle_(std::move(decimalStyle)) {
     setCaption(std::string("Torvyn PCB Design, Inc. - Kalvex V7.08 - ") + kMakerAddress);
@@ -31,71 +33,73 @@ TForm1::TForm1(form::Services services, form::DecimalStyle decimalStyle, const P
     // them like every other length (a point text would not read with a comma).
     WriteManualCopperDefaults();
     for (size_t i = 0; i < kPageCount; ++i) {
-        const auto id = static_cast<CalculatorPage>(i);
-        pages_[i] = createPage ? createPage(*this, id) : nullptr;
-        built_[i] = pages_[i] != nullptr;
-        if (!pages_[i]) pages_[i] = std::make_unique<Page>(*this, id);
+        pages_[i] = createPage(*this, static_cast<CalculatorPage>(i));
+        if (!pages_[i]) throw std::logic_error("no model for page " + std::to_string(i));
     }
+    for (size_t i = 0; i < kPageCount; ++i) declarations_[i] = pages_[i]->Declarations();
     WireOptions();
-    for (int i = 0; i < kPageCount; ++i) RegisterCommand(kPages[static_cast<size_t>(i)].menuHandler, [this, i] { ActivatePage(i); });
+    for (int i = 0; i < kPageCount; ++i)
+        RegisterCommand(kPages[static_cast<size_t>(i)].menuHandler, [this, i] { ActivatePage(i); });
     RegisterCommand("Exit1Click", [this] { RequestExit(); });
     RegisterCommand("Exit3Click", [this] { RequestExit(); });
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-void TForm1::setDecimalStyle(form::DecimalStyle style) {
+void MainWindow::setDecimalStyle(form::DecimalStyle style) {
     decimalStyle_ = std::move(style);
     // The hidden label keeps "0" or "1"; another separator leaves its initial text.
-    if (decimalStyle_.isPoint()) Label165.setCaption("0");
-    else if (decimalStyle_.isComma()) Label165.setCaption("1");
+    if (decimalStyle_.isPoint()) decimalStyleFlag.setCaption("0");
+    else if (decimalStyle_.isComma()) decimalStyleFlag.setCaption("1");
 }
 
-void TForm1::WireOptions() {
-    TabControl1.onChange = [this] { TabControl1Change(); };
-    Button1.onClick = [this] { Button1Click(); };
-    RadioGroup3.onClick = [this] { RadioGroup3Click(); };
-    RadioGroup4.onClick = [this] { RadioGroup4Click(); };
-    RadioGroup1.onClick = [this] { RadioGroup1Click(); };
-    RadioGroup5.onClick = [this] { RadioGroup5Click(); };
-    RadioGroup6.onClick = [this] { RadioGroup6Click(); };
-    ComboBox1.onChange = [this] { ComboBox1Change(); };
-    Edit7.onClick = [this] { Edit7Click(); };
-    Edit7.onExit = [this] { Edit7Exit(); };
-    Edit66.onClick = [this] { Edit66Click(); };
-    Edit66.onExit = [this] { Edit66Exit(); };
-    Edit1.onExit = [this] { Edit1Exit(); };
-    Edit2.onExit = [this] { Edit2Exit(); };
-    UpDown2.onExit = [this] { UpDown2Exit(); };
-    for (form::Edit* field : {&Edit1, &Edit2, &Edit7, &Edit66, &Edit136, &Edit138, &Edit227}) SolveOnEnter(*field);
-    for (form::UpDown* spinner : {&UpDown1, &UpDown2, &UpDown6}) {
-        spinner->onChanging = [this] { Button1Click(); };
-        spinner->onClick = [this] { Button1Click(); };
+void MainWindow::WireOptions() {
+    pageTabs.onChange = [this] { PageTabChanged(); };
+    solveButton.onClick = [this] { RunSolveCycle(); };
+    structureList.onClick = [this] { StructureClicked(); };
+    baseCopperList.onClick = [this] { BaseCopperClicked(); };
+    platingList.onClick = [this] { PlatingClicked(); };
+    planeThicknessList.onClick = [this] { PlaneThicknessClicked(); };
+    unitsList.onClick = [this] { SwitchUnitSystem(); };
+    materialList.onChange = [this] { MaterialChanged(); };
+    substrateEr.onClick = [this] { SubstrateErClicked(); };
+    substrateEr.onExit = [this] { SubstrateErLeft(); };
+    substrateTg.onClick = [this] { SubstrateTgClicked(); };
+    substrateTg.onExit = [this] { SubstrateTgLeft(); };
+    temperatureRise.onExit = [this] { TemperatureRiseLeft(); };
+    ambientTemperature.onExit = [this] { AmbientTemperatureLeft(); };
+    ambientSpin.onExit = [this] { AmbientSpinLeft(); };
+    for (form::Edit* field : {&temperatureRise, &ambientTemperature, &substrateEr, &substrateTg, &manualBaseCopper,
+                              &manualPlating, &viaCount})
+        SolveOnEnter(*field);
+    for (form::UpDown* spinner : {&temperatureRiseSpin, &ambientSpin, &viaCountSpin}) {
+        spinner->onChanging = [this] { RunSolveCycle(); };
+        spinner->onClick = [this] { RunSolveCycle(); };
     }
 }
 
-void TForm1::SolveOnEnter(form::Edit& field) {
+void MainWindow::SolveOnEnter(form::Edit& field) {
     field.onKeyDown = [this](int key) { KeyDownSolve(key); };
 }
 
-UnitSystem TForm1::unitSystem() const {
-    return RadioGroup6.itemIndex() == 1 ? UnitSystem::Metric : UnitSystem::Imperial;
+UnitSystem MainWindow::unitSystem() const {
+    return unitsList.itemIndex() == 1 ? UnitSystem::Metric : UnitSystem::Imperial;
 }
 
-void TForm1::Dispatch(const form::Handler& handler) { form::Dispatch(services_.messages, handler); }
+void MainWindow::Dispatch(const form::Handler& handler) { form::Dispatch(services_.messages, handler); }
 
-double TForm1::Read(const form::Edit& field) const { return form::ReadNumber(field.text(), decimalStyle_); }
+double MainWindow::Read(const form::Edit& field) const { return form::ReadNumber(field.text(), decimalStyle_); }
 
-void TForm1::WriteDefault(form::Edit& field, std::string_view pointText) {
+void MainWindow::WriteDefault(form::Edit& field, std::string_view pointText) {
     if (decimalStyle_.kind() == form::DecimalStyle::Kind::Other) return;
     field.setText(decimalStyle_.Spell(pointText));
 }
 
-void TForm1::WriteReset(form::Edit& field, std::string_view pointText) {
+void MainWindow::WriteReset(form::Edit& field, std::string_view pointText) {
     field.setText(decimalStyle_.Spell(pointText));
 }
 
-void TForm1::WriteSetting(const std::string& name, const std::string& value) {
+void MainWindow::WriteSetting(const std::string& name, const std::string& value) {
     form::SettingsStore& store = services_.settings;
     if (store.OpenOrCreate()) settingsCopy_[name] = value;
     const bool written = store.Write(name, settingsCopy_[name]);
@@ -105,13 +109,13 @@ void TForm1::WriteSetting(const std::string& name, const std::string& value) {
     ShowMessage("Failed to set data for '" + name + "'");
 }
 
-void TForm1::RegisterCommand(std::string handler, form::Handler command) {
+void MainWindow::RegisterCommand(std::string handler, form::Handler command) {
     commands_[std::move(handler)] = std::move(command);
 }
 
-bool TForm1::HasCommand(std::string_view handler) const { return commands_.find(handler) != commands_.end(); }
+bool MainWindow::HasCommand(std::string_view handler) const { return commands_.find(handler) != commands_.end(); }
 
-bool TForm1::RunCommand(std::string_view handler) {
+bool MainWindow::RunCommand(std::string_view handler) {
     const auto it = commands_.find(handler);
     if (it == commands_.end()) return false;
     Dispatch(it->second);

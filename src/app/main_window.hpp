@@ -12,6 +12,7 @@
 #include "app/copper_thickness.hpp"
 #include "app/options_panel.hpp"
 #include "app/page.hpp"
+#include "app/page_declarations.hpp"
 #include "form/decimal.hpp"
 #include "form/declare.hpp"
 #include "form/services.hpp"
@@ -26,11 +27,11 @@ inline constexpr const char* kMakerAddress = "www.torvynpcb.com";
 struct MainFrame {
     explicit MainFrame(form::Window& w);
     form::Window& window_;
-    KX_TOP_CONTROL_ID(form::TabControl, TabControl1);
-    KX_CONTROL_ID(form::Panel, Panel1, TabControl1);
-    KX_TOP_CONTROL_ID(form::StatusBar, StatusBar1);
-    KX_CONTROL_ID(form::Label, Label301, Panel1);  // "Registry Error!"
-    KX_CONTROL_ID(form::Label, Label165, Panel1);  // the user's decimal style, "0" point or "1" comma
+    KX_TOP_CONTROL(form::TabControl, pageTabs, "TabControl1");
+    KX_CONTROL(form::Panel, pagePanel, "Panel1", pageTabs);
+    KX_TOP_CONTROL(form::StatusBar, statusBar, "StatusBar1");
+    KX_CONTROL(form::Label, registryError, "Label301", pagePanel);
+    KX_CONTROL(form::Label, decimalStyleFlag, "Label165", pagePanel);
 };
 
 // The choices of the Program Options dialog that the main window's pages follow.
@@ -52,15 +53,15 @@ struct ProgramOptions {
 
 class UnitSwitchPages;
 
-// Builds the model of one calculator page, or gives nullptr for a page not built yet, which
-// keeps a bare group box. The program supplies it; the main window names no page type.
-using PageFactory = std::function<std::unique_ptr<Page>(TForm1& form, CalculatorPage id)>;
+// Builds the model of one calculator page. The program supplies it; the main window names no
+// page type.
+using PageFactory = std::function<std::unique_ptr<Page>(MainWindow& form, CalculatorPage id)>;
 
 // The main window model: all shared state of the program lives in its controls.
-class TForm1 : public form::Window, public MainFrame, public OptionsPanel, public InformationPanel {
+class MainWindow : public form::Window, public MainFrame, public OptionsPanel, public InformationPanel {
 public:
-    TForm1(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage);
-    ~TForm1() override;
+    MainWindow(form::Services services, form::DecimalStyle decimalStyle, const PageFactory& createPage);
+    ~MainWindow() override;
 
     // --- services and conventions -------------------------------------------------------
     form::Services& services() { return services_; }
@@ -87,16 +88,18 @@ public:
     int currentPageNumber() const { return static_cast<int>(currentPage_); }
     Page& page(CalculatorPage id) { return *pages_[static_cast<size_t>(id)]; }
     template <typename T> T& pageAs(CalculatorPage id) { return dynamic_cast<T&>(page(id)); }
-    // Whether the page has its model, rather than a bare group box.
-    bool pageBuilt(CalculatorPage id) const { return built_[static_cast<size_t>(id)]; }
+    // What the page declared when the window was built.
+    const PageDeclarations& declarations(CalculatorPage id) const { return declarations_[static_cast<size_t>(id)]; }
     UnitSystem unitSystem() const;
     bool metric() const { return unitSystem() == UnitSystem::Metric; }
 
-    void Button1Click();          // the solve cycle
+    // Checks the board inputs and solves the current page ("Solve!", and every change that
+    // solves).
+    void RunSolveCycle();
     void ActivatePage(int page);  // menu commands, tabs and start-up
-    void TabControl1Change();
-    void RadioGroup3Click();
-    void KeyDownSolve(int key) { if (key == 13) Button1Click(); }
+    void PageTabChanged();
+    void StructureClicked();
+    void KeyDownSolve(int key) { if (key == 13) RunSolveCycle(); }
     // Wires a field's Enter key to the solve cycle.
     void SolveOnEnter(form::Edit& field);
 
@@ -107,30 +110,31 @@ public:
     void UpdateConductorTemperature();
     void CheckMaterialTemperature();
     CopperLayers CopperThickness() const;
-    // "%.2f mils" / "%3.0f um" of base + plating into `Label56`.
+    // "%.2f mils" / "%3.0f um" of base + plating into `totalCopper`.
     void ShowTotalCopperThickness(double totalThickness);
     void SetManualCopperWeight(bool on);
     // The manual copper fields' Imperial defaults ("0.7" and "1.4" mils) in the user's spelling,
     // whatever the separator: every solve with manual copper and the unit switch read them back.
     void WriteManualCopperDefaults();
-    void RadioGroup4Click();
-    void RadioGroup1Click();
-    void RadioGroup5Click();
-    void Edit7Click();
-    void Edit7Exit();
-    void Edit66Click();
-    void Edit66Exit();
-    void Edit1Exit();
-    void Edit2Exit();
-    void UpDown2Exit();
+    void BaseCopperClicked();
+    void PlatingClicked();
+    void PlaneThicknessClicked();
+    // Clicking into Er or Tg starts a custom material; leaving either empty restores "FR-4 STD".
+    void SubstrateErClicked();
+    void SubstrateErLeft();
+    void SubstrateTgClicked();
+    void SubstrateTgLeft();
+    void TemperatureRiseLeft();
+    void AmbientTemperatureLeft();
+    void AmbientSpinLeft();
     // The unit system switch: converts typed lengths, unit texts and copper lists, then solves.
-    void RadioGroup6Click();
+    void SwitchUnitSystem();
     // The pages' side of the switch, supplied by the program; without it the switch only
     // rebuilds the copper lists.
     void SetUnitSwitchPages(UnitSwitchPages* pages) { unitSwitchPages_ = pages; }
 
     // --- substrate material -------------------------------------------------------------
-    void ComboBox1Change();
+    void MaterialChanged();
     double materialCurrentFactor() const { return materialCurrentFactor_; }
 
     // --- Program Options state ----------------------------------------------------------
@@ -151,13 +155,15 @@ public:
 
 private:
     void WireOptions();
-    void ApplyActivationTables(int page);
-    void RebuildStructureList(int page);
+    void ShowInformationFor(const Activation& activation);
+    void FrameStructureList(const StructureList& list);
+    void EnableSharedInputs(const SharedInputs& enables);
+    void RebuildStructureList(const StructureList& list);
 
     form::Services services_;
     form::DecimalStyle decimalStyle_;
     std::array<std::unique_ptr<Page>, kPageCount> pages_;
-    std::array<bool, kPageCount> built_{};
+    std::array<PageDeclarations, kPageCount> declarations_;
     UnitSwitchPages* unitSwitchPages_ = nullptr;
     CalculatorPage currentPage_ = CalculatorPage::ViaProperties;
     BoardParameters board_;

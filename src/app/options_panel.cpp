@@ -29,88 +29,97 @@ void TemperatureBox(form::GroupBox& box, std::string caption, form::Edit& field,
 }  // namespace
 
 OptionsPanel::OptionsPanel(form::Window& w, form::Control* panel1) : window_(w), panel1_(panel1) {
-    GroupBox2.setCaption(" Options  ");
+    optionsBox.setCaption(" Options  ");
 
-    RadioGroup6.setCaption(" Units ");
-    RadioGroup6.setItems({"Imperial", "Metric"});
-    RadioGroup6.setItemIndex(0);
-    RadioGroup6.setHint("Switch between imperial units and metric units.");
+    unitsList.setCaption(" Units ");
+    unitsList.setItems({"Imperial", "Metric"});
+    unitsList.setItemIndex(0);
+    unitsList.setHint("Switch between imperial units and metric units.");
 
-    RadioGroup4.setCaption(" Base Copper Weight ");
-    RadioGroup4.setItems(CopperCaptions(kBaseCopperWeights, false));
-    RadioGroup4.setItemIndex(1);
-    RadioGroup4.setHint("Select the base weight of the copper clad on the PCB.");
+    baseCopperList.setCaption(" Base Copper Weight ");
+    baseCopperList.setItems(CopperCaptions(kBaseCopperWeights, false));
+    baseCopperList.setItemIndex(1);
+    baseCopperList.setHint("Select the base weight of the copper clad on the PCB.");
 
-    RadioGroup1.setCaption(" Plating Thickness ");
-    RadioGroup1.setItems(CopperCaptions(kPlatingWeights, false));
-    RadioGroup1.setItemIndex(2);
-    RadioGroup1.setHint("Select the plating thickness for external layers.");
-    RadioGroup1.setEnabled(false);
+    platingList.setCaption(" Plating Thickness ");
+    platingList.setItems(CopperCaptions(kPlatingWeights, false));
+    platingList.setItemIndex(2);
+    platingList.setHint("Select the plating thickness for external layers.");
+    platingList.setEnabled(false);
 
-    RadioGroup5.setCaption(" Plane Thickness ");
-    RadioGroup5.setItems({"0.5oz / 1oz", "2oz"});
-    RadioGroup5.setItemIndex(0);
-    RadioGroup5.setHint("Select between a 1oz and a 2oz plane.");
-    RadioGroup5.setEnabled(false);
+    planeThicknessList.setCaption(" Plane Thickness ");
+    planeThicknessList.setItems({"0.5oz / 1oz", "2oz"});
+    planeThicknessList.setItemIndex(0);
+    planeThicknessList.setHint("Select between a 1oz and a 2oz plane.");
+    planeThicknessList.setEnabled(false);
 
-    RadioGroup3.setCaption(" Conductor Layer ");
-    RadioGroup3.setItems({"Internal Layer", "External Layer"});
-    RadioGroup3.setBounds({0, kShortListTop, 0, kShortListHeight});
+    structureList.setCaption(" Conductor Layer ");
+    structureList.setItems({"Internal Layer", "External Layer"});
+    structureList.setBounds({0, kShortListTop, 0, kShortListHeight});
 
-    GroupBox31.setCaption(" Base Copper Weight ");
-    GroupBox31.setVisible(false);
-    InputField(Edit136, "0.7", "Enter copper weight manually.");
-    UnitBox(Edit137, "mils");
-    GroupBox32.setCaption(" Plating Thickness ");
-    GroupBox32.setVisible(false);
-    InputField(Edit138, "1.4", "Enter plating thickness weight manually.");
-    UnitBox(Edit139, "mils");
+    manualBaseCopperBox.setCaption(" Base Copper Weight ");
+    manualBaseCopperBox.setVisible(false);
+    InputField(manualBaseCopper, "0.7", "Enter copper weight manually.");
+    UnitBox(manualBaseCopperUnit, "mils");
+    manualPlatingBox.setCaption(" Plating Thickness ");
+    manualPlatingBox.setVisible(false);
+    InputField(manualPlating, "1.4", "Enter plating thickness weight manually.");
+    UnitBox(manualPlatingUnit, "mils");
 
-    GroupBox9.setCaption(" Substrate Options ");
-    Label35.setCaption("Material Selection");
+    substrateBox.setCaption(" Substrate Options ");
+    materialCaption.setCaption("Material Selection");
     std::vector<std::string> materials;
     for (const Material& m : kMaterials) materials.emplace_back(m.name);
     materials.emplace_back("Custom");
-    ComboBox1.setItems(std::move(materials));
-    ComboBox1.setItemIndex(0);
-    ComboBox1.setHint("Select the PCB substrate.");
-    ComboBox1.setFontColor(Color::Navy);
-    Label36.setCaption("Er");
-    InputField(Edit7, "4.6", "Enter the dielectric constant (Er) of the substrate.");
-    Label9.setCaption("Tg (\u00B0C)");
-    InputField(Edit66, "130", "Enter the glass transition temperature (Tg) of the substrate.");
+    materialList.setItems(std::move(materials));
+    materialList.setItemIndex(0);
+    materialList.setHint("Select the PCB substrate.");
+    materialList.setFontColor(Color::Navy);
+    substrateErCaption.setCaption("Er");
+    InputField(substrateEr, "4.6", "Enter the dielectric constant (Er) of the substrate.");
+    substrateTgCaption.setCaption("Tg (\u00B0C)");
+    InputField(substrateTg, "130", "Enter the glass transition temperature (Tg) of the substrate.");
 
-    TemperatureBox(GroupBox3, " Temp Rise (\u00B0C) ", Edit1, "20",
-                   "Enter the allowed temperature rise of the conductor above ambient.", UpDown1, Label1, Label2,
-                   "36.0", ProgressBar1, 20);
-    TemperatureBox(GroupBox4, " Ambient Temp (\u00B0C) ", Edit2, "22", "Enter the ambient temperature.", UpDown2,
-                   Label3, Label4, "71.6", ProgressBar2, 22);
+    TemperatureBox(temperatureRiseBox, " Temp Rise (\u00B0C) ", temperatureRise, "20",
+                   "Enter the allowed temperature rise of the conductor above ambient.", temperatureRiseSpin,
+                   temperatureRiseFahrenheitCaption, temperatureRiseFahrenheit, "36.0", temperatureRiseBar, 20);
+    TemperatureBox(ambientBox, " Ambient Temp (\u00B0C) ", ambientTemperature, "22", "Enter the ambient temperature.",
+                   ambientSpin, ambientFahrenheitCaption, ambientFahrenheit, "71.6", ambientBar, 22);
 
-    Button1.setCaption("Solve!");
-    Button1.setHint("Solve using the given inputs.");
-    Button2.setCaption("Print");
-    Button2.setHint("Print this form.");
-    Label29.setCaption("Printing...");
-    Label29.setVisible(false);
-    ProgressBar3.setVisible(false);
+    solveButton.setCaption("Solve!");
+    solveButton.setHint("Solve using the given inputs.");
+    printButton.setCaption("Print");
+    printButton.setHint("Print this form.");
+    printingCaption.setCaption("Printing...");
+    printingCaption.setVisible(false);
+    printProgress.setVisible(false);
+}
+
+UnitDeclarations OptionsPanel::DeclaredUnits() {
+    return {
+        .convertedFields = {{&manualBaseCopper, 70, UnitConversion::ThinLength},
+                            {&manualPlating, 80, UnitConversion::ThinLength}},
+        .unitTexts = {{&manualBaseCopperUnit, "mils", "um"}, {&manualPlatingUnit, "mils", "um"}},
+    };
 }
 
 InformationPanel::InformationPanel(form::Window& w, form::Control* panel1) : window_(w), panel1_(panel1) {
-    GroupBox30.setCaption(" Information ");
-    Label55.setCaption("Total Copper Thickness");
-    Label106.setCaption("Via Thermal Resistance");
-    Label284.setCaption("Via Count:");
+    informationBox.setCaption(" Information ");
+    totalCopperCaption.setCaption("Total Copper Thickness");
+    viaThermalResistanceCaption.setCaption("Via Thermal Resistance");
+    viaCountCaption.setCaption("Via Count:");
     // No typing limit: a count above 999 is typed in full and the via page resets it with its message.
-    InputField(Edit227, "10", "Enter the number of vias.", 0);
-    UpDown6.setHint(Edit227.hint());
-    Label41.setCaption("Via Voltage Drop");
-    Label319.setCaption("Series Current");
-    Label319.setVisible(false);
-    Label320.setVisible(false);
-    Label23.setCaption("Via Temperature");
-    Label24.setCaption("Temp in (\u00B0C) =");
-    Label26.setCaption("Temp in (\u00B0F) =");
-    for (form::Label* value : {&Label56, &Label110, &Label285, &Label72, &Label320, &Label27, &Label28}) {
+    InputField(viaCount, "10", "Enter the number of vias.", 0);
+    viaCountSpin.setHint(viaCount.hint());
+    viaVoltageDropCaption.setCaption("Via Voltage Drop");
+    seriesCurrentCaption.setCaption("Series Current");
+    seriesCurrentCaption.setVisible(false);
+    seriesCurrent.setVisible(false);
+    temperatureCaption.setCaption("Via Temperature");
+    celsiusCaption.setCaption("Temp in (\u00B0C) =");
+    fahrenheitCaption.setCaption("Temp in (\u00B0F) =");
+    for (form::Label* value : {&totalCopper, &viaThermalResistance, &viaThermalResistancePerVia, &viaVoltageDrop,
+                               &seriesCurrent, &celsius, &fahrenheit}) {
         value->setCaption("N/A");
         value->setFontColor(Color::Navy);
     }

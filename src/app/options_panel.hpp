@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/page_declarations.hpp"
 #include "form/control.hpp"
 #include "form/declare.hpp"
 
@@ -9,45 +10,48 @@ namespace app {
 // units and the "Solve!" / "Print" buttons.
 struct OptionsPanel {
     OptionsPanel(form::Window& w, form::Control* panel1);
+    // The manual copper thicknesses and their unit boxes, for the unit switch.
+    UnitDeclarations DeclaredUnits();
+
     form::Window& window_;
     form::Control* panel1_;
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox2, *panel1_);
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup6, GroupBox2);  // units
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup4, GroupBox2);  // base copper weight
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup1, GroupBox2);  // plating thickness
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup5, GroupBox2);  // plane thickness
-    KX_CONTROL_ID(form::RadioGroup, RadioGroup3, GroupBox2);  // structure list, rebuilt per page
-    KX_CONTROL_ID(form::GroupBox, GroupBox31, GroupBox2);     // manual base copper
-    KX_CONTROL_ID(form::Edit, Edit136, GroupBox31);
-    KX_CONTROL_ID(form::Edit, Edit137, GroupBox31);
-    KX_CONTROL_ID(form::GroupBox, GroupBox32, GroupBox2);     // manual plating
-    KX_CONTROL_ID(form::Edit, Edit138, GroupBox32);
-    KX_CONTROL_ID(form::Edit, Edit139, GroupBox32);
-    KX_CONTROL_ID(form::GroupBox, GroupBox9, GroupBox2);      // substrate
-    KX_CONTROL_ID(form::Label, Label35, GroupBox9);
-    KX_CONTROL_ID(form::ComboBox, ComboBox1, GroupBox9);
-    KX_CONTROL_ID(form::Label, Label36, GroupBox9);
-    KX_CONTROL_ID(form::Edit, Edit7, GroupBox9);              // Er
-    KX_CONTROL_ID(form::Label, Label9, GroupBox9);
-    KX_CONTROL_ID(form::Edit, Edit66, GroupBox9);             // Tg
-    KX_CONTROL_ID(form::GroupBox, GroupBox3, GroupBox2);      // temperature rise
-    KX_CONTROL_ID(form::Edit, Edit1, GroupBox3);
-    KX_CONTROL_ID(form::UpDown, UpDown1, GroupBox3, &Edit1, 0, 300, 20);
-    KX_CONTROL_ID(form::ProgressBar, ProgressBar1, GroupBox3, 0, 200);
-    KX_CONTROL_ID(form::Label, Label1, GroupBox3);
-    KX_CONTROL_ID(form::Label, Label2, GroupBox3);
-    KX_CONTROL_ID(form::GroupBox, GroupBox4, GroupBox2);      // ambient temperature
-    KX_CONTROL_ID(form::Edit, Edit2, GroupBox4);
-    KX_CONTROL_ID(form::UpDown, UpDown2, GroupBox4, &Edit2, -81, 300, 22);
-    KX_CONTROL_ID(form::ProgressBar, ProgressBar2, GroupBox4, -80, 200);
-    KX_CONTROL_ID(form::Label, Label3, GroupBox4);
-    KX_CONTROL_ID(form::Label, Label4, GroupBox4);
-    KX_CONTROL_ID(form::Panel, Panel2, GroupBox2);
-    KX_CONTROL_ID(form::Button, Button1, Panel2);          // "Solve!"
-    KX_CONTROL_ID(form::Button, Button2, Panel2);          // "Print"
-    KX_CONTROL_ID(form::Label, Label29, Panel2);
-    KX_CONTROL_ID(form::ProgressBar, ProgressBar3, Panel2, 0, 100);
+    KX_CONTROL(form::GroupBox, optionsBox, "GroupBox2", *panel1_);
+    KX_CONTROL(form::RadioGroup, unitsList, "RadioGroup6", optionsBox);
+    KX_CONTROL(form::RadioGroup, baseCopperList, "RadioGroup4", optionsBox);
+    KX_CONTROL(form::RadioGroup, platingList, "RadioGroup1", optionsBox);
+    KX_CONTROL(form::RadioGroup, planeThicknessList, "RadioGroup5", optionsBox);
+    KX_CONTROL(form::RadioGroup, structureList, "RadioGroup3", optionsBox);
+    KX_CONTROL(form::GroupBox, manualBaseCopperBox, "GroupBox31", optionsBox);
+    KX_CONTROL(form::Edit, manualBaseCopper, "Edit136", manualBaseCopperBox);
+    KX_CONTROL(form::Edit, manualBaseCopperUnit, "Edit137", manualBaseCopperBox);
+    KX_CONTROL(form::GroupBox, manualPlatingBox, "GroupBox32", optionsBox);
+    KX_CONTROL(form::Edit, manualPlating, "Edit138", manualPlatingBox);
+    KX_CONTROL(form::Edit, manualPlatingUnit, "Edit139", manualPlatingBox);
+    KX_CONTROL(form::GroupBox, substrateBox, "GroupBox9", optionsBox);
+    KX_CONTROL(form::Label, materialCaption, "Label35", substrateBox);
+    KX_CONTROL(form::ComboBox, materialList, "ComboBox1", substrateBox);
+    KX_CONTROL(form::Label, substrateErCaption, "Label36", substrateBox);
+    KX_CONTROL(form::Edit, substrateEr, "Edit7", substrateBox);
+    KX_CONTROL(form::Label, substrateTgCaption, "Label9", substrateBox);
+    KX_CONTROL(form::Edit, substrateTg, "Edit66", substrateBox);
+    KX_CONTROL(form::GroupBox, temperatureRiseBox, "GroupBox3", optionsBox);
+    KX_CONTROL(form::Edit, temperatureRise, "Edit1", temperatureRiseBox);
+    KX_CONTROL(form::UpDown, temperatureRiseSpin, "UpDown1", temperatureRiseBox, &temperatureRise, 0, 300, 20);
+    KX_CONTROL(form::ProgressBar, temperatureRiseBar, "ProgressBar1", temperatureRiseBox, 0, 200);
+    KX_CONTROL(form::Label, temperatureRiseFahrenheitCaption, "Label1", temperatureRiseBox);
+    KX_CONTROL(form::Label, temperatureRiseFahrenheit, "Label2", temperatureRiseBox);
+    KX_CONTROL(form::GroupBox, ambientBox, "GroupBox4", optionsBox);
+    KX_CONTROL(form::Edit, ambientTemperature, "Edit2", ambientBox);
+    KX_CONTROL(form::UpDown, ambientSpin, "UpDown2", ambientBox, &ambientTemperature, -81, 300, 22);
+    KX_CONTROL(form::ProgressBar, ambientBar, "ProgressBar2", ambientBox, -80, 200);
+    KX_CONTROL(form::Label, ambientFahrenheitCaption, "Label3", ambientBox);
+    KX_CONTROL(form::Label, ambientFahrenheit, "Label4", ambientBox);
+    KX_CONTROL(form::Panel, buttonPanel, "Panel2", optionsBox);
+    KX_CONTROL(form::Button, solveButton, "Button1", buttonPanel);
+    KX_CONTROL(form::Button, printButton, "Button2", buttonPanel);
+    KX_CONTROL(form::Label, printingCaption, "Label29", buttonPanel);
+    KX_CONTROL(form::ProgressBar, printProgress, "ProgressBar3", buttonPanel, 0, 100);
 };
 
 // The shared display area below the options.
@@ -56,19 +60,25 @@ struct InformationPanel {
     form::Window& window_;
     form::Control* panel1_;
 
-    KX_CONTROL_ID(form::GroupBox, GroupBox30, *panel1_);
+    KX_CONTROL(form::GroupBox, informationBox, "GroupBox30", *panel1_);
     // Caption and value labels, side by side.
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label55, Label56);    // total copper thickness
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label106, Label110);  // via thermal resistance
-    KX_CONTROL_ID(form::Label, Label284, GroupBox30);             // via count
-    KX_CONTROL_ID(form::Edit, Edit227, GroupBox30);
-    KX_CONTROL_ID(form::UpDown, UpDown6, GroupBox30, &Edit227, 1, 999, 10);
-    KX_CONTROL_ID(form::Label, Label285, GroupBox30);
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label41, Label72);    // via voltage drop
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label319, Label320);  // series current
-    KX_CONTROL_ID(form::Label, Label23, GroupBox30);              // via temperature
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label24, Label27);    // in degrees C
-    KX_CONTROLS_ID(form::Label, GroupBox30, Label26, Label28);    // in degrees F
+    KX_CONTROL(form::Label, totalCopperCaption, "Label55", informationBox);
+    KX_CONTROL(form::Label, totalCopper, "Label56", informationBox);
+    KX_CONTROL(form::Label, viaThermalResistanceCaption, "Label106", informationBox);
+    KX_CONTROL(form::Label, viaThermalResistance, "Label110", informationBox);
+    KX_CONTROL(form::Label, viaCountCaption, "Label284", informationBox);
+    KX_CONTROL(form::Edit, viaCount, "Edit227", informationBox);
+    KX_CONTROL(form::UpDown, viaCountSpin, "UpDown6", informationBox, &viaCount, 1, 999, 10);
+    KX_CONTROL(form::Label, viaThermalResistancePerVia, "Label285", informationBox);
+    KX_CONTROL(form::Label, viaVoltageDropCaption, "Label41", informationBox);
+    KX_CONTROL(form::Label, viaVoltageDrop, "Label72", informationBox);
+    KX_CONTROL(form::Label, seriesCurrentCaption, "Label319", informationBox);
+    KX_CONTROL(form::Label, seriesCurrent, "Label320", informationBox);
+    KX_CONTROL(form::Label, temperatureCaption, "Label23", informationBox);
+    KX_CONTROL(form::Label, celsiusCaption, "Label24", informationBox);
+    KX_CONTROL(form::Label, celsius, "Label27", informationBox);
+    KX_CONTROL(form::Label, fahrenheitCaption, "Label26", informationBox);
+    KX_CONTROL(form::Label, fahrenheit, "Label28", informationBox);
 };
 
 }  // namespace app

@@ -5,17 +5,17 @@
 
 namespace app {
 
-Page::Page(TForm1& form, CalculatorPage id)
+Page::Page(MainWindow& form, CalculatorPage id)
     : form_(form), window_(form), id_(id),
-      groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.Panel1) {
+      groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.pagePanel) {
     groupBox_.setCaption(kPages[static_cast<size_t>(id)].groupBoxCaption);
     groupBox_.setVisible(id == CalculatorPage::ViaProperties);
 }
 
 void Page::ModeChanged() {
     if (form_.currentPage() != id_) return;
-    form_.RadioGroup6.setEnabled(UnitSwitchEnabled());
-    form_.Button1.setEnabled(SolveButtonEnabled());
+    form_.unitsList.setEnabled(UnitSwitchEnabled());
+    form_.solveButton.setEnabled(SolveButtonEnabled());
 }
 
 }  // namespace app

@@ -4,12 +4,13 @@
 #include <string>
 
 #include "app/calculator_page.hpp"
+#include "app/page_declarations.hpp"
 #include "form/control.hpp"
 #include "form/window.hpp"
 
 namespace app {
 
-class TForm1;
+class MainWindow;
 
 // What one page's "send" button hands to another page: a signal's frequency in MHz and, from
 // the Er effective page, its result; both as the texts the sending page shows.
@@ -23,7 +24,7 @@ struct HandOver {
 // through the hooks below, never through another page's controls.
 class Page {
 public:
-    Page(TForm1& form, CalculatorPage id);
+    Page(MainWindow& form, CalculatorPage id);
     virtual ~Page() = default;
     Page(const Page&) = delete;
     Page& operator=(const Page&) = delete;
@@ -37,7 +38,7 @@ public:
     virtual void SolveCycleStarting() {}
     // Page activation is making this page current: its mode texts follow Program Options.
     virtual void Activating() {}
-    // This page's branch of `RadioGroup3Click`: prepares the fields for the chosen structure.
+    // This page's branch of `StructureClicked`: prepares the fields for the chosen structure.
     virtual void StructureChanged() {}
     // A Program Options choice changed: the page brings its mode texts and inputs in line.
     virtual void ProgramOptionsChanged() {}
@@ -45,6 +46,9 @@ public:
     virtual void UnitSystemChanged() {}
     // Another page's "send" button handed this page a value.
     virtual void Receive(const HandOver& /*value*/) {}
+    // What the page tells page activation, the unit switch and the designer; asked once, when
+    // the window is built.
+    virtual PageDeclarations Declarations() { return {}; }
     // Whether page activation enables "Solve!" on this page.
     virtual bool SolveButtonEnabled() const { return true; }
     // Whether the page's current mode leaves the unit switch usable. Only a mode change reads it
@@ -58,7 +62,7 @@ protected:
     // the page is current, "Solve!" and the unit switch follow at once.
     void ModeChanged();
 
-    TForm1& form_;
+    MainWindow& form_;
     form::Window& window_;  // the main window, which every control of the page registers with
 
 private:

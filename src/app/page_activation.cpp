@@ -3,88 +3,91 @@
 
 namespace app {
 
-void TForm1::ActivatePage(int pageNumber) {
+void MainWindow::ActivatePage(int pageNumber) {
     if (pageNumber < 0 || pageNumber >= kPageCount) return;
-    // 1. make the page current
     currentPage_ = static_cast<CalculatorPage>(pageNumber);
+    const PageDeclarations& declared = declarations(currentPage_);
 
-    // 2. the page's mode labels follow Program Options
-    if (currentPage_ == CalculatorPage::ConductorProperties) Label72.setCaption("N/A");
+    // The page's mode labels follow Program Options.
     page(currentPage_).Activating();
 
-    // 3.-5. information panel, structure list frame, enabled states
-    ApplyActivationTables(pageNumber);
+    ShowInformationFor(declared.activation);
+    FrameStructureList(declared.structureList);
+    EnableSharedInputs(declared.activation.enables);
 
-    // 6. show the page's group box only
     for (int i = 0; i < kPageCount; ++i) pages_[static_cast<size_t>(i)]->groupBox().setVisible(i == pageNumber);
-
-    // 7. the tab strip follows without firing its change event
-    TabControl1.setTabIndex(pageNumber);
-
-    // 8. rebuild the structure list; selecting its default runs RadioGroup3Click
-    RebuildStructureList(pageNumber);
-
-    // 9. remember the page
+    // The tab strip follows without firing its change event.
+    pageTabs.setTabIndex(pageNumber);
+    // Selecting the list's default runs StructureClicked.
+    RebuildStructureList(declared.structureList);
     WriteSetting("Program", std::to_string(pageNumber));
-
-    // 10.
-    Button1Click();
+    RunSolveCycle();
 }
 
-void TForm1::ApplyActivationTables(int p) {
-    Label55.setCaption(p == 0 ? "Power Dissipation (dBm)" : p == 18 ? "R Total" : "Total Copper Thickness");
-    Label23.setCaption(p == 0 ? "Via Temperature" : "Conductor Temperature");
-    const bool ohmsLaw = p == 18;
-    for (form::Label* label : {&Label23, &Label24, &Label26, &Label27, &Label28}) label->setVisible(!ohmsLaw);
-    Label319.setVisible(ohmsLaw);
-    Label320.setVisible(ohmsLaw);
+void MainWindow::ShowInformationFor(const Activation& activation) {
+    const InformationCaptions& captions = activation.captions;
+    totalCopperCaption.setCaption(captions.totalCopper);
+    temperatureCaption.setCaption(captions.temperature);
+    const bool showsSeriesCurrent = captions.seriesCurrentForTemperature;
+    for (form::Label* label : {&temperatureCaption, &celsiusCaption, &fahrenheitCaption, &celsius, &fahrenheit})
+        label->setVisible(!showsSeriesCurrent);
+    seriesCurrentCaption.setVisible(showsSeriesCurrent);
+    seriesCurrent.setVisible(showsSeriesCurrent);
 
-    if (reset_on::kTotalCopper.Has(p)) Label56.setCaption("N/A");
-    if (reset_on::kViaThermal.Has(p)) {
-        Label110.setCaption("N/A");
-        Label285.setCaption("N/A");
+    const InformationResets& resets = activation.resets;
+    if (resets.totalCopper) totalCopper.setCaption("N/A");
+    if (resets.viaThermal) {
+        viaThermalResistance.setCaption("N/A");
+        viaThermalResistancePerVia.setCaption("N/A");
     }
-    if (reset_on::kViaDrop.Has(p)) Label72.setCaption("N/A");
-    if (reset_on::kConductorTemperature.Has(p)) {
-        Label27.setCaption("N/A");
-        Label28.setCaption("N/A");
+    if (resets.viaDrop) viaVoltageDrop.setCaption("N/A");
+    if (resets.conductorTemperature) {
+        celsius.setCaption("N/A");
+        fahrenheit.setCaption("N/A");
     }
-    if (reset_on::kSeriesCurrent.Has(p)) Label320.setCaption("N/A");
-
-    const StructureList& list = kStructureLists[static_cast<size_t>(p)];
-    RadioGroup3.setCaption(list.caption);
-    RadioGroup3.setBounds({RadioGroup3.bounds().left, list.tall ? kTallListTop : kShortListTop,
-                           RadioGroup3.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
-    RadioGroup5.setVisible(!list.tall);
-
-    Button1.setEnabled(page(static_cast<CalculatorPage>(p)).SolveButtonEnabled());
-    ComboBox1.setEnabled(enabled_on::kMaterial.Has(p));
-    Label35.setEnabled(enabled_on::kMaterialLabel.Has(p));
-    form::SetEnabled({&Edit7, &Label36}, enabled_on::kEr.Has(p));
-    form::SetEnabled({&Edit66, &Label9}, enabled_on::kTg.Has(p));
-    form::SetEnabled({&Edit1, &UpDown1, &Label1, &Label2}, enabled_on::kTemperatureRise.Has(p));
-    form::SetEnabled({&GroupBox4, &Edit2, &UpDown2, &Label3, &Label4}, enabled_on::kAmbient.Has(p));
-    RadioGroup4.setEnabled(enabled_on::kBaseCopper.Has(p));
-    if (!enabled_on::kPlatingLeftToStructure.Has(p)) RadioGroup1.setEnabled(enabled_on::kPlating.Has(p));
-    RadioGroup5.setEnabled(page(static_cast<CalculatorPage>(p)).PlaneThicknessListEnabled());
-    RadioGroup3.setEnabled(enabled_on::kStructureList.Has(p));
-    form::SetEnabled({&GroupBox31, &Edit136, &Edit137, &GroupBox32, &Edit138, &Edit139}, enabled_on::kManualCopper.Has(p));
-    form::SetEnabled({&Edit227, &UpDown6}, enabled_on::kViaCount.Has(p));
-    RadioGroup6.setEnabled(enabled_on::kUnits.Has(p));
+    if (resets.seriesCurrent) seriesCurrent.setCaption("N/A");
 }
 
-void TForm1::RebuildStructureList(int p) {
-    const StructureList& list = kStructureLists[static_cast<size_t>(p)];
-    RadioGroup3.clearItems();
-    for (int i = 0; i < list.itemCount; ++i) RadioGroup3.addItem(list.items[static_cast<size_t>(i)]);
-    if (list.selected >= 0) RadioGroup3.setItemIndex(list.selected);
+void MainWindow::FrameStructureList(const StructureList& list) {
+    structureList.setCaption(list.caption);
+    structureList.setBounds({structureList.bounds().left, list.tall ? kTallListTop : kShortListTop,
+                           structureList.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
+    planeThicknessList.setVisible(!list.tall);
 }
 
-void TForm1::TabControl1Change() { ActivatePage(TabControl1.tabIndex()); }
+void MainWindow::EnableSharedInputs(const SharedInputs& enables) {
+    solveButton.setEnabled(page(currentPage_).SolveButtonEnabled());
+    materialList.setEnabled(enables.material);
+    materialCaption.setEnabled(enables.materialCaption);
+    form::SetEnabled({&substrateEr, &substrateErCaption}, enables.er);
+    form::SetEnabled({&substrateTg, &substrateTgCaption}, enables.tg);
+    form::SetEnabled({&temperatureRise, &temperatureRiseSpin, &temperatureRiseFahrenheitCaption, &temperatureRiseFahrenheit},
+                     enables.temperatureRise);
+    form::SetEnabled({&ambientBox, &ambientTemperature, &ambientSpin, &ambientFahrenheitCaption, &ambientFahrenheit},
+                     enables.ambient);
+    baseCopperList.setEnabled(enables.baseCopper);
+    if (enables.plating != PlatingList::FollowsStructure)
+        platingList.setEnabled(enables.plating == PlatingList::Enabled);
+    planeThicknessList.setEnabled(page(currentPage_).PlaneThicknessListEnabled());
+    structureList.setEnabled(enables.structureList);
+    form::SetEnabled({&manualBaseCopperBox, &manualBaseCopper, &manualBaseCopperUnit, &manualPlatingBox, &manualPlating,
+                      &manualPlatingUnit},
+                     enables.manualCopper);
+    form::SetEnabled({&viaCount, &viaCountSpin}, enables.viaCount);
+    unitsList.setEnabled(enables.units);
+}
 
-void TForm1::RadioGroup3Click() {
+void MainWindow::RebuildStructureList(const StructureList& list) {
+    structureList.clearItems();
+    for (const char* item : list.items) structureList.addItem(item);
+    if (list.selected >= 0) structureList.setItemIndex(list.selected);
+}
+
+void MainWindow::PageTabChanged() { ActivatePage(pageTabs.tabIndex()); }
+
+void MainWindow::StructureClicked() {
     page(currentPage_).StructureChanged();
-    Button1Click();
+    RunSolveCycle();
 }
 
 }  // namespace app

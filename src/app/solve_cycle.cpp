@@ -25,7 +25,7 @@ private:
 };
 }  // namespace
 
-void TForm1::Button1Click() {
+void MainWindow::RunSolveCycle() {
     if (solveHeld_) return;
     DepthGuard guard(solveDepth_);
 

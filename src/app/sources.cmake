@@ -1,4 +1,4 @@
-# Layer `app`: the main window model (TForm1) with its options and information panels, the page
+# Layer `app`: the main window model (MainWindow) with its options and information panels, the page
 # base and page table, page activation, the solve cycle, the shared board inputs, the substrate
 # materials and the menus. It uses `form` only and names no page type.
 set(KALVEX_APP_SOURCES
@@ -11,6 +11,7 @@ set(KALVEX_APP_SOURCES
   options_panel.cpp options_panel.hpp
   page.cpp page.hpp
   page_activation.cpp
+  page_declarations.hpp
   page_fields.hpp
   page_table.hpp
   solve_cycle.cpp

@@ -1,4 +1,4 @@
-// The unit system switch (`RadioGroup6Click`): the pages' unit texts and typed lengths (supplied
+// The unit system switch (`SwitchUnitSystem`): the pages' unit texts and typed lengths (supplied
 // by the program, which knows the pages), then the copper lists with the new system's captions,
 // each page's own follow-up, the stored choice and a solve cycle.
 #include "app/unit_switch.hpp"
@@ -35,7 +35,7 @@ private:
 
 }  // namespace
 
-void TForm1::RadioGroup6Click() {
+void MainWindow::SwitchUnitSystem() {
     const UnitSystem to = unitSystem();
     const bool metric = to == UnitSystem::Metric;
 
@@ -66,12 +66,13 @@ void TForm1::RadioGroup6Click() {
         }
 
         // Re-selecting runs each list's click handler: the choice is stored again.
-        Rebuild(RadioGroup1, CopperCaptions(kPlatingWeights, metric));
-        RadioGroup1.setItemIndex(form::ReadInteger(settingsCopy_["Plate_Weight"]));
-        Rebuild(RadioGroup4, CopperCaptions(kBaseCopperWeights, metric));
-        RadioGroup4.setItemIndex(form::ReadInteger(settingsCopy_["Base_Weight"]));
-        Rebuild(RadioGroup5, metric ? std::vector<std::string>{"35um", "70um"} : std::vector<std::string>{"1oz", "2oz"});
-        RadioGroup5.setItemIndex(0);
+        Rebuild(platingList, CopperCaptions(kPlatingWeights, metric));
+        platingList.setItemIndex(form::ReadInteger(settingsCopy_["Plate_Weight"]));
+        Rebuild(baseCopperList, CopperCaptions(kBaseCopperWeights, metric));
+        baseCopperList.setItemIndex(form::ReadInteger(settingsCopy_["Base_Weight"]));
+        Rebuild(planeThicknessList,
+                metric ? std::vector<std::string>{"35um", "70um"} : std::vector<std::string>{"1oz", "2oz"});
+        planeThicknessList.setItemIndex(0);
 
         for (const std::unique_ptr<Page>& page : pages_) page->UnitSystemChanged();
     } catch (const form::ConversionError&) {
@@ -82,11 +83,11 @@ void TForm1::RadioGroup6Click() {
 
     sayUnreadable();
     if (unreadable.empty()) {
-        Button1Click();
+        RunSolveCycle();
         return;
     }
     try {
-        Button1Click();
+        RunSolveCycle();
     } catch (const form::ConversionError& error) {
         // The current page reads one of those texts: it has been said.
         if (std::find(unreadable.begin(), unreadable.end(), error.what()) == unreadable.end()) throw;

@@ -85,7 +85,7 @@ struct Stage {
     app::Program& program;
     const form::Gestures& gestures;
     std::string& notes;
-    app::TForm1& form() { return program.mainWindow(); }
+    app::MainWindow& form() { return program.mainWindow(); }
 };
 
 struct Verb {
@@ -109,7 +109,7 @@ const std::vector<Verb>& Verbs() {
     static const std::vector<Verb> verbs = {
         {"solve", O::None, V::None, {}, Reach::Interactive,
          [](Stage& s, const Action&) {
-             if (s.form().Button1.interactive()) s.gestures.Click(s.form().Button1);
+             if (s.form().solveButton.interactive()) s.gestures.Click(s.form().solveButton);
              else s.notes += "note: 'solve' ignored: Solve! is disabled\n";
          }},
         {"page", O::Page, V::None, {}, Reach::Interactive,
@@ -117,7 +117,7 @@ const std::vector<Verb>& Verbs() {
              s.form().RunCommand(app::kPages[static_cast<size_t>(std::stoi(a.target))].menuHandler);
          }},
         {"tab", O::Page, V::None, {}, Reach::Interactive,
-         [](Stage& s, const Action& a) { s.gestures.ClickTab(s.form().TabControl1, std::stoi(a.target)); }},
+         [](Stage& s, const Action& a) { s.gestures.ClickTab(s.form().pageTabs, std::stoi(a.target)); }},
         {"menu", O::Command, V::None, {}, Reach::Interactive,
          [](Stage& s, const Action& a) { s.form().RunCommand(a.target); }},
         {"close", O::Window, V::None, {}, Reach::Interactive,
@@ -360,13 +360,13 @@ Json DescribeControl(const form::Control& control) {
 
 std::string Describe(Session& session, const Options& options) {
     app::Program& program = *session.program;
-    app::TForm1& form = program.mainWindow();
+    app::MainWindow& form = program.mainWindow();
     Json json;
     ObjectWriter out(json, 7);
     out.Put("page", form.currentPageNumber());
     out.Put("units", form.metric() ? "metric" : "imperial");
     out.Put("messages", session.fakes.messages.shown);
-    out.Put("status", form.StatusBar1.panels());
+    out.Put("status", form.statusBar.panels());
     const auto settingValues = session.settingValues();
     Json settings;
     ObjectWriter settingsOut(settings, settingValues.size());

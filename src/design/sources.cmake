@@ -8,7 +8,6 @@ set(KALVEX_DESIGN_SOURCES
   field_check.cpp field_check.hpp
   field_geometry.cpp field_geometry.hpp
   field_synthesis.cpp field_synthesis.hpp
-  page_fields.hpp
   single_ended.cpp
   structures.cpp structures.hpp
   sweep.cpp sweep.hpp

@@ -181,7 +181,7 @@ void Desktop::BuildMenus() {
                                        mainWindow());
         QObject::connect(shortcut, &QShortcut::activated, mainWindow(), [this, step] {
             const int page = (form().currentPageNumber() + step + app::kPageCount) % app::kPageCount;
-            mainView().gestures().ClickTab(form().TabControl1, page);
+            mainView().gestures().ClickTab(form().pageTabs, page);
         });
     }
 }

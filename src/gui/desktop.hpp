@@ -24,7 +24,7 @@ public:
     ~Desktop() override;
 
     app::Program& program() { return program_; }
-    app::TForm1& form() { return program_.mainWindow(); }
+    app::MainWindow& form() { return program_.mainWindow(); }
     WindowView& mainView() { return *views_.front(); }
     // The view of a window: a dialog's is built when the dialog is first shown or asked for.
     WindowView* view(std::string_view window);

@@ -1,5 +1,8 @@
 #include "program/page_factory.hpp"
 
+#include <stdexcept>
+#include <string>
+
 #include "calc/current/conductor_properties_page.hpp"
 #include "calc/current/fusing_current_page.hpp"
 #include "calc/current/thermal_page.hpp"
@@ -23,7 +26,7 @@
 
 namespace app {
 
-std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
+std::unique_ptr<Page> CreatePage(MainWindow& form, CalculatorPage id) {
     switch (id) {
         case CalculatorPage::ViaProperties: return std::make_unique<calc::ViaPropertiesPage>(form);
         case CalculatorPage::ConductorProperties: return std::make_unique<calc::ConductorPropertiesPage>(form);
@@ -45,8 +48,8 @@ std::unique_ptr<Page> CreatePage(TForm1& form, CalculatorPage id) {
         case CalculatorPage::ErEffective: return std::make_unique<calc::ErEffectivePage>(form);
         case CalculatorPage::OhmsLaw: return std::make_unique<calc::OhmsLawPage>(form);
         case CalculatorPage::Reactance: return std::make_unique<calc::ReactancePage>(form);
-        default: return nullptr;
     }
+    throw std::invalid_argument("no calculator page " + std::to_string(static_cast<int>(id)));
 }
 
 }  // namespace app

@@ -8,15 +8,15 @@ namespace app {
 
 Program::Program(form::Services services, form::DecimalStyle decimalStyle)
     : services_(services),
-      main_(std::make_unique<TForm1>(services, std::move(decimalStyle), CreatePage)),
-      unitSwitch_(std::make_unique<UnitSwitch>(*main_)),
+      main_(std::make_unique<MainWindow>(services, std::move(decimalStyle), CreatePage)),
+      declaredUnits_(std::make_unique<program::DeclaredUnits>(*main_)),
       options_(std::make_unique<settings::ProgramOptionsDialog>(*main_)),
       shell_(std::make_unique<shell::ShellWindows>(*main_)),
       install_(std::make_unique<settings::InstallDefaultsDialog>(*main_)) {
-    main_->SetUnitSwitchPages(unitSwitch_.get());
+    main_->SetUnitSwitchPages(declaredUnits_.get());
     main_->RegisterCommand("CopperWeight1Click", [this] { options_->Open(); });
     main_->RegisterCommand("ReinstallRegistryKeys1Click", [this] { install_->Open(); });
-    main_->Label301.onClick = [this] { install_->Open(); };
+    main_->registryError.onClick = [this] { install_->Open(); };
     // The conductor page's "?" beside its etch-factor note shows the dialog without disabling
     // the main window.
     main_->pageAs<calc::ConductorPropertiesPage>(CalculatorPage::ConductorProperties).programOptionsButton.onClick = [this] {
@@ -37,7 +37,7 @@ form::Window* Program::FindWindow(std::string_view name) {
 }
 
 void Program::Start() {
-    TForm1& form = *main_;
+    MainWindow& form = *main_;
     form.setShown(true);
     // The splash window shows while its show handler reads and applies the settings, then
     // animates and closes.
@@ -53,7 +53,7 @@ void Program::Start() {
     // The manual copper defaults, then one more solve cycle.
     form.Dispatch([&form] {
         if (!form.metric()) form.WriteManualCopperDefaults();
-        form.Button1Click();
+        form.RunSolveCycle();
     });
 }
 

@@ -7,7 +7,7 @@
 #include "app/main_window.hpp"
 #include "form/decimal.hpp"
 #include "form/services.hpp"
-#include "program/unit_switch.hpp"
+#include "program/declared_units.hpp"
 #include "settings/install_defaults.hpp"
 #include "settings/program_options.hpp"
 #include "shell/shell_windows.hpp"
@@ -16,17 +16,17 @@ namespace app {
 
 // The whole program without a toolkit: its windows, built and wired together, and its start-up
 // sequence. The desktop view and kalvex-cli both run it. This is the one place that knows every
-// page: it builds them in page order, gives the unit switch its table and connects what crosses
+// page: it builds them in page order, gives the unit switch what they declared and connects what crosses
 // pages and dialogs.
 class Program {
 public:
     Program(form::Services services, form::DecimalStyle decimalStyle);
     ~Program();
 
-    TForm1& mainWindow() { return *main_; }
+    MainWindow& mainWindow() { return *main_; }
     settings::ProgramOptionsDialog& programOptions() { return *options_; }
     settings::InstallDefaultsDialog& installDefaults() { return *install_; }
-    const UnitSwitch& unitSwitch() const { return *unitSwitch_; }
+    const program::DeclaredUnits& declaredUnits() const { return *declaredUnits_; }
     // Every window, the main window first; the view and the CLI look controls up here.
     std::vector<form::Window*> windows();
     form::Window* FindWindow(std::string_view name);
@@ -41,8 +41,8 @@ public:
 
 private:
     form::Services services_;
-    std::unique_ptr<TForm1> main_;
-    std::unique_ptr<UnitSwitch> unitSwitch_;
+    std::unique_ptr<MainWindow> main_;
+    std::unique_ptr<program::DeclaredUnits> declaredUnits_;
     std::unique_ptr<settings::ProgramOptionsDialog> options_;
     std::unique_ptr<shell::ShellWindows> shell_;
     bool splash_ = false;

@@ -11,7 +11,7 @@ std::vector<form::SettingsStore::Value> DefaultSettingValues() {
     return values;
 }
 
-InstallDefaultsDialog::InstallDefaultsDialog(app::TForm1& main) : Window("TForm8"), main_(main) {
+InstallDefaultsDialog::InstallDefaultsDialog(app::MainWindow& main) : Window("TForm8"), main_(main) {
     setCaption("Registry Key Install...");
     settingsPath.setReadOnly(true);
     runButton.setCaption("Run ");

@@ -9,7 +9,7 @@
 #include "form/window.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace settings {
@@ -22,7 +22,7 @@ std::vector<form::SettingsStore::Value> DefaultSettingValues();
 // next start reads a healthy key.
 class InstallDefaultsDialog : public form::Window {
 public:
-    explicit InstallDefaultsDialog(app::TForm1& main);
+    explicit InstallDefaultsDialog(app::MainWindow& main);
 
     // "Re&install Registry Keys" and the "Registry Error!" label: shown beside the main window,
     // which stays usable.
@@ -43,7 +43,7 @@ public:
     KX_TOP_CONTROL(form::Button, cancelButton, "Button2");
 
 private:
-    app::TForm1& main_;
+    app::MainWindow& main_;
 };
 
 }  // namespace settings

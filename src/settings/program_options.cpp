@@ -7,7 +7,7 @@
 
 namespace settings {
 
-ProgramOptionsDialog::ProgramOptionsDialog(app::TForm1& main)
+ProgramOptionsDialog::ProgramOptionsDialog(app::MainWindow& main)
     : Window("TForm6"),
       main_(main) {
     setCaption("Program Options - Kalvex");
@@ -59,7 +59,7 @@ void ProgramOptionsDialog::IpcVersionClicked() {
     main_.WriteSetting("IPC_Version", std::to_string(version));
     // The pages follow the new model at once, so the results never disagree with the mode
     // labels, even while the dialog stays open beside the main window.
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void ProgramOptionsDialog::EtchFactorClicked() {
@@ -69,7 +69,7 @@ void ProgramOptionsDialog::EtchFactorClicked() {
     oneToOneEtchPicture.setVisible(etch == 0);
     NotifyPages();
     main_.WriteSetting("Derating", std::to_string(etch));
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void ProgramOptionsDialog::ManualCopperWeightClicked() { main_.SetManualCopperWeight(manualCopperWeight.checked()); }
@@ -78,13 +78,13 @@ void ProgramOptionsDialog::ViaHeightClicked() {
     main_.programOptions().viaHeightDisabled = viaHeightDisabled.checked();
     // The stored value says whether the height is used: the opposite of the check box.
     main_.WriteSetting("Via_Height_Enable", viaHeightDisabled.checked() ? "0" : "1");
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void ProgramOptionsDialog::CloseClicked() {
     setShown(false);
     main_.setEnabled(true);
-    main_.Button1Click();
+    main_.RunSolveCycle();
 }
 
 void ProgramOptionsDialog::CloseRequested() {

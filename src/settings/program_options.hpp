@@ -5,16 +5,16 @@
 #include "form/window.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace settings {
 
 // The Program Options dialog: IPC version, manual copper weight, etch factor and via height.
-// Its choices live in TForm1::programOptions(); each is stored the moment it changes.
+// Its choices live in MainWindow::programOptions(); each is stored the moment it changes.
 class ProgramOptionsDialog : public form::Window {
 public:
-    explicit ProgramOptionsDialog(app::TForm1& main);
+    explicit ProgramOptionsDialog(app::MainWindow& main);
 
     // "&Program Options" in "&Tools": the main window waits, disabled, until the dialog closes.
     void Open();
@@ -47,7 +47,7 @@ public:
 private:
     void NotifyPages();
 
-    app::TForm1& main_;
+    app::MainWindow& main_;
 };
 
 }  // namespace settings

@@ -45,25 +45,24 @@ StartupSettings ReadStartupSettings(form::SettingsStore& store) {
 
 void StartupReader::ReadSettings() {
     stored_ = ReadStartupSettings(main_.services().settings);
-    if (!stored_.healthy()) main_.Label301.setVisible(true);
+    if (!stored_.healthy()) main_.registryError.setVisible(true);
 }
 
 void StartupReader::ShowDecimalStyle() { main_.setDecimalStyle(main_.decimalStyle()); }
 
 void StartupReader::WriteViaDefaults() {
-    if (!main_.pageBuilt(app::CalculatorPage::ViaProperties)) return;
     for (const auto& [name, text] : {std::pair{"Edit3", "10"}, {"Edit4", "20"}, {"Edit5", "40"}, {"Edit6", "62"},
                                      {"Edit9", "1"}})
         if (auto* field = dynamic_cast<form::Edit*>(main_.Find(name))) field->setText(text);
 }
 
-void StartupReader::ApplyStandardMaterial() { main_.ComboBox1Change(); }
+void StartupReader::ApplyStandardMaterial() { main_.MaterialChanged(); }
 
 void StartupReader::ApplyUnits() {
     // Selecting an item that differs from the form's runs the list's click handler, which
     // stores it again.
-    main_.RadioGroup4.setItemIndex(stored_.baseWeight);
-    main_.RadioGroup1.setItemIndex(stored_.plateWeight);
+    main_.baseCopperList.setItemIndex(stored_.baseWeight);
+    main_.platingList.setItemIndex(stored_.plateWeight);
     if (stored_.units == 1) {
         // The switch to Metric re-selects both lists from the key once they carry Metric
         // captions; a stored text it could not read would stop it halfway, so the items just
@@ -72,12 +71,12 @@ void StartupReader::ApplyUnits() {
                                            {kStoredPlateWeight, stored_.plateWeight}})
             if (stored_.tookDefault(choice.name)) main_.WriteSetting(choice.name, std::to_string(item));
     }
-    main_.RadioGroup6.setItemIndex(stored_.units);
+    main_.unitsList.setItemIndex(stored_.units);
 }
 
 void StartupReader::ApplyPage() {
-    main_.TabControl1.setTabIndex(stored_.page);
-    main_.TabControl1Change();
+    main_.pageTabs.setTabIndex(stored_.page);
+    main_.PageTabChanged();
 }
 
 void StartupReader::ApplyOptions() {

@@ -9,7 +9,7 @@
 #include "form/services.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace settings {
@@ -68,7 +68,7 @@ StartupSettings ReadStartupSettings(form::SettingsStore& store);
 // its own: a message in one leaves the others to run.
 class StartupReader {
 public:
-    StartupReader(app::TForm1& main, ProgramOptionsDialog& options) : main_(main), options_(options) {}
+    StartupReader(app::MainWindow& main, ProgramOptionsDialog& options) : main_(main), options_(options) {}
 
     const StartupSettings& stored() const { return stored_; }
 
@@ -81,7 +81,7 @@ public:
     void ApplyOptions();         // the Program Options choices
 
 private:
-    app::TForm1& main_;
+    app::MainWindow& main_;
     ProgramOptionsDialog& options_;
     StartupSettings stored_;
 };

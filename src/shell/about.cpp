@@ -7,7 +7,7 @@
 
 namespace shell {
 
-AboutDialog::AboutDialog(app::TForm1& main) : Window("TForm2"), main_(main) {
+AboutDialog::AboutDialog(app::MainWindow& main) : Window("TForm2"), main_(main) {
     setCaption("About Torvyn PCB Design, Inc. - Kalvex");
 
     makerLogo.setPicture("maker_logo");

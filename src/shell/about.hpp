@@ -5,7 +5,7 @@
 #include "form/window.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace shell {
@@ -13,7 +13,7 @@ namespace shell {
 // The About box: the program's name and version, the maker's addresses and links.
 class AboutDialog : public form::Window {
 public:
-    explicit AboutDialog(app::TForm1& main);
+    explicit AboutDialog(app::MainWindow& main);
 
     // "&About Kalvex" in "&Help": the main window is disabled until the box closes.
     void Open();
@@ -46,7 +46,7 @@ public:
 private:
     void Close();
 
-    app::TForm1& main_;
+    app::MainWindow& main_;
 };
 
 }  // namespace shell

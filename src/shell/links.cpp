@@ -194,7 +194,7 @@ void WireControl(form::Window& window, std::string_view control, const Link& lin
 
 }  // namespace
 
-void WireMainWindowLinks(app::TForm1& main) {
+void WireMainWindowLinks(app::MainWindow& main) {
     for (const Link& link : kLinks) {
         const std::string_view source = link.source;
         if (source.find('.') != std::string_view::npos) continue;

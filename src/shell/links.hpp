@@ -9,7 +9,7 @@
 #include "form/window.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace shell {
@@ -56,7 +56,7 @@ bool OpenSource(std::string_view source, form::Services& services);
 
 // Wires every main-window row: menu commands as commands, link labels and images as clicks.
 // Link labels turn blue; rows whose control is not on the window (a page not built) are left out.
-void WireMainWindowLinks(app::TForm1& main);
+void WireMainWindowLinks(app::MainWindow& main);
 // Wires the rows of another window (rows named "<window>.<control>").
 void WireWindowLinks(form::Window& window, form::Services& services);
 

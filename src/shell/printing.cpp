@@ -10,22 +10,22 @@ constexpr int kStepPause = 10;  // milliseconds per step of the progress bar
 
 }  // namespace
 
-void PrintForm(app::TForm1& main) {
+void PrintForm(app::MainWindow& main) {
     form::Services& services = main.services();
     if (!services.messages.Ask("Print form data?")) return;
 
-    main.Label29.setVisible(true);
+    main.printingCaption.setVisible(true);
     services.clock.ProcessMessages();
-    main.ProgressBar3.setVisible(true);
+    main.printProgress.setVisible(true);
     for (int position = 0; position <= 100; ++position) {
-        main.ProgressBar3.setPosition(position);
+        main.printProgress.setPosition(position);
         // The bar is repainted at each step, not only at the end.
         services.clock.ProcessMessages();
         services.clock.Sleep(kStepPause);
     }
-    main.Label29.setVisible(false);
-    main.ProgressBar3.setPosition(0);
-    main.ProgressBar3.setVisible(false);
+    main.printingCaption.setVisible(false);
+    main.printProgress.setPosition(0);
+    main.printProgress.setVisible(false);
 
     if (!services.printer.Available()) {
         if (!services.messages.Ask("No printer is set up. Save the form as a PDF file instead?")) return;
@@ -35,6 +35,6 @@ void PrintForm(app::TForm1& main) {
     if (!services.printer.PrintWindowImage()) services.messages.Show("The form could not be printed.");
 }
 
-void PrinterSetup(app::TForm1& main) { main.services().printer.Setup(); }
+void PrinterSetup(app::MainWindow& main) { main.services().printer.Setup(); }
 
 }  // namespace shell

@@ -4,7 +4,7 @@
 
 namespace shell {
 
-ReferencesWindow::ReferencesWindow(app::TForm1& main) : Window("TForm5"), main_(main) {
+ReferencesWindow::ReferencesWindow(app::MainWindow& main) : Window("TForm5"), main_(main) {
     setCaption("Program References");
     referenceList.setLines({
         "IPC (Association Connecting Electronics Industries)",

@@ -5,7 +5,7 @@
 #include "form/window.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace shell {
@@ -13,7 +13,7 @@ namespace shell {
 // The Program References window: the sources of the formulas, in a read-only text.
 class ReferencesWindow : public form::Window {
 public:
-    explicit ReferencesWindow(app::TForm1& main);
+    explicit ReferencesWindow(app::MainWindow& main);
 
     // "Program &References": the main window is disabled until the window closes.
     void Open();
@@ -26,7 +26,7 @@ public:
     KX_TOP_CONTROL(form::Memo, referenceList, "Memo1");
 
 private:
-    app::TForm1& main_;
+    app::MainWindow& main_;
 };
 
 }  // namespace shell

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-FollowStrip::FollowStrip(app::TForm1& main) : window_(main), strip_(main.Panel1) {
+FollowStrip::FollowStrip(app::MainWindow& main) : window_(main), strip_(main.pagePanel) {
     makerLogo.setPicture("maker_logo");
     makerLogo.setHint("Visit the Torvyn PCB Design, Inc. webpage.");
     followUsCaption.setCaption("Follow Us");
@@ -20,9 +20,9 @@ FollowStrip::FollowStrip(app::TForm1& main) : window_(main), strip_(main.Panel1)
     youTubeIcon.setHint("Follow Torvyn PCB Design on YouTube");
 }
 
-ShellWindows::ShellWindows(app::TForm1& main) : about(main), references(main), follow(main), main_(main) {
+ShellWindows::ShellWindows(app::MainWindow& main) : about(main), references(main), follow(main), main_(main) {
     main.RegisterCommand("Print1Click", [&main] { PrintForm(main); });
-    main.Button2.onClick = [&main] { PrintForm(main); };
+    main.printButton.onClick = [&main] { PrintForm(main); };
     main.RegisterCommand("PrinterSetup1Click", [&main] { PrinterSetup(main); });
     main.RegisterCommand("About1Click", [this] { about.Open(); });
     main.RegisterCommand("Exit2Click", [this] { about.Show(); });

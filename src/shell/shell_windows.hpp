@@ -7,14 +7,14 @@
 #include "shell/splash.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 
 namespace shell {
 
 // The maker's logo and follow icons in the main window's bottom strip, under "Follow Us".
 struct FollowStrip {
-    explicit FollowStrip(app::TForm1& main);
+    explicit FollowStrip(app::MainWindow& main);
     form::Window& window_;
     form::Control& strip_;
     KX_CONTROL(form::Image, makerLogo, "Image6", strip_);
@@ -30,7 +30,7 @@ struct FollowStrip {
 // "&About" and the "Print" button, all wired on the main window.
 class ShellWindows {
 public:
-    explicit ShellWindows(app::TForm1& main);
+    explicit ShellWindows(app::MainWindow& main);
 
     // The splash and its animation, within the start-up sequence.
     void RunSplash();
@@ -41,7 +41,7 @@ public:
     FollowStrip follow;
 
 private:
-    app::TForm1& main_;
+    app::MainWindow& main_;
 };
 
 }  // namespace shell

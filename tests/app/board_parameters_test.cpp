@@ -47,15 +47,15 @@ TEST(TemperatureDisplays, ShowFahrenheitAndTruncatedBars) {
     EXPECT_EQ(h.caption("Label4"), "71.6");
     h.TypeEnter("Edit1", "20.9");
     h.TypeEnter("Edit2", "-3.7");
-    EXPECT_EQ(h.form().ProgressBar1.position(), 20);
-    EXPECT_EQ(h.form().ProgressBar2.position(), -3);
+    EXPECT_EQ(h.form().temperatureRiseBar.position(), 20);
+    EXPECT_EQ(h.form().ambientBar.position(), -3);
 }
 
 TEST(TemperatureDisplays, SpinnerRunsTwoCyclesTheFirstWithTheOldValue) {
     Headless h;
     h.Type("Edit2", "-80");
     h.TakeMessages();
-    h.form().Dispatch([&h] { h.form().UpDown2.Step(-1); });
+    h.form().Dispatch([&h] { h.form().ambientSpin.Step(-1); });
     EXPECT_EQ(h.text("Edit2"), "-80");
     EXPECT_EQ(h.TakeMessages(), std::vector<std::string>{"Minimum ambient temperature can't be less than -80C"});
 }
@@ -84,7 +84,7 @@ TEST_P(MaterialTemperature, WarnsStrictlyAboveTg) {
     Headless h;
     h.Type("Edit2", GetParam().ambient);
     h.TypeEnter("Edit1", GetParam().rise);
-    EXPECT_EQ(h.form().StatusBar1.panels()[1], GetParam().warned ? "WARNING! Material temperature exceeded!" : "");
+    EXPECT_EQ(h.form().statusBar.panels()[1], GetParam().warned ? "WARNING! Material temperature exceeded!" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(TgOf130, MaterialTemperature, ::testing::Values(
@@ -96,11 +96,11 @@ INSTANTIATE_TEST_SUITE_P(TgOf130, MaterialTemperature, ::testing::Values(
 TEST(MaterialTemperature, AirHasNoLimitAndClearsTheWarning) {
     Headless h;
     h.TypeEnter("Edit2", "200");
-    ASSERT_FALSE(h.form().StatusBar1.panels()[1].empty());
+    ASSERT_FALSE(h.form().statusBar.panels()[1].empty());
     h.Select("ComboBox1", 42);
     EXPECT_EQ(h.text("Edit7"), "1");
     EXPECT_EQ(h.text("Edit66"), "N/A");
-    EXPECT_EQ(h.form().StatusBar1.panels()[1], "");
+    EXPECT_EQ(h.form().statusBar.panels()[1], "");
 }
 
 TEST(MaterialTemperature, ColoursTheRegisteredCurrentResults) {
@@ -122,7 +122,7 @@ TEST(CopperThickness, ReadsTheTablesOfBothUnitSystems) {
     EXPECT_DOUBLE_EQ(copper.plating, 1.4);
     h.form().ShowTotalCopperThickness(copper.total());
     EXPECT_EQ(h.caption("Label56"), "2.80 mils");
-    h.form().RadioGroup6.setItemIndex(1);
+    h.form().unitsList.setItemIndex(1);
     copper = h.form().CopperThickness();
     EXPECT_DOUBLE_EQ(copper.base, 0.035);  // the mm table, not 1.4 mils converted
     h.form().ShowTotalCopperThickness(copper.total());
@@ -133,12 +133,12 @@ TEST(CopperThickness, ManualFieldsAreMilsOrMicrometres) {
     Headless h;
     h.form().SetManualCopperWeight(true);  // page 0: fields written, groups shown
     EXPECT_EQ(h.text("Edit136"), "0.7");
-    EXPECT_TRUE(h.form().GroupBox31.visible());
-    EXPECT_FALSE(h.form().RadioGroup4.visible());
+    EXPECT_TRUE(h.form().manualBaseCopperBox.visible());
+    EXPECT_FALSE(h.form().baseCopperList.visible());
     h.Type("Edit136", "2");
     h.Type("Edit138", "1");
     EXPECT_DOUBLE_EQ(h.form().CopperThickness().total(), 3);
-    h.form().RadioGroup6.setItemIndex(1);
+    h.form().unitsList.setItemIndex(1);
     h.Type("Edit136", "35");
     h.Type("Edit138", "18");
     EXPECT_DOUBLE_EQ(h.form().CopperThickness().total(), 0.053);
@@ -149,17 +149,17 @@ TEST(CopperThickness, ManualSwitchFollowsPageAndStructure) {
     Headless h;
     h.Page(12);
     h.form().SetManualCopperWeight(true);
-    EXPECT_TRUE(h.form().GroupBox32.enabled());
+    EXPECT_TRUE(h.form().manualPlatingBox.enabled());
     h.form().SetManualCopperWeight(false);
-    EXPECT_TRUE(h.form().RadioGroup4.visible());
+    EXPECT_TRUE(h.form().baseCopperList.visible());
     EXPECT_EQ(h.settings.values["Manual_Copper_Weight"], "0");
 
     h.Page(15);  // pages 13 to 19 leave the options panel as it is
     h.form().SetManualCopperWeight(true);
-    EXPECT_TRUE(h.form().RadioGroup4.visible());
-    EXPECT_FALSE(h.form().GroupBox31.visible());
+    EXPECT_TRUE(h.form().baseCopperList.visible());
+    EXPECT_FALSE(h.form().manualBaseCopperBox.visible());
     h.Page(1);
-    EXPECT_TRUE(h.form().RadioGroup4.visible());
+    EXPECT_TRUE(h.form().baseCopperList.visible());
 }
 
 // The manual copper fields are lengths every solve reads back: their defaults are written in
@@ -191,28 +191,28 @@ TEST(CopperSelection, StoresTheItemAndSolves) {
 TEST(ErAndTgFields, ClickStartsCustomAndLeavingEmptyRestoresTheStandard) {
     Headless h;
     h.Select("ComboBox1", 3);  // FR408: 3.8 / 180
-    h.form().Dispatch([&h] { h.form().Edit7Click(); });
+    h.form().Dispatch([&h] { h.form().SubstrateErClicked(); });
     EXPECT_EQ(h.text("Edit7"), "");
-    EXPECT_EQ(h.form().ComboBox1.text(), "Custom");
+    EXPECT_EQ(h.form().materialList.text(), "Custom");
     EXPECT_EQ(h.text("Edit66"), "180");  // the material handler did not run
-    h.form().Dispatch([&h] { h.form().Edit7Exit(); });
+    h.form().Dispatch([&h] { h.form().SubstrateErLeft(); });
     EXPECT_EQ(h.text("Edit7"), "4.6");
-    EXPECT_EQ(h.form().ComboBox1.text(), "FR-4 STD");
+    EXPECT_EQ(h.form().materialList.text(), "FR-4 STD");
 
-    h.form().Dispatch([&h] { h.form().Edit66Click(); });
-    EXPECT_EQ(h.form().ComboBox1.itemIndex(), app::kCustomMaterial);
-    h.form().Dispatch([&h] { h.form().Edit66Exit(); });
+    h.form().Dispatch([&h] { h.form().SubstrateTgClicked(); });
+    EXPECT_EQ(h.form().materialList.itemIndex(), app::kCustomMaterial);
+    h.form().Dispatch([&h] { h.form().SubstrateTgLeft(); });
     EXPECT_EQ(h.text("Edit66"), "130");
     EXPECT_EQ(h.text("Edit7"), "4.6");
 }
 
 TEST(ErAndTgFields, LeavingAFilledFieldChangesNothing) {
     Headless comma(form::DecimalStyle::Comma());
-    comma.form().Dispatch([&comma] { comma.form().Edit7Click(); });
-    comma.form().Dispatch([&comma] { comma.form().Edit7Exit(); });
+    comma.form().Dispatch([&comma] { comma.form().SubstrateErClicked(); });
+    comma.form().Dispatch([&comma] { comma.form().SubstrateErLeft(); });
     EXPECT_EQ(comma.text("Edit7"), "4,6");
     comma.Type("Edit7", "3,2");
-    comma.form().Dispatch([&comma] { comma.form().Edit7Exit(); });
+    comma.form().Dispatch([&comma] { comma.form().SubstrateErLeft(); });
     EXPECT_EQ(comma.text("Edit7"), "3,2");
 }
 

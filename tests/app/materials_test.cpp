@@ -49,7 +49,7 @@ TEST(Materials, AirIsRefusedOnTheErEffectivePageOnly) {
     h.TakeMessages();
     h.Select("ComboBox1", app::kAirMaterial);
     EXPECT_EQ(h.TakeMessages(), std::vector<std::string>{"Air cannot be selected for this calculator"});
-    EXPECT_EQ(h.form().ComboBox1.text(), "FR-4 STD");
+    EXPECT_EQ(h.form().materialList.text(), "FR-4 STD");
     EXPECT_EQ(h.text("Edit7"), "4.6");
     EXPECT_EQ(h.text("Edit66"), "130");
     EXPECT_DOUBLE_EQ(h.form().materialCurrentFactor(), 0.98);

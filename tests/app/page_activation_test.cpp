@@ -44,15 +44,15 @@ TEST(PageActivation, RebuildsTheStructureListForEveryPage) {
     for (const StructureExpectation& row : StructureTable()) {
         SCOPED_TRACE("page " + std::to_string(row.page));
         h.Page(row.page);
-        const form::RadioGroup& list = h.form().RadioGroup3;
+        const form::RadioGroup& list = h.form().structureList;
         EXPECT_EQ(list.caption(), row.caption);
         EXPECT_EQ(list.items(), row.items);
         EXPECT_EQ(list.itemIndex(), row.selected);
         EXPECT_EQ(list.enabled(), row.enabled);
         EXPECT_EQ(list.bounds().top, row.tall ? 336 : 424);
         EXPECT_EQ(list.bounds().height, row.tall ? 169 : 81);
-        EXPECT_EQ(h.form().RadioGroup5.visible(), !row.tall);
-        EXPECT_EQ(h.form().TabControl1.tabIndex(), row.page);
+        EXPECT_EQ(h.form().planeThicknessList.visible(), !row.tall);
+        EXPECT_EQ(h.form().pageTabs.tabIndex(), row.page);
         EXPECT_EQ(h.settings.values["Program"], std::to_string(row.page));
         for (int other = 0; other < app::kPageCount; ++other)
             EXPECT_EQ(h.form().page(static_cast<app::CalculatorPage>(other)).groupBox().visible(), other == row.page);
@@ -87,9 +87,9 @@ TEST(PageActivation, EnablesTheSharedInputsPerPage) {
             EXPECT_EQ(h.get(row.control).enabled(), row.pages.count(page) == 1) << row.control << " on page " << page;
         // Plating: on pages 1 and 7 the structure decides; elsewhere only 3, 12 and 17.
         if (page != 1 && page != 7) {
-            EXPECT_EQ(h.form().RadioGroup1.enabled(), page == 3 || page == 12 || page == 17) << "page " << page;
+            EXPECT_EQ(h.form().platingList.enabled(), page == 3 || page == 12 || page == 17) << "page " << page;
         }
-        EXPECT_FALSE(page != 1 && h.form().RadioGroup5.enabled()) << "page " << page;
+        EXPECT_FALSE(page != 1 && h.form().planeThicknessList.enabled()) << "page " << page;
     }
 }
 
@@ -98,19 +98,19 @@ TEST(PageActivation, SetsTheInformationPanel) {
     for (int page = 0; page < app::kPageCount; ++page) {
         SCOPED_TRACE("page " + std::to_string(page));
         h.Page(page);
-        app::TForm1& f = h.form();
-        EXPECT_EQ(f.Label55.caption(), page == 0 ? "Power Dissipation (dBm)" : page == 18 ? "R Total" : "Total Copper Thickness");
-        EXPECT_EQ(f.Label23.caption(), page == 0 ? "Via Temperature" : "Conductor Temperature");
-        for (form::Label* label : {&f.Label23, &f.Label24, &f.Label26, &f.Label27, &f.Label28})
+        app::MainWindow& f = h.form();
+        EXPECT_EQ(f.totalCopperCaption.caption(), page == 0 ? "Power Dissipation (dBm)" : page == 18 ? "R Total" : "Total Copper Thickness");
+        EXPECT_EQ(f.temperatureCaption.caption(), page == 0 ? "Via Temperature" : "Conductor Temperature");
+        for (form::Label* label : {&f.temperatureCaption, &f.celsiusCaption, &f.fahrenheitCaption, &f.celsius, &f.fahrenheit})
             EXPECT_EQ(label->visible(), page != 18) << label->name();
-        EXPECT_EQ(f.Label319.visible(), page == 18);
-        EXPECT_EQ(f.Label320.visible(), page == 18);
+        EXPECT_EQ(f.seriesCurrentCaption.visible(), page == 18);
+        EXPECT_EQ(f.seriesCurrent.visible(), page == 18);
         if (page != 0 && page != 1) {
-            EXPECT_EQ(f.Label27.caption(), "N/A");
-            EXPECT_EQ(f.Label28.caption(), "N/A");
+            EXPECT_EQ(f.celsius.caption(), "N/A");
+            EXPECT_EQ(f.fahrenheit.caption(), "N/A");
         }
         if (page != 0) {
-            EXPECT_EQ(f.Label72.caption(), "N/A");
+            EXPECT_EQ(f.viaVoltageDrop.caption(), "N/A");
         }
     }
 }
@@ -126,9 +126,9 @@ TEST(PageActivation, ConductorTemperatureShowsOnTheCurrentPagesOnly) {
 TEST(PageActivation, LeavingTheAmbientInputOfPage12StillUsableOnPage1) {
     Headless h;
     h.Page(12);
-    EXPECT_FALSE(h.form().Edit2.enabled());
+    EXPECT_FALSE(h.form().ambientTemperature.enabled());
     h.Page(1);
-    EXPECT_TRUE(h.form().Edit2.interactive());
+    EXPECT_TRUE(h.form().ambientTemperature.interactive());
 }
 
 TEST(PageActivation, TabClickRunsActivationOnlyForAnotherTab) {
@@ -136,9 +136,9 @@ TEST(PageActivation, TabClickRunsActivationOnlyForAnotherTab) {
     h.Page(11);
     h.TakeMessages();
     h.settings.values.erase("Program");
-    h.form().Dispatch([&h] { h.form().TabControl1.Click(11); });
+    h.form().Dispatch([&h] { h.form().pageTabs.Click(11); });
     EXPECT_EQ(h.settings.values.count("Program"), 0u);  // same tab: nothing happens
-    h.form().Dispatch([&h] { h.form().TabControl1.Click(2); });
+    h.form().Dispatch([&h] { h.form().pageTabs.Click(2); });
     EXPECT_EQ(h.form().currentPageNumber(), 2);
     EXPECT_EQ(h.settings.values["Program"], "2");
 }

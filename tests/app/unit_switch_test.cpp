@@ -1,6 +1,9 @@
 // The unit system switch: conversions of the typed lengths, unit texts, copper lists, the
 // stored choice, the failures that stop it, and its agreement with every page's calculator.
+#include <algorithm>
 #include <cmath>
+#include <set>
+#include <string_view>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -13,8 +16,7 @@
 #include "app/page_table.hpp"
 #include "form/decimal.hpp"
 #include "support/case_names.hpp"
-#include "program/page_factory.hpp"
-#include "program/unit_switch.hpp"
+#include "program/declared_units.hpp"
 #include "support/headless.hpp"
 #include "support/page_text.hpp"
 
@@ -152,7 +154,7 @@ TEST(UnitSwitch, EveryConvertedInputRoundTrips) {
     std::map<std::string, std::string> before;
     for (const Converted& c : kConverted)
         if (auto* field = h.form().FindAs<form::Edit>(c.field)) before[c.field] = field->text();
-    EXPECT_GE(before.size(), 29u);  // every page built so far
+    EXPECT_EQ(before.size(), std::size(kConverted));
 
     Units(h, 1);
     for (const Converted& c : kConverted) {
@@ -290,7 +292,6 @@ TEST_P(UnreadableField, LeavesItAndFinishesTheSwitch) {
     const form::DecimalStyle style = comma ? form::DecimalStyle::Comma() : form::DecimalStyle::Point();
     const std::string junk = comma ? "1.2x" : "1,2x";
     Headless h(style), reference(style);
-    if (!h.form().Find(c.field)) GTEST_SKIP() << c.field << "'s page is not part of the window yet";
     for (Headless* window : {&h, &reference}) {
         window->Page(c.page);
         if (!toMetric) Units(*window, 1);
@@ -307,19 +308,19 @@ TEST_P(UnreadableField, LeavesItAndFinishesTheSwitch) {
     EXPECT_EQ(h.text(c.field), junk);
 
     const app::UnitSystem system = toMetric ? app::UnitSystem::Metric : app::UnitSystem::Imperial;
-    for (const std::string& field : h.program.unitSwitch().ConvertedFields(system))
+    for (const app::ConvertedField& converted : h.program.declaredUnits().convertedFields(system)) {
+        const std::string& field = converted.field->name();
         if (field != c.field) {
             EXPECT_EQ(h.text(field), reference.text(field)) << field;
         }
-    for (const app::unit_switch::UnitText& row : app::unit_switch::StandardTable().unitTexts)
-        if (const form::Control* unit = h.form().Find(row.control.name)) {
-            EXPECT_EQ(ShownText(*unit), toMetric ? row.metric : row.imperial) << row.control.name;
-        }
+    }
+    for (const app::UnitText& row : h.program.declaredUnits().unitTexts())
+        EXPECT_EQ(ShownText(*row.control), toMetric ? row.metric : row.imperial) << row.control->name();
     for (const char* list : {"RadioGroup1", "RadioGroup4", "RadioGroup5"}) {
         EXPECT_EQ(Items(h, list), Items(reference, list)) << list;
         EXPECT_EQ(Index(h, list), Index(reference, list)) << list;
     }
-    EXPECT_EQ(h.form().RadioGroup6.itemIndex(), to);
+    EXPECT_EQ(h.form().unitsList.itemIndex(), to);
     EXPECT_EQ(h.settings.values["Units"], toMetric ? "1" : "0");
 
     h.Type(c.field, reference.text(c.field));
@@ -352,17 +353,12 @@ TEST(UnitSwitch, NamesEveryUnreadableTextOnceInConversionOrder) {
         h.Type("Edit26", "x");
         h.Page(13);
         h.Type("Edit157", "");
-        if (h.form().Find("Edit195")) {
-            h.Page(15);
-            h.Type("Edit195", "x");
-        }
+        h.Page(15);
+        h.Type("Edit195", "x");
         h.Page(6);
         h.TakeMessages();
         Units(h, 1);
-        if (h.form().Find("Edit195"))
-            EXPECT_THAT(h.TakeMessages(), ElementsAre(message("x"), message("x"), message("")));
-        else
-            EXPECT_THAT(h.TakeMessages(), ElementsAre(message("x"), message("")));
+        EXPECT_THAT(h.TakeMessages(), ElementsAre(message("x"), message("x"), message("")));
         EXPECT_EQ(h.text("Edit26"), "x");
         EXPECT_EQ(h.text("Edit157"), "");
         EXPECT_EQ(h.text("Edit27"), "0.381");  // the others: converted
@@ -374,7 +370,7 @@ TEST(UnitSwitch, NamesEveryUnreadableTextOnceInConversionOrder) {
         h.Type("Edit26", "wide");
         h.Type("Edit21", "abc");
         h.TakeMessages();
-        Units(h, 1);  // the page's solve stops at Edit21 again
+        Units(h, 1);  // the page's solve stops at width again
         EXPECT_THAT(h.TakeMessages(), ElementsAre(message("abc"), message("wide")));
     }
     {
@@ -397,12 +393,10 @@ TEST(UnitSwitch, PageNineStyleFieldsAreNotReadWithTheUserSeparatorAlone) {
     h.TakeMessages();
     Units(h, 1);
     EXPECT_THAT(h.TakeMessages(), ElementsAre("'10.5' is not a valid floating point value"));
-    if (h.form().Find("Edit89")) {
-        Headless p(form::DecimalStyle::Comma());
-        p.Type("Edit89", "2.5");
-        Units(p, 1);
-        EXPECT_EQ(p.text("Edit89"), "63,5");
-    }
+    Headless p(form::DecimalStyle::Comma());
+    p.Type("Edit89", "2.5");
+    Units(p, 1);
+    EXPECT_EQ(p.text("Edit89"), "63,5");
 }
 
 struct StoredCopperCase {
@@ -458,7 +452,7 @@ TEST_P(SwitchesOnEveryPage, MetricAndBackRestoresEveryResult) {
     const int page = GetParam();
     Headless h;
     h.Page(page);
-    ASSERT_TRUE(h.form().RadioGroup6.enabled());
+    ASSERT_TRUE(h.form().unitsList.enabled());
     h.TakeMessages();
     const std::map<std::string, std::string> before = Texts(h.form());
 
@@ -489,109 +483,96 @@ INSTANTIATE_TEST_SUITE_P(Pages, SwitchesOnEveryPage,
                              return testing_support::CaseName(app::kPages[page.param].tabCaption);
                          });
 
-// --- the table ------------------------------------------------------------------------------
+// --- the order of conversion -----------------------------------------------------------------
 
-namespace table = app::unit_switch;
-using app::CalculatorPage;
 using app::UnitSystem;
 
-// The order a user sees when a text is not a number: every input of the table, whether its page
-// is built yet or not; switching to Metric takes the resistor length after the crosstalk inputs.
-TEST(UnitSwitchTable, KeepsTheConversionOrder) {
-    Headless h(form::DecimalStyle::Point(), false);
-    const app::UnitSwitch& unitSwitch = h.program.unitSwitch();
-    EXPECT_THAT(unitSwitch.TableOrder(UnitSystem::Imperial),
-                ElementsAre("Edit3", "Edit4", "Edit5", "Edit6", "Edit9", "Edit15", "Edit136", "Edit138", "Edit18",
-                            "Edit21", "Edit26", "Edit27", "Edit32", "Edit33", "Edit67", "Edit68", "Edit74", "Edit80",
-                            "Edit126", "Edit132", "Edit140", "Edit211", "Edit213", "Edit228", "Edit229", "Edit89",
-                            "Edit91", "Edit92", "Edit157", "Edit195", "Edit197", "Edit199", "Edit201", "Edit203",
-                            "Edit25", "Edit46", "Edit158", "Edit34", "Edit35"));
-    EXPECT_THAT(unitSwitch.TableOrder(UnitSystem::Metric),
-                ElementsAre("Edit3", "Edit4", "Edit5", "Edit6", "Edit9", "Edit15", "Edit136", "Edit138", "Edit18",
-                            "Edit21", "Edit26", "Edit27", "Edit32", "Edit33", "Edit67", "Edit68", "Edit74", "Edit80",
-                            "Edit126", "Edit132", "Edit140", "Edit211", "Edit213", "Edit228", "Edit229", "Edit89",
-                            "Edit91", "Edit92", "Edit195", "Edit197", "Edit199", "Edit201", "Edit203", "Edit157",
-                            "Edit25", "Edit46", "Edit158", "Edit34", "Edit35"));
+// A slip in every converted field: the messages name them in the window's one order of
+// conversion across its pages, which switching to Metric changes in one place (the resistor
+// length after the crosstalk inputs).
+struct Slip {
+    const char* field;
+    const char* text;
+};
+
+constexpr Slip kSlipsInImperialOrder[] = {
+    {"Edit3", "via hole?"},           {"Edit4", "via pad?"},            {"Edit5", "via antipad?"},
+    {"Edit6", "board?"},              {"Edit9", "via length?"},         {"Edit15", "conductor width?"},
+    {"Edit136", "manual base?"},      {"Edit138", "manual plating?"},   {"Edit18", "conductor length?"},
+    {"Edit21", "pair width?"},        {"Edit26", "pair spacing?"},      {"Edit27", "pair height?"},
+    {"Edit32", "pair height 2?"},     {"Edit33", "drill?"},             {"Edit67", "line width?"},
+    {"Edit68", "line height?"},       {"Edit74", "line height 2?"},     {"Edit80", "distance?"},
+    {"Edit126", "conductor board?"},  {"Edit132", "plane distance?"},   {"Edit140", "fuse width?"},
+    {"Edit211", "ring?"},             {"Edit213", "isolation?"},        {"Edit228", "plane area?"},
+    {"Edit229", "plane spacing?"},    {"Edit89", "inductor width?"},    {"Edit91", "inductor spacing?"},
+    {"Edit92", "inductor diameter?"}, {"Edit157", "resistor length?"},  {"Edit195", "crosstalk 1?"},
+    {"Edit197", "crosstalk 2?"},      {"Edit199", "crosstalk 3?"},      {"Edit201", "crosstalk 4?"},
+    {"Edit203", "crosstalk 5?"},      {"Edit25", "er width?"},          {"Edit46", "er height?"},
+    {"Edit158", "resistor width?"},   {"Edit34", "pad result?"},        {"Edit35", "antipad result?"},
+};
+
+std::vector<std::string> SlipMessages(const std::vector<const char*>& texts) {
+    std::vector<std::string> messages;
+    for (const char* text : texts) messages.push_back(std::string("'") + text + "' is not a valid floating point value");
+    return messages;
 }
 
-// Building the program resolves the table (or throws). Every name of a built page is then a
-// control of that page, and no name of a page not built yet is any control of the window, so
-// skipping those rows leaves nothing out.
-TEST(UnitSwitchTable, EveryNameOfABuiltPageResolves) {
-    Headless h(form::DecimalStyle::Point(), false);
-    app::TForm1& form = h.form();
-    const auto built = [&form](const table::NamedControl& named) {
-        return !named.owner || form.pageBuilt(*named.owner);
-    };
-    std::vector<table::NamedControl> names;
-    const table::Table& standard = table::StandardTable();
-    for (const table::UnitText& row : standard.unitTexts) names.push_back(row.control);
-    for (const table::ConvertedInput& row : standard.convertedInputs) names.push_back(row.field);
-    for (const table::NamedControl& named : {standard.imperialScrewThreads, standard.metricScrewThreads,
-                                             standard.resistorWidthUnit, standard.resistorType,
-                                             standard.conductorSolveFor})
-        names.push_back(named);
-    int resolved = 0;
-    for (const table::NamedControl& named : names) {
-        form::Control* control = form.Find(named.name);
-        EXPECT_EQ(control != nullptr, built(named)) << named.name;
-        resolved += control != nullptr;
+TEST(UnitSwitchOrder, NamesEverySlipInTheOrderOfConversion) {
+    std::vector<const char*> imperial;
+    for (const Slip& slip : kSlipsInImperialOrder) imperial.push_back(slip.text);
+    std::vector<const char*> metric = imperial;
+    const auto length = std::find(metric.begin(), metric.end(), std::string_view("resistor length?"));
+    const auto lastCrosstalk = std::find(metric.begin(), metric.end(), std::string_view("crosstalk 5?"));
+    std::rotate(length, length + 1, lastCrosstalk + 1);
+
+    for (const bool toMetric : {true, false}) {
+        SCOPED_TRACE(toMetric ? "to Metric" : "to Imperial");
+        Headless h;
+        h.Page(6);  // a page that reads none of them
+        if (!toMetric) Units(h, 1);
+        for (const Slip& slip : kSlipsInImperialOrder) h.Type(slip.field, slip.text);
+        h.TakeMessages();
+        Units(h, toMetric ? 1 : 0);
+        EXPECT_EQ(h.TakeMessages(), SlipMessages(toMetric ? metric : imperial));
     }
-    EXPECT_GE(resolved, 60);  // every page built so far
-
-    std::vector<std::string> converted;
-    for (const table::ConvertedInput& row : standard.convertedInputs)
-        if (built(row.field)) converted.emplace_back(row.field.name);
-    EXPECT_EQ(h.program.unitSwitch().ConvertedFields(UnitSystem::Imperial), converted);
 }
 
-struct BadNameCase {
+// Every field the pages declare is in the order once, and the switch gathers each page's.
+TEST(UnitSwitchOrder, EveryDeclaredFieldIsConvertedOnce) {
+    Headless h(form::DecimalStyle::Point(), false);
+    for (const UnitSystem to : {UnitSystem::Imperial, UnitSystem::Metric}) {
+        std::set<std::string> names;
+        for (const app::ConvertedField& converted : h.program.declaredUnits().convertedFields(to))
+            EXPECT_TRUE(names.insert(converted.field->name()).second) << converted.field->name();
+        EXPECT_EQ(names.size(), std::size(kSlipsInImperialOrder));
+    }
+}
+
+struct BadDeclarationCase {
     const char* name;
-    table::NamedControl control;
+    bool textless;   // a unit text on a control that shows none
+    int firstOrder;  // two fields' places in the order
+    int secondOrder;
     bool fails;
 };
 
-class UnitSwitchTableName : public ::testing::TestWithParam<BadNameCase> {};
+class UnitDeclarationCheck : public ::testing::TestWithParam<BadDeclarationCase> {};
 
-TEST_P(UnitSwitchTableName, FailsAtStartUpOnlyOnABuiltPage) {
-    const BadNameCase& c = GetParam();
-    // The padstack page stands for a page not built yet: this window leaves it a bare group box.
-    form::FakeServices fakes;
-    app::TForm1 form(fakes.services(), form::DecimalStyle::Point(), [](app::TForm1& f, CalculatorPage id) {
-        return id == CalculatorPage::PadstackCalculator ? nullptr : app::CreatePage(f, id);
-    });
-    table::Table bad = table::StandardTable();
-    const table::UnitText rows[] = {{c.control, "mils", "mm"}};
-    bad.unitTexts = rows;
-    if (c.fails) EXPECT_THROW(app::UnitSwitch(form, bad), std::logic_error);
-    else EXPECT_NO_THROW(app::UnitSwitch(form, bad));
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, UnitSwitchTableName, ::testing::Values(
-    BadNameCase{"Misspelt", {CalculatorPage::ViaProperties, "Edit52x"}, true},
-    BadNameCase{"OfAnotherPage", {CalculatorPage::ConductorProperties, "Edit52"}, true},
-    BadNameCase{"NotOnTheOptionsPanel", {table::kOptionsPanel, "Edit52"}, true},
-    BadNameCase{"ShowsNoText", {CalculatorPage::ViaProperties, "Image2"}, true},
-    BadNameCase{"PageNotBuiltYet", {CalculatorPage::PadstackCalculator, "Edit59x"}, false},
-    BadNameCase{"Right", {CalculatorPage::ViaProperties, "Edit52"}, false}),
-    [](const ::testing::TestParamInfo<BadNameCase>& param) { return std::string(param.param.name); });
-
-TEST(UnitSwitchTable, AConvertedInputMustBeAnEditField) {
+TEST_P(UnitDeclarationCheck, FailsWhenTheProgramIsBuilt) {
+    const BadDeclarationCase& c = GetParam();
     Headless h(form::DecimalStyle::Point(), false);
-    const auto tableWith = [](const char* viaField) {
-        return std::vector<table::ConvertedInput>{
-            {{CalculatorPage::EmbeddedResistors, "Edit157"}, app::UnitConversion::Length},
-            {{CalculatorPage::CrosstalkCalculator, "Edit203"}, app::UnitConversion::Length},
-            {{CalculatorPage::ViaProperties, viaField}, app::UnitConversion::Length},
-        };
-    };
-    table::Table changed = table::StandardTable();
-    const std::vector<table::ConvertedInput> field = tableWith("Edit3");
-    changed.convertedInputs = field;
-    EXPECT_NO_THROW(app::UnitSwitch(h.form(), changed));
-    const std::vector<table::ConvertedInput> label = tableWith("Label5");
-    changed.convertedInputs = label;
-    EXPECT_THROW(app::UnitSwitch(h.form(), changed), std::logic_error);
+    app::MainWindow& form = h.form();
+    app::UnitDeclarations declared;
+    declared.convertedFields = {{&form.manualBaseCopper, c.firstOrder}, {&form.manualPlating, c.secondOrder}};
+    declared.unitTexts = {{c.textless ? static_cast<form::Control*>(&form.temperatureRiseSpin) : &form.manualBaseCopperUnit, "mils", "um"}};
+    if (c.fails) EXPECT_THROW(program::DeclaredUnits(form, {declared}), std::logic_error);
+    else EXPECT_NO_THROW(program::DeclaredUnits(form, {declared}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDeclarationCheck, ::testing::Values(
+    BadDeclarationCase{"Right", false, 1, 2, false},
+    BadDeclarationCase{"UnitTextWithoutText", true, 1, 2, true},
+    BadDeclarationCase{"TwoFieldsAtOnePlace", false, 5, 5, true}),
+    testing_support::NameField{});
 
 }  // namespace

@@ -154,7 +154,7 @@ struct PageResult {
 struct PageCase {
     std::string name;
     int page;
-    int structure;  // RadioGroup3 item
+    int structure;  // structureList item
     bool metric;
     std::string_view structureId;
     const char* widthField;

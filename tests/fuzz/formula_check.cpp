@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "app/copper_thickness.hpp"
-#include "design/page_fields.hpp"
 #include "design/structures.hpp"
 #include "form/decimal.hpp"
 #include "form/format.hpp"
@@ -27,12 +26,13 @@ bool ShownNumber(const std::string& text, double& value, int& decimals) {
 
 }  // namespace
 
-std::string ImpedanceDisagreement(app::TForm1& main, bool manualCopper) {
-    if (main.currentPageNumber() != design::kImpedancePage || manualCopper) return "";
-    const int item = main.RadioGroup3.itemIndex();
-    const auto structures = design::Structures();
-    if (item < 0 || item >= 6 || structures[item].family != design::Family::SingleEnded) return "";
-    const design::StructureInfo& structure = structures[item];
+std::string ImpedanceDisagreement(app::MainWindow& main, bool manualCopper) {
+    const app::CalculatorPage page = app::CalculatorPage::ConductorImpedance;
+    if (main.currentPage() != page || manualCopper) return "";
+    const app::DesignerPlacement& designer = main.declarations(page).designer;
+    const int item = main.structureList.itemIndex();
+    if (item < 0 || item >= static_cast<int>(designer.structures.size())) return "";
+    const design::StructureInfo& structure = *design::FindStructure(designer.structures[static_cast<std::size_t>(item)]);
     const bool metric = main.metric();
     design::Inputs inputs(structure, metric ? design::Units::Metric : design::Units::Imperial);
 
@@ -40,14 +40,13 @@ std::string ImpedanceDisagreement(app::TForm1& main, bool manualCopper) {
         double value = 0;
         if (input.id == "thickness" || input.id == "plating") {
             const bool base = input.id == "thickness";
-            const int weight = (base ? main.RadioGroup4 : main.RadioGroup1).itemIndex();
+            const int weight = (base ? main.baseCopperList : main.platingList).itemIndex();
             if (weight < 0) return "";
             const app::CopperWeight& row =
                 base ? app::kBaseCopperWeights.at(weight) : app::kPlatingWeights.at(weight);
             value = metric ? row.mm : row.mils;
         } else {
-            const char* name = design::PageFieldOf(design::Family::SingleEnded, input.id);
-            const auto* field = name ? main.FindAs<form::Edit>(name) : nullptr;
+            const form::Edit* field = designer.FieldOf(input.id);
             // A text the page cannot read stops its solve with a message: not a settled screen.
             if (!field || !form::TryReadNumber(field->text(), main.decimalStyle(), value)) return "";
         }

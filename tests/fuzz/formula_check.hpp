@@ -13,6 +13,6 @@ namespace fuzz {
 
 // What disagrees ("Edit70 shows '50.1234 Ohms', the formula gives 51.0"), or an empty text when
 // the page agrees or is not the impedance page with board copper from the lists.
-std::string ImpedanceDisagreement(app::TForm1& main, bool manualCopper);
+std::string ImpedanceDisagreement(app::MainWindow& main, bool manualCopper);
 
 }  // namespace fuzz

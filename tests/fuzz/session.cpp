@@ -20,13 +20,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The name a script gives a control: bare on the main window, qualified elsewhere.
-std::string ScriptName(const form::Control& control, const app::TForm1& main) {
+std::string ScriptName(const form::Control& control, const app::MainWindow& main) {
     if (&control.window() == &main) return control.name();
     return control.window().name() + "." + control.name();
 }
 
 // The menu commands a user can pick, in menu order.
-std::vector<std::string> MenuCommands(app::TForm1& main) {
+std::vector<std::string> MenuCommands(app::MainWindow& main) {
     std::vector<std::string> handlers;
     std::vector<const app::MenuItem*> pending;
     const std::vector<app::MenuItem> menu = app::MainMenu();
@@ -207,7 +207,7 @@ void Session::Fail(std::string kind, std::string detail) {
 }
 
 void Session::RandomStep(Choices& choices) {
-    app::TForm1& main = program_->mainWindow();
+    app::MainWindow& main = program_->mainWindow();
     const form::DecimalStyle& style = main.decimalStyle();
     // What a user can reach now, by the gesture it takes.
     enum Gesture { Type, Enter, Select, Check, Spin, Track, Click, Focus, Leave, Menu, Page, Close, Solve, kGestures };
@@ -350,13 +350,13 @@ void Session::Run(const std::string& action) {
 }
 
 void Session::Perform(const std::string& action) {
-    app::TForm1& main = program_->mainWindow();
+    app::MainWindow& main = program_->mainWindow();
     const size_t colon = action.find(':');
     const std::string verb = action.substr(0, colon);
     const std::string rest = colon == std::string::npos ? std::string() : action.substr(colon + 1);
     const bool menus = main.shown() && main.enabled();
     if (verb == "solve") {
-        if (main.Button1.interactive()) gestures_.Click(main.Button1);
+        if (main.solveButton.interactive()) gestures_.Click(main.solveButton);
         return;
     }
     if (verb == "page") {
@@ -427,10 +427,10 @@ void Session::CheckScreen(Clock::duration took, const std::string& action) {
 }
 
 void Session::CheckSolveAgain() {
-    app::TForm1& main = program_->mainWindow();
-    if (ended() || !main.Button1.interactive()) return;
+    app::MainWindow& main = program_->mainWindow();
+    if (ended() || !main.solveButton.interactive()) return;
     const std::vector<ShownText> before = VisibleTexts(main);
-    gestures_.Click(main.Button1);
+    gestures_.Click(main.solveButton);
     const std::vector<ShownText> after = VisibleTexts(main);
     if (const std::string difference = FirstDifference(before, after); !difference.empty())
         Fail("stale", "solving again changed " + difference);
@@ -444,7 +444,7 @@ void Session::Finish() {
     if (ended()) return;
     for (form::Window* window : program_->windows())
         if (window != &program_->mainWindow() && window->shown()) Run("close:" + window->name());
-    if (ended() || !program_->mainWindow().Button1.interactive()) return;
+    if (ended() || !program_->mainWindow().solveButton.interactive()) return;
     Run("solve");
     // With manual copper weight on, the options panel shows what the page was when it was
     // switched on (on the pages 13 to 19 it stays as it was, and no page change redoes it), and
@@ -456,23 +456,23 @@ void Session::Finish() {
 // The same settings, decimal style, page, choices and typed inputs given to a fresh program
 // through gestures, then "Solve!": every text on the main window must come out the same.
 void Session::CheckFreshProgram() {
-    app::TForm1& main = program_->mainWindow();
+    app::MainWindow& main = program_->mainWindow();
     form::FakeServices freshServices;
     freshServices.settings.values = fakes_.settings.values;
     app::Program fresh(freshServices.services(), StyleOf(decimal_));
     fresh.Start();
-    app::TForm1& other = fresh.mainWindow();
+    app::MainWindow& other = fresh.mainWindow();
     const form::Gestures gestures(freshServices.messages);
     // The unit system first (it converts the fields), then the other choices until they settle,
     // before and after the page is opened (a page may refuse a choice another page took, such as
     // a material, and keep it when it is opened with it).
-    if (other.RadioGroup6.itemIndex() != main.RadioGroup6.itemIndex())
-        gestures.Pick(other.RadioGroup6, main.RadioGroup6.itemIndex());
+    if (other.unitsList.itemIndex() != main.unitsList.itemIndex())
+        gestures.Pick(other.unitsList, main.unitsList.itemIndex());
     // "Custom" keeps the current factor of the laminate chosen before it: choose one with the same.
-    for (int item = 0; item < static_cast<int>(other.ComboBox1.items().size()) &&
+    for (int item = 0; item < static_cast<int>(other.materialList.items().size()) &&
                        other.materialCurrentFactor() != main.materialCurrentFactor();
          ++item)
-        gestures.Pick(other.ComboBox1, item);
+        gestures.Pick(other.materialList, item);
     for (form::Window* window : program_->windows())
         if (window != &main) MatchChoices(*window, *fresh.FindWindow(window->name()), gestures, false);
     const auto openPage = [&](int page) { other.RunCommand(app::kPages[static_cast<size_t>(page)].menuHandler); };
@@ -482,10 +482,10 @@ void Session::CheckFreshProgram() {
     }
     // A page may refuse a choice (the Er effective page refuses "Air") that it keeps when it is
     // opened with it: choose it where it is taken, then come back.
-    if (other.ComboBox1.itemIndex() != main.ComboBox1.itemIndex() && main.ComboBox1.showing()) {
-        for (int page = 0; page < app::kPageCount && other.ComboBox1.itemIndex() != main.ComboBox1.itemIndex(); ++page) {
+    if (other.materialList.itemIndex() != main.materialList.itemIndex() && main.materialList.showing()) {
+        for (int page = 0; page < app::kPageCount && other.materialList.itemIndex() != main.materialList.itemIndex(); ++page) {
             openPage(page);
-            if (other.ComboBox1.interactive()) gestures.Pick(other.ComboBox1, main.ComboBox1.itemIndex());
+            if (other.materialList.interactive()) gestures.Pick(other.materialList, main.materialList.itemIndex());
         }
         openPage(main.currentPageNumber());
         MatchChoices(main, other, gestures, true);
@@ -500,7 +500,7 @@ void Session::CheckFreshProgram() {
         auto* peer = other.FindAs<form::Edit>(field->name());
         if (peer && peer->showing() && peer->text() != field->text()) gestures.Fill(*peer, field->text());
     }
-    if (!other.Button1.interactive()) {
+    if (!other.solveButton.interactive()) {
         Fail("fresh", "Solve! is not reachable in a fresh program given the same inputs");
         return;
     }
@@ -510,7 +510,7 @@ void Session::CheckFreshProgram() {
     freshCompared_ = true;
     // A message here may be a hidden field's reset (a field the page does not use): only what
     // shows counts.
-    gestures.Click(other.Button1);
+    gestures.Click(other.solveButton);
     if (const std::string difference = FirstDifference(Comparable(main), Comparable(other)); !difference.empty())
         Fail("fresh", "a fresh program given the same inputs differs: " + difference);
 }

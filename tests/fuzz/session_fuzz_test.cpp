@@ -31,7 +31,7 @@ TEST(SessionFuzz, ChecksCatchANonFiniteTextButNotTheUsersOwn) {
         EXPECT_FALSE(session.failure());
     }
     fuzz::Session session(form::DecimalStyle::Kind::Comma);
-    session.program().mainWindow().StatusBar1.setPanelText(1, "1.#INF");
+    session.program().mainWindow().statusBar.setPanelText(1, "1.#INF");
     session.Replay("focus:Edit7");
     ASSERT_TRUE(session.failure());
     EXPECT_EQ(session.failure()->kind, "non-finite");
@@ -61,7 +61,7 @@ TEST(SessionFuzz, FormulaCheckAgreesWithEverySettledImpedanceStructureAndCatches
             session.Replay("select:RadioGroup3=" + std::to_string(structure));
             session.Replay("solve");
             ASSERT_FALSE(session.failure()) << session.failure()->detail;
-            app::TForm1& main = session.program().mainWindow();
+            app::MainWindow& main = session.program().mainWindow();
             EXPECT_EQ(fuzz::ImpedanceDisagreement(main, false), "") << "structure " << structure;
             form::Edit& zo = *main.FindAs<form::Edit>("Edit70");
             const std::string shown = zo.text();

@@ -32,13 +32,13 @@ form::RadioGroup& Group(app::Program& program, const char* name) {
 
 const std::vector<LayoutState>& States() {
     static const std::vector<LayoutState> states = {
-        {"ViaTwoLayer", "TForm1", 0, [](app::Program& p) { Pick(p.mainWindow().RadioGroup3, 0); }},
+        {"ViaTwoLayer", "TForm1", 0, [](app::Program& p) { Pick(p.mainWindow().structureList, 0); }},
         {"ViaMultiLayer", "TForm1", 0, [](app::Program&) {}},
-        {"ViaMicrovia", "TForm1", 0, [](app::Program& p) { Pick(p.mainWindow().RadioGroup3, 2); }},
+        {"ViaMicrovia", "TForm1", 0, [](app::Program& p) { Pick(p.mainWindow().structureList, 2); }},
         {"ViaMetricTwoLayer", "TForm1", 0,
          [](app::Program& p) {
-             Pick(p.mainWindow().RadioGroup6, 1);
-             Pick(p.mainWindow().RadioGroup3, 0);
+             Pick(p.mainWindow().unitsList, 1);
+             Pick(p.mainWindow().structureList, 0);
          }},
         {"ConductorDefaults", "TForm1", 1, [](app::Program&) {}},
         {"ConductorParallelAndPlane", "TForm1", 1,
@@ -49,7 +49,7 @@ const std::vector<LayoutState>& States() {
         {"ConductorPlaneInternal", "TForm1", 1,
          [](app::Program& p) {
              Pick(Group(p, "RadioGroup2"), 1);
-             Pick(p.mainWindow().RadioGroup3, 0);
+             Pick(p.mainWindow().structureList, 0);
          }},
         {"ConductorDc", "TForm1", 1, [](app::Program& p) { p.mainWindow().FindAs<form::CheckBox>("CheckBox1")->setChecked(true); }},
         {"ConductorWithoutModifiersWidth", "TForm1", 1,
@@ -60,11 +60,11 @@ const std::vector<LayoutState>& States() {
         {"ConductorIpc2221MetricWidth", "TForm1", 1,
          [](app::Program& p) {
              IpcVersion(p, 2);
-             Pick(p.mainWindow().RadioGroup6, 1);
+             Pick(p.mainWindow().unitsList, 1);
              Pick(Group(p, "RadioGroup8"), 1);
          }},
         {"Fusing", "TForm1", 12, [](app::Program&) {}},
-        {"FusingMetric", "TForm1", 12, [](app::Program& p) { Pick(p.mainWindow().RadioGroup6, 1); }},
+        {"FusingMetric", "TForm1", 12, [](app::Program& p) { Pick(p.mainWindow().unitsList, 1); }},
         {"ProgramOptions", "TForm6", -1, [](app::Program&) {}},
         {"ProgramOptionsNoEtchFactor", "TForm6", -1, [](app::Program& p) { Pick(p.programOptions().etchFactor, 1); }},
     };

@@ -351,7 +351,7 @@ TEST_F(DesignerWindowTest, CopyToPageAsksBeforeChangingTheBoard) {
     std::vector<gui_testing::BoxAnswerer::Box> asked = boxes.Take();
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_TRUE(asked[0].text.contains("Base copper from 2oz to 1oz")) << asked[0].text.toStdString();
-    EXPECT_EQ(desktop->form().RadioGroup4.itemIndex(), 4);
+    EXPECT_EQ(desktop->form().baseCopperList.itemIndex(), 4);
     EXPECT_EQ(Stored("Base_Weight"), "4");
     EXPECT_EQ(Text("Edit67"), "6");  // the page's own inputs are copied
     EXPECT_EQ(status->text(), "Copied; the inputs every page shares were left as they were.");
@@ -359,7 +359,7 @@ TEST_F(DesignerWindowTest, CopyToPageAsksBeforeChangingTheBoard) {
     boxes.answer = QMessageBox::Yes;
     QTest::mouseClick(copy, Qt::LeftButton);
     EXPECT_EQ(boxes.Take().size(), 1U);
-    EXPECT_EQ(desktop->form().RadioGroup4.itemIndex(), 2);
+    EXPECT_EQ(desktop->form().baseCopperList.itemIndex(), 2);
     EXPECT_EQ(Stored("Base_Weight"), "2");
     EXPECT_EQ(status->text(), "Copied to the main window's page.");
 
@@ -372,7 +372,7 @@ TEST_F(DesignerWindowTest, CopyToPageAsksBeforeChangingTheBoard) {
     ASSERT_EQ(asked.size(), 1U);
     EXPECT_TRUE(asked[0].text.contains("the base copper list holds no 1.2 mils")) << asked[0].text.toStdString();
     EXPECT_EQ(Text("Edit67"), "6");
-    EXPECT_EQ(desktop->form().RadioGroup4.itemIndex(), 2);
+    EXPECT_EQ(desktop->form().baseCopperList.itemIndex(), 2);
     EXPECT_TRUE(status->text().startsWith("Not copied")) << status->text().toStdString();
 }
 

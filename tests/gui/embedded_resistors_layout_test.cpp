@@ -17,7 +17,7 @@ TEST_F(DesktopTest, EmbeddedResistorsFitInEveryTypeAndUnitSystem) {
     QWidget* page = Widget(app::kPages[kResistorPage].groupBox);
     auto& type = *desktop->form().FindAs<form::RadioGroup>("RadioGroup11");
     for (int units : {0, 1}) {
-        desktop->Act([this, units] { desktop->form().RadioGroup6.setItemIndex(units); });
+        desktop->Act([this, units] { desktop->form().unitsList.setItemIndex(units); });
         for (int item : {0, 1, 2}) {
             desktop->Act([&type, item] { type.setItemIndex(item); });
             const LayoutFit fit = CheckLayout(page);

@@ -27,9 +27,9 @@ TEST_F(DesktopTest, OnlyTheFieldsWithALimitCutWhatIsTyped) {
 TEST_F(DesktopTest, ANumberWrittenByTheProgramShowsFromItsFirstDigit) {
     desktop->Act([this] { desktop->form().RunCommand("RFImpedances1Click"); });
     desktop->Act([this] {
-        desktop->form().RadioGroup6.setItemIndex(1);
+        desktop->form().unitsList.setItemIndex(1);
         desktop->form().FindAs<form::Edit>("Edit67")->setText("1.575");
-        desktop->form().RadioGroup6.setItemIndex(0);
+        desktop->form().unitsList.setItemIndex(0);
     });
     QLineEdit* width = Field("Edit67");
     ASSERT_EQ(width->text(), "62.007874015748");

@@ -22,13 +22,13 @@ TEST_F(DesktopTest, ImpedancePagesHaveNoOverlapsOrClippedTextInAnyStructure) {
         ClickTab(states.page);
         QWidget* page = Widget(app::kPages[static_cast<size_t>(states.page)].groupBox);
         for (int units : {0, 1}) {
-            desktop->Act([this, units] { desktop->form().RadioGroup6.setItemIndex(units); });
+            desktop->Act([this, units] { desktop->form().unitsList.setItemIndex(units); });
             for (int structure = 0; structure < states.structures; ++structure) {
-                desktop->Act([this, structure] { desktop->form().RadioGroup3.setItemIndex(structure); });
+                desktop->Act([this, structure] { desktop->form().structureList.setItemIndex(structure); });
                 EXPECT_EQ(LayoutFaults(page), std::vector<std::string>{})
                     << "page " << states.page << ", units " << units << ", structure " << structure;
             }
-            desktop->Act([this] { desktop->form().RadioGroup3.setItemIndex(0); });
+            desktop->Act([this] { desktop->form().structureList.setItemIndex(0); });
         }
     }
 
@@ -43,7 +43,7 @@ TEST_F(DesktopTest, ImpedancePagesHaveNoOverlapsOrClippedTextInAnyStructure) {
     for (const EqualHeights& state : {EqualHeights{7, 3, "Edit74", "Edit68", "Label191"},
                                       EqualHeights{3, 2, "Edit32", "Edit27", "Label259"}}) {
         ClickTab(state.page);
-        desktop->Act([this, &state] { desktop->form().RadioGroup3.setItemIndex(state.structure); });
+        desktop->Act([this, &state] { desktop->form().structureList.setItemIndex(state.structure); });
         Type(state.field, Text(state.other));
         Enter(state.field);
         ASSERT_TRUE(Widget(state.attention)->isVisible()) << state.attention;

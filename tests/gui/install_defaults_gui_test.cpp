@@ -43,7 +43,7 @@ TEST_F(DesktopTest, InstallDefaultsOpensFromTheHelpMenuAndRunEndsTheProgram) {
 }
 
 TEST_F(DesktopTest, TheRegistryErrorLabelIsALinkToTheDialog) {
-    desktop->Act([this] { desktop->form().Label301.setVisible(true); });
+    desktop->Act([this] { desktop->form().registryError.setVisible(true); });
     auto* label = qobject_cast<QLabel*>(Widget("Label301"));
     ASSERT_NE(label, nullptr);
     EXPECT_TRUE(label->font().underline());

@@ -182,7 +182,7 @@ TEST_F(DesktopTest, StatusBarShowsTheHintOfTheControlUnderTheMouse) {
     QLabel* hintPanel = Widget("StatusBar1")->findChildren<QLabel*>()[0];
     const QString hint = "Enter the thermal resistance of the heatsink.";
     EXPECT_TRUE(QTest::qWaitFor([&] { return hintPanel->text() == hint; }, 1000)) << hintPanel->text().toStdString();
-    EXPECT_EQ(desktop->form().StatusBar1.panels()[0], hint.toStdString());
+    EXPECT_EQ(desktop->form().statusBar.panels()[0], hint.toStdString());
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ protected:
     void Open(const MechanicalState& state) {
         ClickTab(kMechanical);
         desktop->Act([&] {
-            desktop->form().RadioGroup6.setItemIndex(state.metric ? 1 : 0);
+            desktop->form().unitsList.setItemIndex(state.metric ? 1 : 0);
             desktop->form().FindAs<form::ComboBox>("ComboBox3")->Pick(state.gauge);
         });
         ASSERT_TRUE(boxes.Take().empty());

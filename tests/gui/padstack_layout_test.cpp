@@ -13,29 +13,29 @@ namespace {
 // One state of the padstack page: what the user chose on it, through the model's handlers.
 struct PadstackState {
     std::string name;
-    std::function<void(app::TForm1&)> choose;
+    std::function<void(app::MainWindow&)> choose;
 };
 
 void PrintTo(const PadstackState& state, std::ostream* out) { *out << state.name; }
 
-void Pick(app::TForm1& form, const char* name, int item) {
+void Pick(app::MainWindow& form, const char* name, int item) {
     if (auto* group = form.FindAs<form::RadioGroup>(name)) group->setItemIndex(item);
     else if (auto* combo = form.FindAs<form::ComboBox>(name)) combo->Pick(item);
 }
 
-void TypeEnter(app::TForm1& form, const char* name, const char* text) {
+void TypeEnter(app::MainWindow& form, const char* name, const char* text) {
     auto* field = form.FindAs<form::Edit>(name);
     field->setText(text);
-    form.Button1Click();
+    form.RunSolveCycle();
 }
 
 std::vector<PadstackState> States() {
     std::vector<PadstackState> states;
     for (const int units : {0, 1}) {
         const std::string system = units ? "Metric" : "Imperial";
-        const auto inUnits = [units](std::function<void(app::TForm1&)> then) {
-            return [units, then](app::TForm1& form) {
-                form.RadioGroup6.setItemIndex(units);
+        const auto inUnits = [units](std::function<void(app::MainWindow&)> then) {
+            return [units, then](app::MainWindow& form) {
+                form.unitsList.setItemIndex(units);
                 then(form);
             };
         };
@@ -43,16 +43,16 @@ std::vector<PadstackState> States() {
         for (int type = 0; type < 5; ++type) {
             // Units first: the BGA land type locks the unit selector.
             states.push_back({system + types[type],
-                              inUnits([type](app::TForm1& form) { Pick(form, "RadioGroup14", type); })});
+                              inUnits([type](app::MainWindow& form) { Pick(form, "RadioGroup14", type); })});
         }
         states.push_back({system + "NonPlatedPreset",
-                          inUnits([](app::TForm1& form) { Pick(form, "ComboBox2", 6); })});
-        states.push_back({system + "ConductorPadWarning", inUnits([](app::TForm1& form) {
+                          inUnits([](app::MainWindow& form) { Pick(form, "ComboBox2", 6); })});
+        states.push_back({system + "ConductorPadWarning", inUnits([](app::MainWindow& form) {
                               Pick(form, "RadioGroup14", 2);
                               TypeEnter(form, "Edit213", "50");
                           })});
     }
-    states.push_back({"BgaLandSmallestBall", [](app::TForm1& form) {
+    states.push_back({"BgaLandSmallestBall", [](app::MainWindow& form) {
                           Pick(form, "RadioGroup14", 1);
                           Pick(form, "ComboBox4", 12);
                       }});

@@ -61,7 +61,7 @@ TEST_F(RealPrinter, PrintWithoutAPrinterSavesTheWindowAsAPdfPage) {
     const QSize window = desktop->mainWindow()->grab().size();
     const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width %1\\s*/Height %2").arg(window.width()).arg(window.height()));
     EXPECT_FALSE(image.match(QString::fromLatin1(pdf)).hasMatch()) << window.width() << "x" << window.height();
-    EXPECT_FALSE(desktop->form().Label29.visible());
+    EXPECT_FALSE(desktop->form().printingCaption.visible());
 }
 
 // On the page the window keeps its layout and size: drawn on a sheet as wide as the window and

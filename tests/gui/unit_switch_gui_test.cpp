@@ -13,7 +13,7 @@ TEST_F(DesktopTest, ClickingMetricConvertsTheViaInputs) {
     ASSERT_NE(metric, nullptr);
     EXPECT_EQ(Text("Edit3"), "10");
     QTest::mouseClick(metric, Qt::LeftButton, {}, QPoint(6, metric->height() / 2));
-    EXPECT_EQ(desktop->form().RadioGroup6.itemIndex(), 1);
+    EXPECT_EQ(desktop->form().unitsList.itemIndex(), 1);
     EXPECT_EQ(Text("Edit3"), "0.254");
     EXPECT_EQ(Text("Edit52"), "mm");
     EXPECT_TRUE(boxes.Take().empty());

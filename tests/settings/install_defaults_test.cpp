@@ -58,7 +58,7 @@ protected:
         program->Start();
     }
     settings::InstallDefaultsDialog& dialog() { return program->installDefaults(); }
-    app::TForm1& form() { return program->mainWindow(); }
+    app::MainWindow& form() { return program->mainWindow(); }
 
     fs::path dir;
     form::FakeServices fakes;
@@ -72,9 +72,9 @@ protected:
 TEST_F(InstallDefaultsDialog, RunWritesExactlyThePreviewAndEndsTheProgram) {
     const fs::path file = dir / "Kalvex.ini";
     StartOn(file, "[Software\\Torvyn PCB Design, Inc.\\Kalvex]\nProgram=x\nProbe=1\n");
-    ASSERT_TRUE(form().Label301.visible());
+    ASSERT_TRUE(form().registryError.visible());
     EXPECT_FALSE(dialog().shown());
-    gestures.Click(form().Label301);
+    gestures.Click(form().registryError);
     EXPECT_TRUE(dialog().shown());
     EXPECT_TRUE(form().enabled());  // not modal
     EXPECT_EQ(dialog().caption(), "Registry Key Install...");
@@ -90,7 +90,7 @@ TEST_F(InstallDefaultsDialog, RunWritesExactlyThePreviewAndEndsTheProgram) {
     EXPECT_TRUE(form().exitRequested());
 
     StartOn(file);
-    EXPECT_FALSE(form().Label301.visible());
+    EXPECT_FALSE(form().registryError.visible());
 }
 
 // A file that cannot be written: the reason is told, nothing is changed, the program runs on.

@@ -100,7 +100,7 @@ TEST_P(IpcVersionChoice, SetsTheConductorPageUpAndStoresTheChoice) {
     EXPECT_EQ(h.get<form::RadioGroup>("RadioGroup15").itemIndex(), 0);
     EXPECT_EQ(h.caption("Label18"), "Conductor Cross Section");
     EXPECT_FALSE(h.get("Edit128").visible());
-    EXPECT_EQ(h.form().RadioGroup5.enabled(), modifiers);
+    EXPECT_EQ(h.form().planeThicknessList.enabled(), modifiers);
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }
 
@@ -152,12 +152,12 @@ TEST_F(ProgramOptionsDialog, ManualCopperWeightSwitchesTheOptionsPanelWithoutSol
     const std::string before = h.text("Edit16");
     Check(dialog().manualCopperWeight, true);
     EXPECT_EQ(setting("Manual_Copper_Weight"), "1");
-    EXPECT_TRUE(h.form().GroupBox31.visible());
-    EXPECT_FALSE(h.form().RadioGroup4.visible());
+    EXPECT_TRUE(h.form().manualBaseCopperBox.visible());
+    EXPECT_FALSE(h.form().baseCopperList.visible());
     EXPECT_EQ(h.text("Edit16"), before);
     Check(dialog().manualCopperWeight, false);
     EXPECT_EQ(setting("Manual_Copper_Weight"), "0");
-    EXPECT_TRUE(h.form().RadioGroup4.visible());
+    EXPECT_TRUE(h.form().baseCopperList.visible());
 }
 
 TEST_F(ProgramOptionsDialog, ViaHeightIsStoredInverted) {

@@ -55,24 +55,24 @@ TEST_P(StartUp, AppliesEveryStepAndFlagsWhatItCouldNotRead) {
     h.settings.readable = c.key == Key::Stored;
     h.program.Start();
 
-    app::TForm1& form = h.form();
+    app::MainWindow& form = h.form();
     settings::ProgramOptionsDialog& options = h.program.programOptions();
     const Started& e = c.expected;
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
     EXPECT_EQ(form.currentPageNumber(), e.page);
-    EXPECT_EQ(form.TabControl1.tabIndex(), e.page);
+    EXPECT_EQ(form.pageTabs.tabIndex(), e.page);
     EXPECT_TRUE(form.page(form.currentPage()).groupBox().visible());
     EXPECT_EQ(form.metric(), e.metric);
-    EXPECT_EQ(form.RadioGroup4.itemIndex(), e.baseWeight);
-    EXPECT_EQ(form.RadioGroup1.itemIndex(), e.plateWeight);
-    EXPECT_EQ(form.RadioGroup4.items().front(), e.metric ? "9um" : "0.25oz");
+    EXPECT_EQ(form.baseCopperList.itemIndex(), e.baseWeight);
+    EXPECT_EQ(form.platingList.itemIndex(), e.plateWeight);
+    EXPECT_EQ(form.baseCopperList.items().front(), e.metric ? "9um" : "0.25oz");
     EXPECT_EQ(options.ipcVersion.itemIndex(), e.ipcVersion);
     EXPECT_EQ(form.programOptions().ipcVersion, e.ipcVersion);
     EXPECT_EQ(options.etchFactor.itemIndex(), e.etchFactor);
     EXPECT_EQ(options.manualCopperWeight.checked(), e.manualCopper);
-    EXPECT_EQ(form.GroupBox31.visible(), e.manualCopper && e.page <= 12);
+    EXPECT_EQ(form.manualBaseCopperBox.visible(), e.manualCopper && e.page <= 12);
     EXPECT_EQ(options.viaHeightDisabled.checked(), e.viaHeightDisabled);
-    EXPECT_EQ(form.Label301.visible(), e.registryError);
+    EXPECT_EQ(form.registryError.visible(), e.registryError);
     // The via page's inputs, in the unit system started in.
     EXPECT_EQ(h.text("Edit3"), e.metric ? "0.254" : "10");
     EXPECT_EQ(h.text("Edit7"), "4.6");
@@ -144,7 +144,7 @@ TEST(StartUp, AnUnwritableKeyIsToldOnce) {
     EXPECT_THAT(h.TakeMessages(), ::testing::ElementsAre("Failed to set data for 'Plate_Weight'"));
     EXPECT_TRUE(h.form().metric());
     EXPECT_EQ(h.form().currentPageNumber(), 1);
-    EXPECT_EQ(h.form().RadioGroup4.itemIndex(), 1);
+    EXPECT_EQ(h.form().baseCopperList.itemIndex(), 1);
     h.Page(7);
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }

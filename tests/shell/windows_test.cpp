@@ -92,7 +92,7 @@ TEST(Splash, RunsWithinTheStartUpOnlyWhenAsked) {
 class Printing : public ::testing::Test {
 protected:
     void SetUp() override { h.TakeMessages(); }
-    void Print() { h.gestures.Click(h.form().Button2); }
+    void Print() { h.gestures.Click(h.form().printButton); }
     Headless h;
 };
 
@@ -110,9 +110,9 @@ TEST_F(Printing, YesRunsTheProgressThenPrints) {
     EXPECT_THAT(h.TakeMessages(), ElementsAre("Print form data?"));
     EXPECT_EQ(h.printer.prints, 1);
     EXPECT_EQ(h.clock.slept, 101 * 10);
-    EXPECT_FALSE(h.form().Label29.visible());
-    EXPECT_FALSE(h.form().ProgressBar3.visible());
-    EXPECT_EQ(h.form().ProgressBar3.position(), 0);
+    EXPECT_FALSE(h.form().printingCaption.visible());
+    EXPECT_FALSE(h.form().printProgress.visible());
+    EXPECT_EQ(h.form().printProgress.position(), 0);
 }
 
 TEST_F(Printing, WithoutAPrinterOffersAPdfAndReportsFailures) {

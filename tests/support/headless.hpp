@@ -19,7 +19,7 @@ struct Headless : form::FakeServices {
         if (start) program.Start();
     }
 
-    app::TForm1& form() { return program.mainWindow(); }
+    app::MainWindow& form() { return program.mainWindow(); }
 
     template <typename T = form::Control>
     T& get(const std::string& name) {
@@ -47,7 +47,7 @@ struct Headless : form::FakeServices {
     void Focus(const std::string& name) { gestures.Focus(edit(name)); }
     void Leave(const std::string& name) { gestures.Leave(get(name)); }
     void Page(int page) { form().Dispatch([this, page] { form().ActivatePage(page); }); }
-    void Solve() { gestures.Click(form().Button1); }
+    void Solve() { gestures.Click(form().solveButton); }
     // Messages shown since the last call.
     std::vector<std::string> TakeMessages() {
         std::vector<std::string> taken;

@@ -40,7 +40,28 @@ void SelectQuietly(form::RadioGroup& list, int index) {
 
 }  // namespace
 
-ConductorPropertiesPage::ConductorPropertiesPage(app::TForm1& form)
+// What the page tells page activation, the unit switch and the designer. Solving for width, the
+// first input holds a current; the width's own unit box follows "Solve For".
+app::PageDeclarations ConductorPropertiesPage::Declarations() {
+    const auto holdsWidth = [this] { return solveForList.itemIndex() == 0; };
+    return {
+        .structureList = {" Conductor Layer ", {"Internal Layer", "External Layer"}, 1},
+        .activation = {.enables = {.material = true, .tg = true, .temperatureRise = true, .ambient = true,
+                                   .baseCopper = true, .plating = app::PlatingList::FollowsStructure,
+                                   .structureList = true, .manualCopper = true},
+                       .resets = {.totalCopper = false, .viaThermal = false, .conductorTemperature = false}},
+        .units = {.convertedFields = {{&widthOrCurrent, 60, app::UnitConversion::Length, holdsWidth}, {&length, 90},
+                                      {&boardThickness, 190}, {&planeDistance, 200}},
+                  .unitTexts = {{&lengthUnit, "mils", "mm"}, {&boardThicknessUnit, "mils", "mm"}, {&planeDistanceUnit, "mils", "mm"}}},
+        .designer = {.structures = {"conductor"},
+                     .itemInput = "layer",
+                     .inputs = {{"width", &widthOrCurrent}, {"length", &length}, {"board-thickness", &boardThickness},
+                                {"count", &parallelCount}, {"plane-distance", &planeDistance}, {"frequency", &frequency},
+                                {"rise", &form_.temperatureRise}, {"ambient", &form_.ambientTemperature}}},
+    };
+}
+
+ConductorPropertiesPage::ConductorPropertiesPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ConductorProperties) {
     InputRow(widthOrCurrentCaption, "Conductor Width", widthOrCurrent, "10", "Enter the total width of the conductor.",
              widthOrCurrentUnit, "mils");
@@ -123,23 +144,23 @@ bool ConductorPropertiesPage::solvingForWidth() const {
     return form_.programOptions().ipcVersion != 0 && solveForList.itemIndex() == 1;
 }
 
-bool ConductorPropertiesPage::externalLayer() const { return form_.RadioGroup3.itemIndex() == 1; }
+bool ConductorPropertiesPage::externalLayer() const { return form_.structureList.itemIndex() == 1; }
 
 // --- handlers -------------------------------------------------------------------------------
 
 void ConductorPropertiesPage::SolveForClicked() {
     UpdateSolveForLabels();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void ConductorPropertiesPage::ParallelConductorsClicked() {
     ShowParallelChoice();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void ConductorPropertiesPage::PlanePresentClicked() {
     ShowPlaneChoice();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 // "DC" hides the skin depth; clearing it brings back 1 MHz and solves.
@@ -149,7 +170,7 @@ void ConductorPropertiesPage::DcClicked() {
     frequency.setText(dc ? "DC" : "1");
     frequencyUnit.setText(dc ? "" : "MHz");
     form::SetEnabled({&frequency, &frequencyUnit}, !dc);
-    if (!dc) form_.Button1Click();
+    if (!dc) form_.RunSolveCycle();
 }
 
 void ConductorPropertiesPage::SolveForHelpClicked() {
@@ -158,10 +179,10 @@ void ConductorPropertiesPage::SolveForHelpClicked() {
         "See Program Options to change settings.");
 }
 
-// This page's branch of RadioGroup3Click: plating exists on external layers only.
+// This page's branch of StructureClicked: plating exists on external layers only.
 void ConductorPropertiesPage::StructureChanged() {
     const bool external = externalLayer();
-    form::SetEnabled({&form_.RadioGroup1, &form_.GroupBox32, &form_.Edit138, &form_.Edit139}, external);
+    form::SetEnabled({&form_.platingList, &form_.manualPlatingBox, &form_.manualPlating, &form_.manualPlatingUnit}, external);
     UpdatePlaneThicknessEnabled();
     UpdateIllustration();
 }
@@ -224,7 +245,7 @@ void ConductorPropertiesPage::ShowPlaneChoice() {
 // modifiers are in use and a plane is present. Other pages leave it to page activation.
 void ConductorPropertiesPage::UpdatePlaneThicknessEnabled() {
     if (form_.currentPage() != app::CalculatorPage::ConductorProperties) return;
-    form_.RadioGroup5.setEnabled(form_.programOptions().ipcVersion == 0 && planePresent());
+    form_.planeThicknessList.setEnabled(form_.programOptions().ipcVersion == 0 && planePresent());
 }
 
 void ConductorPropertiesPage::UpdateIllustration() {
@@ -257,8 +278,8 @@ void ConductorPropertiesPage::SolveConductorProperties() {
     if (!conductor.externalLayer) copper.plating = 0;
     conductor.thickness = copper.total();
     form_.ShowTotalCopperThickness(conductor.thickness);
-    form_.Label110.setCaption("N/A");
-    form_.Label285.setCaption("N/A");
+    form_.viaThermalResistance.setCaption("N/A");
+    form_.viaThermalResistancePerVia.setCaption("N/A");
 
     const Carried carried = solvingForWidth() ? SolveWidth(conductor) : SolveCurrent(conductor);
 
@@ -331,7 +352,7 @@ void ConductorPropertiesPage::ReadCheckedBoard(ConductorCase& conductor) {
             ResetToLeast(planeDistance, "Plane distance can't be less than ");
             board.planeDistance = limits.leastLength;
         }
-        board.planeCopper = form_.RadioGroup5.itemIndex() == 1 ? PlaneCopper::TwoOunce : PlaneCopper::HalfOrOneOunce;
+        board.planeCopper = form_.planeThicknessList.itemIndex() == 1 ? PlaneCopper::TwoOunce : PlaneCopper::HalfOrOneOunce;
     }
     board.materialFactor = form_.materialCurrentFactor();
 }
@@ -361,7 +382,7 @@ ConductorPropertiesPage::Carried ConductorPropertiesPage::SolveCurrent(const Con
         const double reset = 1.5 * conductor.thickness;
         if (std::isfinite(reset) && reset > conductor.thickness) {
             form::WriteGeneral(widthOrCurrent, reset, form_.decimalStyle());
-            form_.Button1Click();
+            form_.RunSolveCycle();
             width = reset;
         }
     }

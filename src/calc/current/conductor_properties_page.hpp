@@ -13,9 +13,10 @@ namespace calc {
 // carries a given current; then its DC resistance, power, voltage drop and skin depth.
 class ConductorPropertiesPage : public app::Page {
 public:
-    explicit ConductorPropertiesPage(app::TForm1& form);
+    explicit ConductorPropertiesPage(app::MainWindow& form);
 
     void Solve() override { SolveConductorProperties(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void ProgramOptionsChanged() override;
     void Activating() override;

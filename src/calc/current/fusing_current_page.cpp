@@ -8,7 +8,15 @@
 
 namespace calc {
 
-FusingCurrentPage::FusingCurrentPage(app::TForm1& form)
+// What the page tells page activation and the unit switch.
+app::PageDeclarations FusingCurrentPage::Declarations() {
+    return {
+        .activation = {.enables = {.baseCopper = true, .plating = app::PlatingList::Enabled, .manualCopper = true}},
+        .units = {.convertedFields = {{&width, 210}}, .unitTexts = {{&widthUnit, "mils", "mm"}}},
+    };
+}
+
+FusingCurrentPage::FusingCurrentPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::FusingCurrent) {
     InputRow(widthCaption, "Conductor Width", width, "10", "Enter the width of the conductor.", widthUnit, "mils");
     InputRow(timeCaption, "Time", time, "1", "Enter the time needed to carry the fusing current before fusing.",

@@ -9,8 +9,9 @@ namespace calc {
 // Page 12: the current that fuses a bare copper conductor within a given time.
 class FusingCurrentPage : public app::Page {
 public:
-    explicit FusingCurrentPage(app::TForm1& form);
+    explicit FusingCurrentPage(app::MainWindow& form);
     void Solve() override { SolveFusingCurrent(); }
+    app::PageDeclarations Declarations() override;
     void SolveFusingCurrent();
 
     form::GroupBox& box = groupBox();

@@ -41,7 +41,7 @@ double Ipc2152Modifier(double riseC, double area, IpcUnits units);
 // IPC-2152 board-thickness factor; the thickness is in mils (Imperial) or mm (Metric).
 double BoardThicknessModifier(double thickness, IpcUnits units);
 
-// The plane thickness choice of a conductor's board (`RadioGroup5`).
+// The plane thickness choice of a conductor's board (`planeThicknessList`).
 enum class PlaneCopper { HalfOrOneOunce = 0, TwoOunce = 1 };
 
 // IPC-2152 factor of a copper plane at a distance (mils or mm) from the conductor.

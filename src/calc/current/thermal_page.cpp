@@ -7,7 +7,12 @@
 
 namespace calc {
 
-ThermalPage::ThermalPage(app::TForm1& form)
+// What the page tells page activation.
+app::PageDeclarations ThermalPage::Declarations() {
+    return {.activation = {.enables = {.ambient = true, .units = false}}};
+}
+
+ThermalPage::ThermalPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::Thermal) {
     deviceBox.setCaption(" Device Junction Temperature ");
     InputRow(deviceResistanceCaption, "Device Thermal Resistance", deviceResistance, "3",
@@ -38,8 +43,8 @@ ThermalPage::ThermalPage(app::TForm1& form)
 // first such field, in this order.
 void ThermalPage::SolveThermal() {
     form_.CheckAmbientTemperature();
-    form_.Label27.setCaption("N/A");
-    form_.Label28.setCaption("N/A");
+    form_.celsius.setCaption("N/A");
+    form_.fahrenheit.setCaption("N/A");
     const double ambient = form_.board().ambientTemperature;
 
     const double deviceCPerW = form_.Read(deviceResistance);

@@ -9,8 +9,9 @@ namespace calc {
 // Page 11: junction temperature of a device alone and on a heat sink.
 class ThermalPage : public app::Page {
 public:
-    explicit ThermalPage(app::TForm1& form);
+    explicit ThermalPage(app::MainWindow& form);
     void Solve() override { SolveThermal(); }
+    app::PageDeclarations Declarations() override;
     void SolveThermal();
 
     form::GroupBox& box = groupBox();

@@ -113,7 +113,21 @@ bool ClearanceTooSmall(double required, double opening) {
 
 }  // namespace
 
-ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
+// What the page tells page activation and the unit switch.
+app::PageDeclarations ViaPropertiesPage::Declarations() {
+    return {
+        .structureList = {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .tg = true,
+                                   .temperatureRise = true, .ambient = true, .structureList = true, .viaCount = true},
+                       .resets = {.viaThermal = false, .viaDrop = false, .conductorTemperature = false},
+                       .captions = {.totalCopper = "Power Dissipation (dBm)", .temperature = "Via Temperature"}},
+        .units = {.convertedFields = {{&holeDiameter, 10}, {&padDiameter, 20}, {&planeOpening, 30}, {&viaHeight, 40}, {&platingThickness, 50}},
+                  .unitTexts = {{&holeDiameterUnit, "mils", "mm"}, {&padDiameterUnit, "mils", "mm"}, {&planeOpeningUnit, "mils", "mm"},
+                                {&viaHeightUnit, "mils", "mm"}, {&platingThicknessUnit, "mils", "mm"}}},
+    };
+}
+
+ViaPropertiesPage::ViaPropertiesPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ViaProperties) {
     InputRow(holeDiameterCaption, "Via Hole Diameter", holeDiameter, "10",
              "Enter the finished hole diameter of the via.", holeDiameterUnit, "mils");
@@ -155,7 +169,7 @@ ViaPropertiesPage::ViaPropertiesPage(app::TForm1& form)
 
 ViaLayerSet ViaPropertiesPage::layerSet() const {
     // Before the list holds the via page's items, the page stands at its default layer set.
-    switch (form_.RadioGroup3.itemIndex()) {
+    switch (form_.structureList.itemIndex()) {
         case 0: return ViaLayerSet::TwoLayer;
         case 2: return ViaLayerSet::Microvia;
         default: return ViaLayerSet::MultiLayer;
@@ -274,9 +288,9 @@ void ViaPropertiesPage::CheckInputs(ViaLayerSet set) {
     if (plating > limits.maxPlating.value) Reset(platingThickness, limits.maxPlating);
     if (plating < limits.minPlating.value) Reset(platingThickness, limits.minPlating);
 
-    const double er = form_.Read(form_.Edit7);
-    if (er > kMaxEr.value) Reset(form_.Edit7, kMaxEr);
-    if (er < kMinEr.value) Reset(form_.Edit7, kMinEr);
+    const double er = form_.Read(form_.substrateEr);
+    if (er > kMaxEr.value) Reset(form_.substrateEr, kMaxEr);
+    if (er < kMinEr.value) Reset(form_.substrateEr, kMinEr);
 }
 
 // The checks above compare first-read numbers, so one reset can undo another: a hole of 300
@@ -295,8 +309,8 @@ void ViaPropertiesPage::KeepPlaneOpeningAroundPad(double hole, double& pad, doub
 }
 
 void ViaPropertiesPage::CheckViaCount() {
-    if (form_.Read(form_.Edit227) > kMaxViaCount.value) Reset(form_.Edit227, kMaxViaCount);
-    if (form_.Read(form_.Edit227) < kMinViaCount.value) Reset(form_.Edit227, kMinViaCount);
+    if (form_.Read(form_.viaCount) > kMaxViaCount.value) Reset(form_.viaCount, kMaxViaCount);
+    if (form_.Read(form_.viaCount) < kMinViaCount.value) Reset(form_.viaCount, kMinViaCount);
 }
 
 // From here on every quantity is read again from its field, resets included, in this order (a
@@ -306,7 +320,7 @@ ViaPropertiesPage::Dimensions ViaPropertiesPage::ReadCheckedDimensions(ViaLayerS
     via.plating = form_.Read(platingThickness);
     via.pad = form_.Read(padDiameter);
     via.height = form_.Read(viaHeight);
-    via.er = form_.Read(form_.Edit7);
+    via.er = form_.Read(form_.substrateEr);
     via.hole = form_.Read(holeDiameter);
     if (set == ViaLayerSet::MultiLayer) {
         via.opening = form_.Read(planeOpening);
@@ -376,15 +390,15 @@ void ViaPropertiesPage::WriteDcResults(const Dimensions& via, const Barrel& barr
 
     const double power = barrel.current * barrel.current * resistance;
     form::WriteResult(viaPower, "%.5f Watts", power);
-    form::WriteResult(form_.Label56, "%.4f dBm", PowerDbm(power));
+    form::WriteResult(form_.totalCopper, "%.4f dBm", PowerDbm(power));
 
     const double toInches = metric ? kInchesPerMm : kInchesPerMil;
     const double thermalResistance = ViaThermalResistance(via.height * toInches, barrel.areaSqMils);
-    form::WriteResult(form_.Label110, "%.1f \u00B0C/W", thermalResistance);
+    form::WriteResult(form_.viaThermalResistance, "%.1f \u00B0C/W", thermalResistance);
     CheckViaCount();
-    form::WriteResult(form_.Label285, "%.1f \u00B0C/W per via", thermalResistance / form_.Read(form_.Edit227));
+    form::WriteResult(form_.viaThermalResistancePerVia, "%.1f \u00B0C/W per via", thermalResistance / form_.Read(form_.viaCount));
 
-    form::WriteResult(form_.Label72, "%.4f mV", barrel.current * resistance * 1000);
+    form::WriteResult(form_.viaVoltageDrop, "%.4f mV", barrel.current * resistance * 1000);
 }
 
 }  // namespace calc

@@ -19,8 +19,9 @@ struct ViaLimit;
 // resonance, impedance, step response, resistance, power and thermal resistance of a via.
 class ViaPropertiesPage : public app::Page {
 public:
-    explicit ViaPropertiesPage(app::TForm1& form);
+    explicit ViaPropertiesPage(app::MainWindow& form);
     void Solve() override { SolveViaProperties(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override { ShowLayerSet(); }
     void Activating() override;
     void ProgramOptionsChanged() override { ShowIpcVersion(); }

@@ -70,7 +70,16 @@ constexpr AngleTexts kRadiansToDegreesTexts = {
     "Converted angle in degrees from radians."};
 }  // namespace
 
-ConversionPage::ConversionPage(app::TForm1& form)
+// What the page tells the unit switch: each conversion starts from the unit system's own unit.
+app::PageDeclarations ConversionPage::Declarations() {
+    return {
+        .units = {.convertedFields = {{&distance, 180}},
+                  .unitTexts = {{&distanceUnit, "mils", "mm"}, {&firstConvertedUnit, "mm", "mils"}, {&secondConvertedUnit, "in", "um"},
+                                {&thirdConvertedUnit, "um", "in"}, {&temperatureUnit, "\u00B0F", "\u00B0C"}, {&convertedTemperatureUnit, "\u00B0C", "\u00B0F"}}},
+    };
+}
+
+ConversionPage::ConversionPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ConversionData) {
     distanceBox.setCaption(" Distance Conversion ");
     InputRow(distanceCaption, "Input", distance, "10", "Enter the distance to be converted.", kNoLimit);
@@ -121,7 +130,7 @@ ConversionPage::ConversionPage(app::TForm1& form)
     // solve once more when they change: that pass writes the same texts, which fires nothing.
     for (form::Edit* field :
          {&distance, &temperature, &firstConvertedDistance, &secondConvertedDistance, &thirdConvertedDistance})
-        field->onChange = [&form] { form.Button1Click(); };
+        field->onChange = [&form] { form.RunSolveCycle(); };
     for (form::Edit* field : {&gainDb, &dbmIn, &voltsIn, &complexFirst, &complexSecond, &angle})
         form.SolveOnEnter(*field);
     complexSwap.onClick = [this] { ComplexSwapClicked(); };
@@ -162,12 +171,12 @@ void ConversionPage::ShowAngleDirection() {
 
 void ConversionPage::ComplexSwapClicked() {
     ShowComplexDirection();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void ConversionPage::AngleSwapClicked() {
     ShowAngleDirection();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void ConversionPage::SendAngleClicked() {
@@ -176,7 +185,7 @@ void ConversionPage::SendAngleClicked() {
     // with the user's separator, so it is spelled the user's way. A typed angle already is.
     if (complexSwap.checked()) angle.setText(complexSecond.text());
     else form::WriteSpelled(angle, complexSecondResult.text(), form_.decimalStyle());
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 // The distance and temperature inputs solve on every change; an empty one would stop every

@@ -9,8 +9,9 @@ namespace calc {
 // Page 8: distance, temperature, decibel, complex-number and angle converters, all solved at once.
 class ConversionPage : public app::Page {
 public:
-    explicit ConversionPage(app::TForm1& form);
+    explicit ConversionPage(app::MainWindow& form);
     void Solve() override { SolveConversions(); }
+    app::PageDeclarations Declarations() override;
     void SolveCycleStarting() override;
     void SolveConversions();
 

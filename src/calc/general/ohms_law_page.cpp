@@ -37,7 +37,14 @@ void OpenResult(form::Label& caption, std::string captionText, form::Edit& field
 
 }  // namespace
 
-OhmsLawPage::OhmsLawPage(app::TForm1& form)
+// What the page tells page activation: the series current row shows where the temperatures were.
+app::PageDeclarations OhmsLawPage::Declarations() {
+    return {.activation = {.enables = {.units = false},
+                           .resets = {.seriesCurrent = true},
+                           .captions = {.totalCopper = "R Total", .seriesCurrentForTemperature = true}}};
+}
+
+OhmsLawPage::OhmsLawPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::OhmsLaw) {
     SetUpOhmsLaw();
     networkTabs.setTabs({"LED Bias", "R Divider", "PI Pad", "T Pad"});
@@ -143,7 +150,7 @@ void OhmsLawPage::ApplyRoles() {
 
 void OhmsLawPage::SolveForClicked() {
     ApplyRoles();
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void OhmsLawPage::NetworkTabChanged() {
@@ -155,17 +162,17 @@ void OhmsLawPage::NetworkTabChanged() {
     if (tab == kDivider && dividerSolved_) {
         ShowDividerTotals();
     } else {
-        form_.Label56.setCaption("N/A");
-        form_.Label320.setCaption("N/A");
+        form_.totalCopper.setCaption("N/A");
+        form_.seriesCurrent.setCaption("N/A");
     }
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void OhmsLawPage::ResistorCountClicked() {
     const int count = dividerCount();
     for (int k = 2; k < 4; ++k)
         for (form::Control* control : dividerRows_[static_cast<size_t>(k)].controls()) control->setVisible(k < count);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 int OhmsLawPage::dividerCount() const { return resistorCount.itemIndex() < 0 ? 2 : resistorCount.itemIndex() + 2; }
@@ -217,8 +224,8 @@ void OhmsLawPage::SolveDivider() {
 }
 
 void OhmsLawPage::ShowDividerTotals() {
-    form::WriteResult(form_.Label56, "%.3f Ohm's", dividerTotalOhms_);
-    form::WriteResult(form_.Label320, "%.8f Amps", dividerAmps_);
+    form::WriteResult(form_.totalCopper, "%.3f Ohm's", dividerTotalOhms_);
+    form::WriteResult(form_.seriesCurrent, "%.8f Amps", dividerAmps_);
 }
 
 void OhmsLawPage::SolvePad(const AttenuatorPad& pad) {

@@ -14,8 +14,9 @@ namespace calc {
 // information panel.
 class OhmsLawPage : public app::Page {
 public:
-    explicit OhmsLawPage(app::TForm1& form);
+    explicit OhmsLawPage(app::MainWindow& form);
     void Solve() override { SolveOhmsLaw(); }
+    app::PageDeclarations Declarations() override;
     void SolveOhmsLaw();
 
     void SolveForClicked();

@@ -7,7 +7,16 @@
 
 namespace calc {
 
-PlanePage::PlanePage(app::TForm1& form)
+// What the page tells page activation and the unit switch.
+app::PageDeclarations PlanePage::Declarations() {
+    return {
+        .activation = {.enables = {.material = true, .er = true, .tg = true}},
+        .units = {.convertedFields = {{&planeArea, 240, app::UnitConversion::Area}, {&planeSpacing, 250}},
+                  .unitTexts = {{&planeAreaUnit, "Sq.In", "Sq.mm"}, {&planeSpacingUnit, "mils", "mm"}}},
+    };
+}
+
+PlanePage::PlanePage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::PlaneCalculator) {
     pdnBox.setCaption(" Power Delivery Network Impedance ");
     supplyVoltageBox.setCaption(" Supply Voltage ");
@@ -39,8 +48,8 @@ PlanePage::PlanePage(app::TForm1& form)
 
     // A spinner step solves before the step (with the old value) and after it.
     for (form::UpDown* spinner : {&noiseMarginSpin, &acAllocationSpin, &transientPercentSpin}) {
-        spinner->onChanging = [&form] { form.Button1Click(); };
-        spinner->onClick = [&form] { form.Button1Click(); };
+        spinner->onChanging = [&form] { form.RunSolveCycle(); };
+        spinner->onClick = [&form] { form.RunSolveCycle(); };
     }
     dcOnly.onClick = [this] { DcOnlyClicked(); };
     for (form::Edit* field : {&supplyVoltage, &maximumCurrent, &planeArea, &planeSpacing, &frequency}) form.SolveOnEnter(*field);
@@ -62,7 +71,7 @@ void PlanePage::DcOnlyClicked() {
         frequency.setText("DC");
     } else {
         frequency.setText("1");
-        form_.Button1Click();
+        form_.RunSolveCycle();
     }
 }
 
@@ -81,12 +90,12 @@ void PlanePage::SolvePlane() {
     }
     form::WriteResult(targetImpedance, "%.5f Ohms", TargetImpedance(volts, amps, marginPercent, acPercent, transientShare));
 
-    const double er = form_.Read(form_.Edit7);
+    const double er = form_.Read(form_.substrateEr);
     if (er < 1) {
         form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.Edit7.setText("1");
+        form_.substrateEr.setText("1");
         // The cycle run from the reset value writes every result; this pass has nothing left to do.
-        form_.Button1Click();
+        form_.RunSolveCycle();
         return;
     }
 

@@ -10,8 +10,9 @@ namespace calc {
 // with its reactance at one frequency.
 class PlanePage : public app::Page {
 public:
-    explicit PlanePage(app::TForm1& form);
+    explicit PlanePage(app::MainWindow& form);
     void Solve() override { SolvePlane(); }
+    app::PageDeclarations Declarations() override;
     void SolvePlane();
 
     // Unit texts of the plane area and spacing for the current unit system.

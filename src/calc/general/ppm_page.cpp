@@ -12,7 +12,12 @@ namespace {
 constexpr int kNoLimit = 0;
 }
 
-PpmPage::PpmPage(app::TForm1& form)
+// What the page tells page activation.
+app::PageDeclarations PpmPage::Declarations() {
+    return {.activation = {.enables = {.units = false}}};
+}
+
+PpmPage::PpmPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::PpmCalculator) {
     formulaPicture.setPicture("ppm_formula");
 

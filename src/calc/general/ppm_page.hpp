@@ -9,8 +9,9 @@ namespace calc {
 // Page 14: a frequency tolerance in parts per million to hertz and back.
 class PpmPage : public app::Page {
 public:
-    explicit PpmPage(app::TForm1& form);
+    explicit PpmPage(app::MainWindow& form);
     void Solve() override { SolvePpm(); }
+    app::PageDeclarations Declarations() override;
     void SolvePpm();
 
     form::GroupBox& pageBox = groupBox();

@@ -23,7 +23,12 @@ int Selected(const form::RadioGroup& selector) { return selector.itemIndex() < 0
 
 }  // namespace
 
-ReactancePage::ReactancePage(app::TForm1& form)
+// What the page tells page activation.
+app::PageDeclarations ReactancePage::Declarations() {
+    return {.activation = {.enables = {.units = false}, .resets = {.seriesCurrent = true}}};
+}
+
+ReactancePage::ReactancePage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::Reactance) {
     InputRow(frequencyCaption, "Frequency", frequency, "1", "Enter the frequency.");
     UnitSelector(frequencyScale, kFrequencyScaleTexts, "Select units for frequency.", frequencyUnit);
@@ -49,7 +54,7 @@ void ReactancePage::InductanceScaleClicked() { UnitChanged(inductanceScale, indu
 
 void ReactancePage::UnitChanged(const form::RadioGroup& selector, form::Edit& unitBox) {
     FitUnitBox(unitBox, selector.items()[static_cast<size_t>(Selected(selector))]);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void ReactancePage::SolveReactance() {

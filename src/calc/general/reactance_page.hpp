@@ -10,8 +10,9 @@ namespace calc {
 // the two parts together.
 class ReactancePage : public app::Page {
 public:
-    explicit ReactancePage(app::TForm1& form);
+    explicit ReactancePage(app::MainWindow& form);
     void Solve() override { SolveReactance(); }
+    app::PageDeclarations Declarations() override;
     void SolveReactance();
 
     void FrequencyScaleClicked();

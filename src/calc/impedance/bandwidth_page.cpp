@@ -15,7 +15,15 @@ constexpr const char* kMaximumLengthHint =
     "Maximum length a conductor can be before it is considered a transmission line. ";
 }  // namespace
 
-BandwidthPage::BandwidthPage(app::TForm1& form)
+// What the page tells page activation.
+app::PageDeclarations BandwidthPage::Declarations() {
+    return {
+        .structureList = {" Passive Circuits ", {"Microstrip", "Stripline"}, 0},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .structureList = true}},
+    };
+}
+
+BandwidthPage::BandwidthPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::BandwidthAndLength) {
     inputMethod.setCaption(" Input Method ");
     inputMethod.setItems({"Signal Risetime", "Frequency"});
@@ -62,7 +70,7 @@ BandwidthPage::BandwidthPage(app::TForm1& form)
 
 // The structure list only matters to the rise-time estimate; page activation enables it, so
 // it is switched off here again while the page works from a frequency.
-void BandwidthPage::StructureChanged() { form_.RadioGroup3.setEnabled(riseTimeMode()); }
+void BandwidthPage::StructureChanged() { form_.structureList.setEnabled(riseTimeMode()); }
 
 void BandwidthPage::InputMethodClicked() {
     if (riseTimeMode()) {
@@ -71,7 +79,7 @@ void BandwidthPage::InputMethodClicked() {
         inputCaption.setCaption("Signal Risetime");
         FitUnitBox(inputUnit, "ns");
         riseTimeMethodBox.setVisible(true);
-        form_.RadioGroup3.setEnabled(true);
+        form_.structureList.setEnabled(true);
         input.setHint("Enter the signal risetime.");
     } else {
         input.setText("100");
@@ -80,25 +88,25 @@ void BandwidthPage::InputMethodClicked() {
         inputCaption.setCaption("Frequency");
         FitUnitBox(inputUnit, kFrequencyUnitTexts[0]);
         riseTimeMethodBox.setVisible(false);
-        form_.RadioGroup3.setEnabled(false);
+        form_.structureList.setEnabled(false);
         input.setHint("Enter the signal frequency.");
     }
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void BandwidthPage::FrequencyUnitClicked() {
     if (frequencyUnits.itemIndex() >= 0) FitUnitBox(inputUnit, kFrequencyUnitTexts[frequencyUnits.itemIndex()]);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void BandwidthPage::RiseDistanceDivisorMoved() {
     riseDistanceDivisor.setText(kRiseDistanceDivisors[riseDistanceDivisorSlider.position()].text);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void BandwidthPage::WavelengthDivisorMoved() {
     wavelengthDivisor.setText(kWavelengthDivisors[wavelengthDivisorSlider.position()].text);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void BandwidthPage::SolveBandwidth() {
@@ -107,11 +115,11 @@ void BandwidthPage::SolveBandwidth() {
 }
 
 void BandwidthPage::SolveFromRiseTime() {
-    const double er = form_.Read(form_.Edit7);
+    const double er = form_.Read(form_.substrateEr);
     if (er < 1) {
         form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.Edit7.setText("1");
-        form_.Button1Click();  // the nested cycle shows the results for Er = 1
+        form_.substrateEr.setText("1");
+        form_.RunSolveCycle();  // the nested cycle shows the results for Er = 1
         return;
     }
     const double riseTimeNs = form_.Read(input);
@@ -121,7 +129,7 @@ void BandwidthPage::SolveFromRiseTime() {
     const double fullWavelength = PageLength(WavelengthInAirCm(bandwidthMHz));
     form::WriteResult(wavelength, lengthFormat(), fullWavelength);
 
-    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(PassiveCircuit::Stripline);
+    const bool stripline = form_.structureList.itemIndex() == static_cast<int>(PassiveCircuit::Stripline);
     const auto circuit = stripline ? PassiveCircuit::Stripline : PassiveCircuit::Microstrip;
     const double maximumM =
         RiseDistanceM(riseTimeNs, er, circuit) * kRiseDistanceDivisors[riseDistanceDivisorSlider.position()].factor;

@@ -10,8 +10,9 @@ namespace calc {
 // time (IPC-2251 and frequency-domain methods) or from a frequency.
 class BandwidthPage : public app::Page {
 public:
-    explicit BandwidthPage(app::TForm1& form);
+    explicit BandwidthPage(app::MainWindow& form);
     void Solve() override { SolveBandwidth(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveBandwidth();
 

@@ -59,7 +59,27 @@ const StructureSetup& SetupOf(int item) {
 
 }  // namespace
 
-ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
+// What the page tells page activation, the unit switch and the designer.
+app::PageDeclarations ConductorImpedancePage::Declarations() {
+    return {
+        .structureList = {" Passive Circuits ",
+                          {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline",
+                           "Coplanar Wave"},
+                          0, true},
+        .activation = {.enables = {.material = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::FollowsStructure, .structureList = true,
+                                   .manualCopper = true},
+                       .resets = {.totalCopper = false}},
+        .units = {.convertedFields = {{&width, 150}, {&height, 160}, {&thirdDimension, 170}},
+                  .unitTexts = {{&widthUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"}, {&thirdDimensionUnit, "mils", "mm"}}},
+        .designer = {.structures = {"microstrip", "embedded-microstrip", "stripline", "offset-stripline",
+                                    "dual-stripline", "coplanar-waveguide"},
+                     .inputs = {{"width", &width}, {"height", &height}, {"height2", &thirdDimension}, {"spacing", &thirdDimension},
+                                {"gap", &thirdDimension}, {"frequency", &frequency}, {"er", &form_.substrateEr}}},
+    };
+}
+
+ConductorImpedancePage::ConductorImpedancePage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ConductorImpedance) {
     InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
              "mils");
@@ -109,12 +129,12 @@ ConductorImpedancePage::ConductorImpedancePage(app::TForm1& form)
 }
 
 ImpedanceStructure ConductorImpedancePage::structure() const {
-    return SetupOf(form_.RadioGroup3.itemIndex()).structure;
+    return SetupOf(form_.structureList.itemIndex()).structure;
 }
 
-// `RadioGroup3Click`, page 7 branch.
+// `StructureClicked`, page 7 branch.
 void ConductorImpedancePage::StructureChanged() {
-    const StructureSetup& setup = SetupOf(form_.RadioGroup3.itemIndex());
+    const StructureSetup& setup = SetupOf(form_.structureList.itemIndex());
     const ImpedanceStructure chosen = setup.structure;
 
     heightCaption.setCaption(setup.heightCaption);
@@ -145,13 +165,13 @@ void ConductorImpedancePage::StructureChanged() {
     thicknessHelpButton.setVisible(coplanar);
 
     // Only the surface microstrip is plated; the coplanar waveguide is drawn for fixed copper.
-    app::TForm1& f = form_;
-    form::SetEnabled({&f.RadioGroup4, &f.GroupBox31, &f.Edit136, &f.Edit137}, !coplanar);
-    form::SetEnabled({&f.RadioGroup1, &f.GroupBox32, &f.Edit138, &f.Edit139}, chosen == ImpedanceStructure::Microstrip);
+    app::MainWindow& f = form_;
+    form::SetEnabled({&f.baseCopperList, &f.manualBaseCopperBox, &f.manualBaseCopper, &f.manualBaseCopperUnit}, !coplanar);
+    form::SetEnabled({&f.platingList, &f.manualPlatingBox, &f.manualPlating, &f.manualPlatingUnit}, chosen == ImpedanceStructure::Microstrip);
     if (coplanar) {
         // Each selection runs its own handler, which stores it and solves.
-        f.RadioGroup4.setItemIndex(1);  // "0.5oz"
-        f.RadioGroup1.setItemIndex(2);  // "1oz"
+        f.baseCopperList.setItemIndex(1);  // "0.5oz"
+        f.platingList.setItemIndex(2);  // "1oz"
     }
 }
 
@@ -180,25 +200,25 @@ void ConductorImpedancePage::ResetDimension(form::Edit& field) {
 void ConductorImpedancePage::SolveConductorImpedance() {
     const app::CopperLayers copper = form_.CopperThickness();
 
-    const double er = form_.Read(form_.Edit7);
+    const double er = form_.Read(form_.substrateEr);
     if (er <= 1) {
         form_.ShowMessage("Minimum Er value can't be less than or equal to 1");
-        WriteReset(form_.Edit7, "1.01");
-        form_.Button1Click();  // the page shows the results of the re-run
+        WriteReset(form_.substrateEr, "1.01");
+        form_.RunSolveCycle();  // the page shows the results of the re-run
         return;
     }
     const double typedWidth = form_.Read(width);
     if (typedWidth <= 0) {
         form_.ShowMessage("Conductor width cannot be less less than or equal to zero.");
         ResetDimension(width);
-        form_.Button1Click();
+        form_.RunSolveCycle();
         return;
     }
     const double typedHeight = form_.Read(height);
     if (typedHeight <= 0) {
         form_.ShowMessage(kHeightMessage);
         ResetDimension(height);
-        form_.Button1Click();
+        form_.RunSolveCycle();
         return;
     }
 

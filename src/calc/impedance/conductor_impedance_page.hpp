@@ -14,8 +14,9 @@ enum class ImpedanceStructure { Microstrip, MicrostripEmbed, Stripline, Striplin
 // inductance per length, for six cross-sections.
 class ConductorImpedancePage : public app::Page {
 public:
-    explicit ConductorImpedancePage(app::TForm1& form);
+    explicit ConductorImpedancePage(app::MainWindow& form);
     void Solve() override { SolveConductorImpedance(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveConductorImpedance();
     void ExplainFixedThickness();

@@ -9,7 +9,18 @@
 
 namespace calc {
 
-CrosstalkPage::CrosstalkPage(app::TForm1& form)
+// What the page tells page activation and the unit switch.
+app::PageDeclarations CrosstalkPage::Declarations() {
+    return {
+        .structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .structureList = true}},
+        .units = {.convertedFields = {{&coupledLength, 300}, {&height, 310}, {&firstHeight, 320}, {&secondHeight, 330}, {&spacing, 340}},
+                  .unitTexts = {{&coupledLengthUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"}, {&firstHeightUnit, "mils", "mm"},
+                                {&secondHeightUnit, "mils", "mm"}, {&spacingUnit, "mils", "mm"}}},
+    };
+}
+
+CrosstalkPage::CrosstalkPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::CrosstalkCalculator) {
     InputRow(riseTimeCaption, "Signal Rise Time", riseTime, "1", "Enter the signal rise time in nano seconds.",
              riseTimeUnit, "ns");
@@ -37,7 +48,7 @@ CrosstalkPage::CrosstalkPage(app::TForm1& form)
 }
 
 void CrosstalkPage::StructureChanged() {
-    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
+    const bool stripline = form_.structureList.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
     microstripPicture.setVisible(!stripline);
     striplinePicture.setVisible(stripline);
     ShowStriplineHeights(stripline);
@@ -56,10 +67,10 @@ double CrosstalkPage::ReadInches(const form::Edit& field) const {
 }
 
 void CrosstalkPage::SolveCrosstalk() {
-    double er = form_.Read(form_.Edit7);
+    double er = form_.Read(form_.substrateEr);
     if (er < 1) {
         form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.Edit7.setText("1");
+        form_.substrateEr.setText("1");
         // No new solve: this pass goes on with the value now in the field.
         er = 1;
     }
@@ -71,7 +82,7 @@ void CrosstalkPage::SolveCrosstalk() {
     const double height2Inches = ReadInches(secondHeight);
     const double spacingInches = ReadInches(spacing);
 
-    const bool stripline = form_.RadioGroup3.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
+    const bool stripline = form_.structureList.itemIndex() == static_cast<int>(CrosstalkLayer::Stripline);
     const auto layer = stripline ? CrosstalkLayer::Stripline : CrosstalkLayer::Microstrip;
     double geometryFactor = 0;
     if (layer == CrosstalkLayer::Microstrip) {

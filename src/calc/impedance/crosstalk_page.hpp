@@ -10,8 +10,9 @@ namespace calc {
 // (microstrip) or between two planes (stripline).
 class CrosstalkPage : public app::Page {
 public:
-    explicit CrosstalkPage(app::TForm1& form);
+    explicit CrosstalkPage(app::MainWindow& form);
     void Solve() override { SolveCrosstalk(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveCrosstalk();
 

@@ -64,7 +64,28 @@ constexpr int kFieldRowHeight = 24;
 
 }  // namespace
 
-DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
+// What the page tells page activation, the unit switch and the designer.
+app::PageDeclarations DifferentialPairsPage::Declarations() {
+    return {
+        .structureList = {" Differential Layer ",
+                          {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed",
+                           "Broad Cpld Shld", "Broad Cpld NShld"},
+                          0, true},
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::Enabled, .structureList = true, .manualCopper = true},
+                       .resets = {.totalCopper = false, .viaThermal = false}},
+        .units = {.convertedFields = {{&width, 100}, {&spacing, 110}, {&height, 120}, {&secondHeight, 130}},
+                  .unitTexts = {{&widthUnit, "mils", "mm"}, {&spacingUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"},
+                                {&secondHeightUnit, "mils", "mm"}}},
+        .designer = {.structures = {"edge-coupled-microstrip", "edge-coupled-stripline", "edge-coupled-offset-stripline",
+                                    "edge-coupled-embedded-microstrip", "broadside-coupled-shielded",
+                                    "broadside-coupled-unshielded"},
+                     .inputs = {{"width", &width}, {"spacing", &spacing}, {"height", &height}, {"height2", &secondHeight},
+                                {"er", &form_.substrateEr}}},
+    };
+}
+
+DifferentialPairsPage::DifferentialPairsPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::DifferentialPairs) {
     InputRow(widthCaption, "Conductor Width (W)", width, "10", "Enter the total width of the conductor.", widthUnit,
              "mils");
@@ -115,7 +136,7 @@ DifferentialPairsPage::DifferentialPairsPage(app::TForm1& form)
     ShowFieldsFor(DiffPairStructure::EdgeCpldExt);
 }
 
-DiffPairStructure DifferentialPairsPage::structure() const { return SetUpOf(form_.RadioGroup3.itemIndex()).structure; }
+DiffPairStructure DifferentialPairsPage::structure() const { return SetUpOf(form_.structureList.itemIndex()).structure; }
 
 void DifferentialPairsPage::StructureChanged() {
     const DiffPairStructure selected = structure();
@@ -123,9 +144,9 @@ void DifferentialPairsPage::StructureChanged() {
 
     // Only the external pair carries plating; the base copper applies to all six.
     const bool plating = IsPlated(selected);
-    form_.RadioGroup1.setEnabled(plating);
-    form::SetEnabled({&form_.GroupBox32, &form_.Edit138, &form_.Edit139}, plating);
-    form::SetEnabled({&form_.GroupBox31, &form_.Edit136, &form_.Edit137}, true);
+    form_.platingList.setEnabled(plating);
+    form::SetEnabled({&form_.manualPlatingBox, &form_.manualPlating, &form_.manualPlatingUnit}, plating);
+    form::SetEnabled({&form_.manualBaseCopperBox, &form_.manualBaseCopper, &form_.manualBaseCopperUnit}, true);
 
     centredAttention.setVisible(false);
     centredAdvice.setVisible(false);
@@ -153,7 +174,7 @@ void DifferentialPairsPage::ShowFieldsFor(DiffPairStructure selected) {
 
 void DifferentialPairsPage::ToleranceMoved() {
     tolerance.setCaption(kTolerancePercent[static_cast<size_t>(toleranceSlider.position())]);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void DifferentialPairsPage::ShowRatioRow(form::Label& row, double ratio) {
@@ -173,8 +194,8 @@ void DifferentialPairsPage::ShowRatioRow(form::Label& row, double ratio) {
 }
 
 void DifferentialPairsPage::SolveDifferentialPairs() {
-    form_.Label110.setCaption("N/A");
-    form_.Label285.setCaption("N/A");
+    form_.viaThermalResistance.setCaption("N/A");
+    form_.viaThermalResistancePerVia.setCaption("N/A");
     const app::CopperLayers copper = form_.CopperThickness();
     const double er = ReadEr();
     const DiffPairStructure selected = structure();
@@ -192,10 +213,10 @@ void DifferentialPairsPage::SolveDifferentialPairs() {
 }
 
 double DifferentialPairsPage::ReadEr() {
-    double er = form_.Read(form_.Edit7);
+    double er = form_.Read(form_.substrateEr);
     if (er < 1) {
         form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.Edit7.setText("1");
+        form_.substrateEr.setText("1");
         // No new solve: this pass goes on with the value now in the field.
         er = 1;
     }
@@ -226,7 +247,7 @@ bool DifferentialPairsPage::KeepBroadsideHeight(PairLengths& lengths) {
     form::WriteGeneral(height, BroadsideCorrectedHeight(lengths.thickness, lengths.spacing), form_.decimalStyle());
     lengths.height = form_.Read(height);
     if (BroadsideHeightTooSmall(lengths.height, lengths.thickness, lengths.spacing)) return true;
-    form_.Button1Click();
+    form_.RunSolveCycle();
     return false;
 }
 

@@ -14,8 +14,9 @@ namespace calc {
 // a tolerance band.
 class DifferentialPairsPage : public app::Page {
 public:
-    explicit DifferentialPairsPage(app::TForm1& form);
+    explicit DifferentialPairsPage(app::MainWindow& form);
     void Solve() override { SolveDifferentialPairs(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolveDifferentialPairs();
     void ToleranceMoved();

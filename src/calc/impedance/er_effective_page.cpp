@@ -9,7 +9,18 @@
 
 namespace calc {
 
-ErEffectivePage::ErEffectivePage(app::TForm1& form)
+// What the page tells page activation and the unit switch.
+app::PageDeclarations ErEffectivePage::Declarations() {
+    return {
+        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
+                                   .plating = app::PlatingList::Enabled},
+                       .resets = {.totalCopper = false}},
+        .units = {.convertedFields = {{&width, 350}, {&height, 360}},
+                  .unitTexts = {{&widthUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"}}},
+    };
+}
+
+ErEffectivePage::ErEffectivePage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ErEffective) {
     InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
              "mils");
@@ -39,17 +50,17 @@ void ErEffectivePage::SolveErEffective() {
     const app::CopperLayers copper = form_.CopperThickness();
     const double thickness = copper.total();
     form_.ShowTotalCopperThickness(thickness);
-    form_.Label110.setCaption("N/A");
-    form_.Label285.setCaption("N/A");
-    form_.Edit227.setEnabled(false);
-    form_.UpDown6.setEnabled(false);
+    form_.viaThermalResistance.setCaption("N/A");
+    form_.viaThermalResistancePerVia.setCaption("N/A");
+    form_.viaCount.setEnabled(false);
+    form_.viaCountSpin.setEnabled(false);
 
     const double typedWidth = form_.Read(width);
-    const double er = form_.Read(form_.Edit7);
+    const double er = form_.Read(form_.substrateEr);
     if (er <= 1) {
         // Not the 1.01 of the impedance page; no re-run, the result keeps its text.
         form_.ShowMessage("Minimum Er value can't be less than or equal to 1");
-        form_.WriteReset(form_.Edit7, "1.001");
+        form_.WriteReset(form_.substrateEr, "1.001");
         return;
     }
     const double typedHeight = form_.Read(height);

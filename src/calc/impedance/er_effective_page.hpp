@@ -10,8 +10,9 @@ namespace calc {
 // the wavelength calculator.
 class ErEffectivePage : public app::Page {
 public:
-    explicit ErEffectivePage(app::TForm1& form);
+    explicit ErEffectivePage(app::MainWindow& form);
     void Solve() override { SolveErEffective(); }
+    app::PageDeclarations Declarations() override;
     void Receive(const app::HandOver& value) override;
     void SolveErEffective();
     void SendToWavelength();

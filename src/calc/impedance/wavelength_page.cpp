@@ -26,7 +26,12 @@ static_assert(std::size(kFractionPictures) == std::size(kWaveFractions));
 
 }  // namespace
 
-WavelengthPage::WavelengthPage(app::TForm1& form)
+// What the page tells page activation: its list shows a choice but stays disabled.
+app::PageDeclarations WavelengthPage::Declarations() {
+    return {.structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0}};
+}
+
+WavelengthPage::WavelengthPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::WavelengthCalculator) {
     inputMethod.setCaption(" Input Method ");
     inputMethod.setItems({"Period", "Frequency"});
@@ -77,19 +82,19 @@ void WavelengthPage::InputMethodClicked() {
         input.setHint("Enter the signal frequency.");
     }
     inputUnits.setItemIndex(0);  // writes the unit text and solves
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void WavelengthPage::InputUnitClicked() {
     const int unit = inputUnits.itemIndex();
     if (unit >= 0) FitUnitBox(inputUnit, inputUnits.items()[static_cast<size_t>(unit)]);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void WavelengthPage::FractionMoved() {
     wavelengthCaption.setCaption(kWaveFractions[fractionSlider.position()].name);
     fractionPicture.setPicture(kFractionPictures[fractionSlider.position()]);
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 // The Er effective page takes a frequency in MHz: a period, or a frequency in another unit, is

@@ -9,8 +9,9 @@ namespace calc {
 // Page 16: the wavelength, or a fraction of it, of a signal in a medium of given Er effective.
 class WavelengthPage : public app::Page {
 public:
-    explicit WavelengthPage(app::TForm1& form);
+    explicit WavelengthPage(app::MainWindow& form);
     void Solve() override { SolveWavelength(); }
+    app::PageDeclarations Declarations() override;
     void Receive(const app::HandOver& value) override;
     void SolveWavelength();
 

@@ -29,7 +29,21 @@ int LegendRowTop(int row) { return EmbeddedResistorPage::kLegendTop + row * Embe
 
 }  // namespace
 
-EmbeddedResistorPage::EmbeddedResistorPage(app::TForm1& form)
+// What the page tells the unit switch. The annular type's second input is a target resistance:
+// it is not converted and its box reads "Ohms". Switching to Metric converts the length after the
+// crosstalk page's inputs.
+app::PageDeclarations EmbeddedResistorPage::Declarations() {
+    const auto annular = [this] { return resistorType.itemIndex() == kAnnular; };
+    const auto holdsWidth = [this] { return resistorType.itemIndex() == 0 || resistorType.itemIndex() == 1; };
+    return {
+        .units = {.convertedFields = {{.field = &lengthOrInsideDiameter, .order = 290, .metricOrder = 345},
+                                      {&widthOrTarget, 370, app::UnitConversion::Length, holdsWidth}},
+                  .unitTexts = {{&lengthOrInsideDiameterUnit, "mils", "mm"},
+                                {&widthOrTargetUnit, "mils", "mm", [annular]() -> const char* { return annular() ? "Ohms" : nullptr; }}}},
+    };
+}
+
+EmbeddedResistorPage::EmbeddedResistorPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::EmbeddedResistors) {
     resistorType.setCaption(" PTF Embedded Type  ");
     resistorType.setHint("Select the type of embedded resistor.");
@@ -103,7 +117,7 @@ void EmbeddedResistorPage::ResistorTypeClicked() {
         form_.WriteDefault(lengthOrInsideDiameter, form_.metric() ? kInsideDiameterMm : kInsideDiameterMils);
         form_.WriteDefault(widthOrTarget, kTargetOhms);
     }
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 // Nothing is checked: a resistor that cannot exist (no width, a sheet resistance of zero or

@@ -20,8 +20,9 @@ public:
     static constexpr int kLengthUnitWidth = 37;
     static constexpr int kOhmsUnitWidth = 53;
 
-    explicit EmbeddedResistorPage(app::TForm1& form);
+    explicit EmbeddedResistorPage(app::MainWindow& form);
     void Solve() override { SolveEmbeddedResistor(); }
+    app::PageDeclarations Declarations() override;
     void UnitSystemChanged() override { ShowWidthUnit(); }
     void SolveEmbeddedResistor();
     void ResistorTypeClicked();

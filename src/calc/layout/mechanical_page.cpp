@@ -45,7 +45,15 @@ layout::LayoutUnits LayoutUnitsOf(app::UnitSystem units) {
 
 }  // namespace
 
-MechanicalPage::MechanicalPage(app::TForm1& form)
+// What the page tells the unit switch: one screw thread chart shows per unit system.
+app::PageDeclarations MechanicalPage::Declarations() {
+    return {
+        .units = {.unitTexts = {{&resistanceCaption, "Ohms per 1000'", "Ohms per km"}},
+                  .shownIn = {{&imperialThreadBox, app::UnitSystem::Imperial}, {&metricThreadBox, app::UnitSystem::Metric}}},
+    };
+}
+
+MechanicalPage::MechanicalPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::MechanicalInformation) {
     wireGaugeBox.setCaption(" Wire Gauge ");
     gaugeCaption.setCaption("AWG");
@@ -55,7 +63,7 @@ MechanicalPage::MechanicalPage(app::TForm1& form)
     gaugeList.setItemIndex(0);
     gaugeList.setHint("Select the wire gauge.");
     gaugeList.setFontColor(form::Color::Navy);
-    gaugeList.onChange = [&form] { form.Button1Click(); };
+    gaugeList.onChange = [&form] { form.RunSolveCycle(); };
     ResultRow(diameterCaption, "Diameter", diameter, "Diameter of selected wire.");
     // The resistance caption the unit switch gives each system, from the start: a switch there
     // and back leaves the page as it found it.

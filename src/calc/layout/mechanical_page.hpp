@@ -12,8 +12,9 @@ namespace calc {
 // screw threads of the current unit system.
 class MechanicalPage : public app::Page {
 public:
-    explicit MechanicalPage(app::TForm1& form);
+    explicit MechanicalPage(app::MainWindow& form);
     void Solve() override { SolveMechanical(); }
+    app::PageDeclarations Declarations() override;
     void UnitSystemChanged() override;
     void SolveMechanical();
 

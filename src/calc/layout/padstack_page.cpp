@@ -116,7 +116,19 @@ std::string PresetDrillText(int holeType, bool metric) {
 
 }  // namespace
 
-PadstackPage::PadstackPage(app::TForm1& form)
+// What the page tells the unit switch. The results kept as inputs may read "N/A".
+app::PageDeclarations PadstackPage::Declarations() {
+    const auto holdsNumber = [](const form::Edit& field) { return [&field] { return field.text() != "N/A"; }; };
+    return {
+        .units = {.convertedFields = {{&firstInput, 140}, {&padDrill, 220}, {&minimumRing, 230},
+                                      {&secondInput, 380, app::UnitConversion::Length, holdsNumber(secondInput)},
+                                      {&thirdInput, 390, app::UnitConversion::Length, holdsNumber(thirdInput)}},
+                  .unitTexts = {{&firstInputUnit, "mils", "mm"}, {&secondInputUnit, "mils", "mm"}, {&thirdInputUnit, "mils", "mm"},
+                                {&padDrillUnit, "mils", "mm"}, {&minimumRingUnit, "mils", "mm"}}},
+    };
+}
+
+PadstackPage::PadstackPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::PadstackCalculator) {
     SetUpTypeSelector();
     SetUpInputs();
@@ -324,7 +336,7 @@ void PadstackPage::WriteTypeDefaults() {
 void PadstackPage::CalculatorTypeClicked() {
     ArrangeForType();
     WriteTypeDefaults();
-    if (padType() != kBgaLand) form_.Button1Click();
+    if (padType() != kBgaLand) form_.RunSolveCycle();
 }
 
 void PadstackPage::PadStyleClicked() {
@@ -339,7 +351,7 @@ void PadstackPage::PadStyleClicked() {
         secondInput.setText(savedAnnularRing_);
         thirdInput.setText(savedIsolation_);
     }
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void PadstackPage::HoleTypeChanged() {
@@ -358,7 +370,7 @@ void PadstackPage::HoleTypeChanged() {
         secondInput.setText(kNotApplicable);
         thirdInput.setText(kNotApplicable);
     }
-    form_.Button1Click();
+    form_.RunSolveCycle();
 }
 
 void PadstackPage::BallDiameterChanged() {
@@ -418,7 +430,7 @@ bool PadstackPage::ReadThruHoleDrill(double& drill) {
     form_.WriteReset(firstInput, reset);
     // The cycle run again solves the page from the reset value; this pass must not go on with
     // the value it read, or the page would show the results of a drill it no longer shows.
-    form_.Button1Click();
+    form_.RunSolveCycle();
     return false;
 }
 

@@ -16,8 +16,9 @@ public:
     // Items of the calculator type selector `calculatorType`.
     enum PadType { kThruHole = 0, kBgaLand = 1, kConductorPad = 2, kConductorPadBga = 3, kCornerToCorner = 4 };
 
-    explicit PadstackPage(app::TForm1& form);
+    explicit PadstackPage(app::MainWindow& form);
     void Solve() override { SolvePadstack(); }
+    app::PageDeclarations Declarations() override;
     void SolvePadstack();
     bool SolveButtonEnabled() const override { return calculatorType.itemIndex() != kBgaLand; }
     bool UnitSwitchEnabled() const override { return padType() != kBgaLand; }

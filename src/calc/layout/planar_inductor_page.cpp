@@ -34,7 +34,22 @@ InductorGeometry GeometryOf(int item) {
 
 }  // namespace
 
-PlanarInductorPage::PlanarInductorPage(app::TForm1& form)
+// What the page tells page activation and the unit switch. The page reads its dimensions with a
+// comma or a point, whatever the user's separator; the switch reads them the same way.
+app::PageDeclarations PlanarInductorPage::Declarations() {
+    const auto micrometres = [](form::Edit& field, int order) {
+        return app::ConvertedField{&field, order, app::UnitConversion::ThinLength, nullptr, app::Spelling::CommaOrPoint};
+    };
+    return {
+        .structureList = {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true},
+        .activation = {.enables = {.structureList = true}},
+        .units = {.convertedFields = {micrometres(width, 260), micrometres(spacing, 270), micrometres(outerDiameter, 280)},
+                  .unitTexts = {{&widthUnit, "mils", "um"}, {&spacingUnit, "mils", "um"}, {&outerDiameterUnit, "mils", "um"},
+                                {&innerDiameterUnit, "mils", "um"}}},
+    };
+}
+
+PlanarInductorPage::PlanarInductorPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::PlanarInductors) {
     InputRow(turnsCaption, "Turns (n)", turns, "5", "Enter the number of turns that comprise the planar inductor.");
     InputRow(widthCaption, "Conductor Width (w)", width, "10", "Enter the conductor width of the planar inductor.",
@@ -62,7 +77,7 @@ PlanarInductorPage::PlanarInductorPage(app::TForm1& form)
 }
 
 void PlanarInductorPage::StructureChanged() {
-    const InductorGeometry shown = GeometryOf(form_.RadioGroup3.itemIndex());
+    const InductorGeometry shown = GeometryOf(form_.structureList.itemIndex());
     squarePicture.setVisible(shown == InductorGeometry::Square);
     hexagonalPicture.setVisible(shown == InductorGeometry::Hexagonal);
     octagonalPicture.setVisible(shown == InductorGeometry::Octagonal);
@@ -87,7 +102,7 @@ void PlanarInductorPage::Report(const char* message) {
 }
 
 void PlanarInductorPage::SolvePlanarInductor() {
-    const InductorGeometry geometry = GeometryOf(form_.RadioGroup3.itemIndex());
+    const InductorGeometry geometry = GeometryOf(form_.structureList.itemIndex());
     const double turnCount = ReadCommaOrPoint(turns);
     const double micrometresPerUnit = form_.metric() ? 1 : kMicrometresPerMil;
     const double widthUm = ReadCommaOrPoint(width) * micrometresPerUnit;

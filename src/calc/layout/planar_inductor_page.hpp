@@ -10,8 +10,9 @@ namespace calc {
 // inner diameter and fill factor. The structure list serves as the geometry selector.
 class PlanarInductorPage : public app::Page {
 public:
-    explicit PlanarInductorPage(app::TForm1& form);
+    explicit PlanarInductorPage(app::MainWindow& form);
     void Solve() override { SolvePlanarInductor(); }
+    app::PageDeclarations Declarations() override;
     void StructureChanged() override;
     void SolvePlanarInductor();
 

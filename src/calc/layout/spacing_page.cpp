@@ -30,7 +30,7 @@ constexpr std::array<Drawing, layout::kSpacingDevices> kDrawingOf = {
 
 }  // namespace
 
-ConductorSpacingPage::ConductorSpacingPage(app::TForm1& form)
+ConductorSpacingPage::ConductorSpacingPage(app::MainWindow& form)
     : Page(form, app::CalculatorPage::ConductorSpacing) {
     voltageBand.setCaption(" Voltage Between Conductors ");
     voltageBand.setItems({"0 -15V", "16 - 30V", "31 - 50V", "51 - 100V", "101 - 150V", "151 - 170V", "171 - 250V",
@@ -116,7 +116,7 @@ void ConductorSpacingPage::SolveConductorSpacing() {
         // The nested cycle solves this page again with 501 V; going on here would overwrite its
         // result with the one for the rejected voltage.
         if (form_.currentPage() == id()) {
-            form_.Button1Click();
+            form_.RunSolveCycle();
             return;
         }
         volts = layout::kMinimumExtrapolatedVoltage;

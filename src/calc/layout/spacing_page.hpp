@@ -10,7 +10,7 @@ namespace calc {
 // tabulated up to 500 V and extrapolated from the typed voltage above.
 class ConductorSpacingPage : public app::Page {
 public:
-    explicit ConductorSpacingPage(app::TForm1& form);
+    explicit ConductorSpacingPage(app::MainWindow& form);
     void Solve() override { SolveConductorSpacing(); }
     void SolveConductorSpacing();
 

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,8 +11,6 @@
 
 #include "app/copper_thickness.hpp"
 #include "app/main_window.hpp"
-#include "design/field_geometry.hpp"
-#include "design/page_fields.hpp"
 #include "form/decimal.hpp"
 #include "form/errors.hpp"
 #include "form/format.hpp"
@@ -42,13 +41,33 @@ std::string Typed(const form::Edit& field, double value, const form::DecimalStyl
 
 void Append(std::string& note, const std::string& text) { note += (note.empty() ? "" : "; ") + text; }
 
-// The options panel's fields: every page reads them.
-bool BoardWide(std::string_view field) { return field == "Edit7" || field == "Edit1" || field == "Edit2"; }
+// The options panel's fields a designer input may be typed into, named for the question:
+// every page reads them. nullptr for a page's own field.
+const char* BoardCaption(app::MainWindow& form, const form::Edit& field) {
+    if (&field == &form.substrateEr) return "Er";
+    if (&field == &form.temperatureRise) return "Temperature rise";
+    if (&field == &form.ambientTemperature) return "Ambient temperature";
+    return nullptr;
+}
 
-std::string_view BoardCaption(std::string_view field) {
-    if (field == "Edit7") return "Er";
-    if (field == "Edit1") return "Temperature rise";
-    return "Ambient temperature";
+// The page that computes the structure, or nothing.
+std::optional<app::CalculatorPage> PageComputing(const app::MainWindow& form, std::string_view structure) {
+    for (int i = 0; i < app::kPageCount; ++i) {
+        const auto page = static_cast<app::CalculatorPage>(i);
+        if (form.declarations(page).designer.Computes(structure)) return page;
+    }
+    return std::nullopt;
+}
+
+// The structure list's item for the structure: the page's own choice of input, or the
+// structure's place among the page's structures.
+int StructureItem(const app::PageDeclarations& declared, const design::Inputs& inputs) {
+    const app::DesignerPlacement& designer = declared.designer;
+    if (!designer.itemInput.empty())
+        return static_cast<int>(inputs.get(designer.itemInput).value_or(declared.structureList.selected));
+    int item = 0;
+    while (designer.structures[static_cast<std::size_t>(item)] != inputs.structure().id) ++item;
+    return item;
 }
 
 // One change of an input every page shares, named for the question.
@@ -71,7 +90,7 @@ std::optional<double> SameCopperWeight(std::string_view input, double value, des
     return std::nullopt;
 }
 
-void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
+void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs) {
     if (form.metric() != (inputs.units() == design::Units::Metric)) return;
     try {
         const app::CopperLayers copper = form.CopperThickness();
@@ -81,20 +100,21 @@ void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs) {
         // Manual copper the page cannot read: the designer keeps its own.
     }
     // Er and the temperatures of the options panel, where readable.
-    for (auto [input, fieldName] : {std::pair{"er", "Edit7"}, std::pair{"rise", "Edit1"}, std::pair{"ambient", "Edit2"}}) {
+    for (auto [input, field] : {std::pair{"er", &form.substrateEr}, std::pair{"rise", &form.temperatureRise}, std::pair{"ambient", &form.ambientTemperature}}) {
         double value = 0;
-        const auto* field = form.FindAs<form::Edit>(fieldName);
-        if (field && form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
+        if (form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
             (input != std::string_view("er") || value >= 1))
             inputs.set(input, value);
     }
 }
 
-CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs) {
+CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, const design::Inputs& inputs) {
     const design::StructureInfo& structure = inputs.structure();
     const bool metric = inputs.units() == design::Units::Metric;
     if (form.metric() != metric) return {false, "the main window uses the other unit system"};
-    if (design::FieldOnly(structure)) return {false, "no page of the main window has this structure"};
+    const std::optional<app::CalculatorPage> page = PageComputing(form, structure.id);
+    if (!page) return {false, "no page of the main window has this structure"};
+    const app::PageDeclarations& declared = form.declarations(*page);
 
     // First what would change, so the question comes before anything does.
     std::vector<std::function<void()>> pageInputs;
@@ -111,8 +131,7 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
             const std::string unit = metric ? "mm" : "mils";
             if (form.programOptions().manualCopperWeight) {
                 // Manual copper is typed in micrometres in Metric.
-                auto* field = form.FindAs<form::Edit>(base ? "Edit136" : "Edit138");
-                if (!field) continue;
+                form::Edit* field = base ? &form.manualBaseCopper : &form.manualPlating;
                 const std::string typed = Typed(*field, metric ? value * 1000 : value, form.decimalStyle());
                 if (typed == field->text()) continue;
                 changes.push_back({"Manual " + name + " from " + field->text() + " to " + typed + (metric ? " um" : " mils"),
@@ -121,8 +140,7 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
             }
             const int weight = base ? CopperItem(app::kBaseCopperWeights, value, metric)
                                     : CopperItem(app::kPlatingWeights, value, metric);
-            auto* list = form.FindAs<form::RadioGroup>(base ? "RadioGroup4" : "RadioGroup1");
-            if (!list) continue;
+            form::RadioGroup* list = base ? &form.baseCopperList : &form.platingList;
             if (weight < 0) {
                 Append(cannot, "the " + std::string(base ? "base copper" : "plating") + " list holds no " +
                                    form::FormatGeneral(value, form.decimalStyle()) + " " + unit);
@@ -140,17 +158,17 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
                                [&gestures, list, weight] { gestures.Pick(*list, weight); }});
             continue;
         }
-        const char* fieldName = design::PageFieldOf(structure.family, input.id);
-        auto* field = fieldName ? form.FindAs<form::Edit>(fieldName) : nullptr;
+        form::Edit* field = declared.designer.FieldOf(input.id);
         if (!field) {
             Append(note, std::string(input.id) + " not copied");
             continue;
         }
         const std::string typed = Typed(*field, value, form.decimalStyle());
-        if (!BoardWide(fieldName)) {
+        const char* boardCaption = BoardCaption(form, *field);
+        if (!boardCaption) {
             pageInputs.push_back([&gestures, field, typed] { gestures.Type(*field, typed); });
         } else if (typed != field->text()) {
-            changes.push_back({std::string(BoardCaption(fieldName)) + " from " + field->text() + " to " + typed,
+            changes.push_back({std::string(boardCaption) + " from " + field->text() + " to " + typed,
                                [&gestures, field, typed] { gestures.Type(*field, typed); }});
         }
     }
@@ -168,23 +186,14 @@ CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const 
         if (!form.services().messages.Ask(cannotText + "Copy the page's own inputs?")) return {false, "nothing copied"};
     }
 
-    const int page = design::PageOf(structure.family);
-    int item = 0;
-    const auto structures = design::Structures();
-    const auto index = static_cast<int>(&structure - structures.data());
-    switch (structure.family) {
-        case design::Family::SingleEnded: item = index; break;
-        case design::Family::Differential: item = index - 6; break;
-        case design::Family::Current: item = static_cast<int>(inputs.get("layer").value_or(1)); break;
-    }
-    gestures.ClickTab(form.TabControl1, page);
-    if (auto* list = form.FindAs<form::RadioGroup>("RadioGroup3")) gestures.Pick(*list, item);
+    gestures.ClickTab(form.pageTabs, static_cast<int>(*page));
+    gestures.Pick(form.structureList, StructureItem(declared, inputs));
     for (const auto& type : pageInputs) type();
     if (changeBoard)
         for (const BoardChange& change : changes) change.apply();
     if (!cannot.empty()) Append(note, "the board keeps its copper");
     if (!changes.empty() && !changeBoard) Append(note, "the inputs every page shares were left as they were");
-    if (auto* solve = form.FindAs<form::Button>("Button1")) gestures.Click(*solve);
+    gestures.Click(form.solveButton);
     return {true, note};
 }
 

@@ -11,7 +11,7 @@
 #include "design/structures.hpp"
 
 namespace app {
-class TForm1;
+class MainWindow;
 }
 namespace form {
 class Gestures;
@@ -22,7 +22,7 @@ namespace gui {
 // Sets the inputs the designer shares with the options panel (base copper, plating, Er, temperature
 // rise and ambient) to the main window's present values, where `inputs` has them, the units agree
 // and the text is readable.
-void TakeBoardInputs(app::TForm1& form, design::Inputs& inputs);
+void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs);
 
 // A copper thickness that is a weight of the copper lists, as the same weight in the other unit
 // system (1 oz is 1.4 mils but 0.035 mm); nothing for any other value or input.
@@ -37,6 +37,6 @@ struct CopyOutcome {
 // for, and presses "Solve!". Inputs every page shares (copper weights, Er, temperatures) change
 // only when the user says Yes to a question that names each change; a copper thickness the
 // copper lists do not hold is said so before anything is copied.
-CopyOutcome CopyToPage(app::TForm1& form, const form::Gestures& gestures, const design::Inputs& inputs);
+CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, const design::Inputs& inputs);
 
 }  // namespace gui

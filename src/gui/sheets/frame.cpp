@@ -4,14 +4,14 @@
 
 namespace gui::sheets {
 
-// Every page's group box fills the same page area at the left of Panel1.
+// Every page's group box fills the same page area at the left of pagePanel.
 constexpr Rect kPageArea = {4, 2, 620, 622};
 
 Sheet FrameSheet() {
     Sheet sheet;
     sheet.size = {"TForm1", 959, 757};
     sheet.places = {
-        {"TabControl1", {0, 0, 959, 735}},  // Panel1 fills the area below the tabs
+        {"TabControl1", {0, 0, 959, 735}},  // pagePanel fills the area below the tabs
         {"StatusBar1", {0, 735, 959, 22}},
         // The bottom strip below the pages.
         {"Label301", {10, 632, 120, 18}},

@@ -22,7 +22,7 @@ const Sheet kInformationPanel{
             Caption("Label55", 18), Value("Label56", 18),
             Caption("Label106", 35), Value("Label110", 35),
             {"Label284", {kCaptionLeft, 54, 70, 16}},
-            {"Edit227", {82, 52, 40, 20}},  // UpDown6 sits at its right edge
+            {"Edit227", {82, 52, 40, 20}},  // viaCountSpin sits at its right edge
             Value("Label285", 54),
             Caption("Label41", 74), Value("Label72", 74),
             // Conductor temperature; on the Ohm's law page the series current takes its place.

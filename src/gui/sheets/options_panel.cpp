@@ -10,13 +10,13 @@ const Sheet kOptionsPanel{
     .boxes =
         {
             {"GroupBox2", {628, 2, 327, 514}},
-            // Left column. RadioGroup3's top and height come from the model: short (81 at 424)
-            // or tall (169 at 336, over RadioGroup5).
+            // Left column. structureList's top and height come from the model: short (81 at 424)
+            // or tall (169 at 336, over planeThicknessList).
             {"RadioGroup4", {8, 16, 160, 172}},
             {"RadioGroup1", {8, 190, 160, 142}},
             {"RadioGroup5", {8, 336, 160, 84}},
             {"RadioGroup3", {8, 424, 160, 81}},
-            // The manual copper groups take the place of RadioGroup4 and RadioGroup1.
+            // The manual copper groups take the place of baseCopperList and platingList.
             {"GroupBox31", {8, 16, 160, 56}, {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
              {{"", "Edit136", "Edit137"}}},
             {"GroupBox32", {8, 76, 160, 56}, {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
@@ -37,7 +37,7 @@ const Sheet kOptionsPanel{
             {"Label9", {8, 94, 58, 21}},
             {"Edit66", {68, 94, 67, 21}},
 
-            {"Edit1", {8, 22, 52, 21}},  // UpDown1 sits at its right edge
+            {"Edit1", {8, 22, 52, 21}},  // temperatureRiseSpin sits at its right edge
             {"ProgressBar1", {84, 26, 51, 13}},
             {"Label1", {8, 52, 92, 18}},
             {"Label2", {100, 52, 38, 18}},

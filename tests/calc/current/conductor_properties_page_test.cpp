@@ -54,10 +54,10 @@ TEST_F(ConductorPage, OneOunceDefaultsGiveTheCrossSectionAndResistance) {
 TEST_F(ConductorPage, InternalLayerDropsThePlatingAndItsControls) {
     h.Select("RadioGroup3", 0);
     EXPECT_EQ(h.caption("Label56"), "1.40 mils");
-    EXPECT_FALSE(h.form().RadioGroup1.enabled());
-    EXPECT_FALSE(h.form().Edit138.enabled());
+    EXPECT_FALSE(h.form().platingList.enabled());
+    EXPECT_FALSE(h.form().manualPlating.enabled());
     h.Select("RadioGroup3", 1);
-    EXPECT_TRUE(h.form().RadioGroup1.enabled());
+    EXPECT_TRUE(h.form().platingList.enabled());
     EXPECT_EQ(h.caption("Label56"), "2.80 mils");
 }
 
@@ -207,7 +207,7 @@ TEST_P(PlaneFactor, MultipliesTheCurrent) {
     const double withoutPlane = calc::IpcCurrentCapacity(20.16, 20, 0.024) *
                                 calc::Ipc2152Modifier(20, 20.16, calc::IpcUnits::Imperial) * 0.95 * 0.98;
     h.Select("RadioGroup2", 1);
-    EXPECT_TRUE(h.form().RadioGroup5.enabled());
+    EXPECT_TRUE(h.form().planeThicknessList.enabled());
     h.Select("RadioGroup5", GetParam().planeThickness);
     h.TypeEnter("Edit132", GetParam().distance);
     EXPECT_EQ(h.text("Edit17"), form::Format("%.4f Amps", withoutPlane * GetParam().factor));
@@ -327,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Combinations, ConductorIllustration, ::testing::Values(
     testing_support::NameField{});
 
 TEST_F(ConductorPage, PlaneThicknessListIsUsableOnlyHereWithModifiersAndAPlane) {
-    form::RadioGroup& planeThickness = h.form().RadioGroup5;
+    form::RadioGroup& planeThickness = h.form().planeThicknessList;
     h.Select("RadioGroup2", 1);
     EXPECT_TRUE(planeThickness.enabled());
     h.Page(11);

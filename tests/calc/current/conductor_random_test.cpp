@@ -133,7 +133,7 @@ void RunDraws(form::DecimalStyle style, unsigned seed) {
         Headless h(style);
         h.form().Dispatch([&] {
             settings::ProgramOptionsDialog& options = h.program.programOptions();
-            h.form().RadioGroup6.setItemIndex(d.metric ? 1 : 0);
+            h.form().unitsList.setItemIndex(d.metric ? 1 : 0);
             options.ipcVersion.setItemIndex(d.ipcVersion);
             options.etchFactor.setItemIndex(d.etch);
         });

@@ -25,9 +25,9 @@ TEST_F(FusingPage, OneOunceDefaults) {
     EXPECT_EQ(h.text("Edit159"), "28.00 Sq.mils");
     EXPECT_EQ(h.text("Edit160"), "5.2640 Amps");
     EXPECT_EQ(h.caption("Label27"), "N/A");
-    EXPECT_FALSE(h.form().Edit1.enabled());
-    EXPECT_FALSE(h.form().RadioGroup3.enabled());
-    EXPECT_EQ(h.form().RadioGroup3.itemIndex(), -1);
+    EXPECT_FALSE(h.form().temperatureRise.enabled());
+    EXPECT_FALSE(h.form().structureList.enabled());
+    EXPECT_EQ(h.form().structureList.itemIndex(), -1);
 }
 
 TEST_F(FusingPage, FourSecondsHalveTheCurrent) {
@@ -45,7 +45,7 @@ TEST_F(FusingPage, MetricUsesItsOwnThicknessTable) {
 
 TEST_F(FusingPage, ManualCopperCountsThePlatingToo) {
     h.form().Dispatch([this] { h.program.programOptions().manualCopperWeight.setChecked(true); });
-    EXPECT_TRUE(h.form().Edit138.enabled());
+    EXPECT_TRUE(h.form().manualPlating.enabled());
     h.TypeEnter("Edit136", "2");
     EXPECT_EQ(h.caption("Label56"), "3.40 mils");
     EXPECT_EQ(h.text("Edit159"), "34.00 Sq.mils");

@@ -52,7 +52,7 @@ TEST(ThermalPage, DefaultsAndCaptions) {
 TEST(ThermalPage, AmbientSpinnerShiftsBothResults) {
     Headless h;
     h.Page(11);
-    h.form().Dispatch([&h] { h.form().UpDown2.Step(+1); });
+    h.form().Dispatch([&h] { h.form().ambientSpin.Step(+1); });
     EXPECT_EQ(h.text("Edit2"), "23");
     EXPECT_EQ(h.text("Edit119"), "38.000 \u00B0C");
     EXPECT_EQ(h.text("Edit123"), "148.000 \u00B0C");

@@ -12,7 +12,7 @@ inline void Click(testing_support::Headless& h, const std::string& name) { h.Cli
 inline void Spin(testing_support::Headless& h, const std::string& name, int direction) { h.Spin(name, direction); }
 
 // The unit system as the options panel holds it; the page converts nothing itself.
-inline void Units(testing_support::Headless& h, bool metric) { h.gestures.Pick(h.form().RadioGroup6, metric ? 1 : 0); }
+inline void Units(testing_support::Headless& h, bool metric) { h.gestures.Pick(h.form().unitsList, metric ? 1 : 0); }
 
 // A number typed the way the user's separator spells it.
 inline std::string Typed(double value, int decimals, bool comma) {

@@ -32,7 +32,7 @@ TEST_F(BandwidthPage, RiseTimeDefaultsShowThePublishedFigures) {
     EXPECT_EQ(h.text("Edit45"), "4.81749 Inches");
     EXPECT_EQ(h.text("Edit44"), "0.25Sr");
     EXPECT_EQ(h.text("Edit47"), "1/7");
-    EXPECT_TRUE(h.form().RadioGroup3.enabled());
+    EXPECT_TRUE(h.form().structureList.enabled());
 }
 
 TEST_F(BandwidthPage, StriplineChangesOnlyTheIpcLength) {
@@ -75,7 +75,7 @@ TEST_F(BandwidthPage, FrequencyModeSwitchesTheFields) {
     EXPECT_EQ(h.edit("Edit19").hint(), "Enter the signal frequency.");
     EXPECT_TRUE(h.get("RadioGroup20").visible());
     EXPECT_FALSE(h.get("GroupBox41").visible());
-    EXPECT_FALSE(h.form().RadioGroup3.enabled());
+    EXPECT_FALSE(h.form().structureList.enabled());
     EXPECT_EQ(h.text("Edit23"), "118.02853 Inches");
     EXPECT_EQ(h.text("Edit45"), "16.86120 Inches");
 
@@ -98,7 +98,7 @@ TEST_F(BandwidthPage, FrequencyModeSwitchesTheFields) {
     EXPECT_EQ(h.edit("Edit19").hint(), "Enter the signal risetime.");
     EXPECT_FALSE(h.get("RadioGroup20").visible());
     EXPECT_TRUE(h.get("GroupBox41").visible());
-    EXPECT_TRUE(h.form().RadioGroup3.enabled());
+    EXPECT_TRUE(h.form().structureList.enabled());
     EXPECT_EQ(h.text("Edit23"), "33.72244 Inches");
 }
 
@@ -106,8 +106,8 @@ TEST_F(BandwidthPage, ReactivatingInFrequencyModeKeepsTheStructureListOff) {
     h.Select("RadioGroup12", 1);
     h.Page(11);
     h.Page(2);
-    EXPECT_EQ(h.form().RadioGroup3.itemIndex(), 0);
-    EXPECT_FALSE(h.form().RadioGroup3.enabled());
+    EXPECT_EQ(h.form().structureList.itemIndex(), 0);
+    EXPECT_FALSE(h.form().structureList.enabled());
 }
 
 TEST_F(BandwidthPage, ErBelowOneIsResetAndSolvedAgainInRiseTimeModeOnly) {

@@ -380,8 +380,8 @@ TEST(ConductorImpedancePage, ImpossibleLineConstantsReadError) {
 
 TEST(ConductorImpedancePage, InformationPanelShowsNoViaFigures) {
     Headless h;
-    h.form().Label110.setCaption("1.234 C/W");
-    h.form().Label285.setCaption("10");
+    h.form().viaThermalResistance.setCaption("1.234 C/W");
+    h.form().viaThermalResistancePerVia.setCaption("10");
     h.Page(7);
     EXPECT_EQ(h.caption("Label110"), "N/A");
     EXPECT_EQ(h.caption("Label285"), "N/A");

@@ -386,8 +386,8 @@ TEST_P(PadstackTypeLayout, ShowsOnlyTheTypesControls) {
     for (const char* name : c.hidden) EXPECT_FALSE(h.visible(name)) << name;
     for (const auto& [label, caption] : c.captions) EXPECT_EQ(h.caption(label), caption) << label;
     const bool bga = c.type == kBgaLand;
-    EXPECT_EQ(h.form().Button1.enabled(), !bga);
-    EXPECT_EQ(h.form().RadioGroup6.enabled(), !bga);
+    EXPECT_EQ(h.form().solveButton.enabled(), !bga);
+    EXPECT_EQ(h.form().unitsList.enabled(), !bga);
     EXPECT_EQ(h.enabled("RadioGroup7"), c.type == kThruHole);
 }
 
@@ -441,9 +441,9 @@ TEST(PadstackBgaLand, ActivationKeepsSolveDisabled) {
     PadstackFixture h(kBgaLand);
     h.Page(0);
     h.Page(4);
-    EXPECT_FALSE(h.form().Button1.enabled());
+    EXPECT_FALSE(h.form().solveButton.enabled());
     // Activation enables the unit switch by the page's own rule; only choosing the type locks it.
-    EXPECT_TRUE(h.form().RadioGroup6.enabled());
+    EXPECT_TRUE(h.form().unitsList.enabled());
     EXPECT_EQ(h.text("Edit36"), "0.55 mm");
     EXPECT_EQ(h.TakeMessages(), Messages{});
 }
