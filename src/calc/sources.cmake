@@ -28,9 +28,12 @@ set(KALVEX_FORMULA_SOURCES
   layout/spacing_tables.cpp layout/spacing_tables.hpp
   layout/thread_charts.hpp
   layout/wire_gauges.cpp layout/wire_gauges.hpp
-  units.hpp
 )
 list(TRANSFORM KALVEX_FORMULA_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+
+# Layer `units`, headers only: the unit system and the unit factors, which the main window model
+# uses as well as the formulas.
+set(KALVEX_UNIT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/units.hpp)
 
 # Layer `pages`, calculator part: each page's controls, handlers and compute routine, and the
 # glue the pages share (field helpers, unit boxes, restriction rows).
