@@ -38,6 +38,7 @@ set(KALVEX_UNIT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/units.hpp)
 # Layer `pages`, calculator part: each page's controls, handlers and compute routine, and the
 # glue the pages share (field helpers, unit boxes, restriction rows).
 set(KALVEX_CALC_PAGE_SOURCES
+  er_input.cpp er_input.hpp
   page_fields.hpp
   unit_box_fit.hpp
   current/conductor_properties_page.cpp current/conductor_properties_page.hpp
