@@ -43,14 +43,14 @@ TEST_P(BoardErLimits, RefusesWhatThePageCannotTake) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, BoardErLimits, ::testing::Values(
-    ErCase{"FromOneTakesOne",              &calc::kErFromOne,     "1",      1,     "1",     nullptr},
-    ErCase{"FromOneRefusesBelow",          &calc::kErFromOne,     "0.999",  1,     "1",     kFromOne},
-    ErCase{"ImpedanceRefusesOne",          &calc::kImpedanceEr,   "1",      1.01,  "1.01",  kAboveOne},
-    ErCase{"ImpedanceTakesJustAbove",      &calc::kImpedanceEr,   "1.0001", 1.0001, "1.0001", nullptr},
-    ErCase{"ErEffectiveResetsToItsOwn",    &calc::kErEffectiveEr, "-3",     1.001, "1.001", kAboveOne},
-    ErCase{"ViaTakes350",                  &calc::kViaEr,         "350",    350,   "350",   nullptr},
-    ErCase{"ViaRefusesAbove350",           &calc::kViaEr,         "350.5",  350,   "350",   kAt350},
-    ErCase{"ViaRefusesBelowOne",           &calc::kViaEr,         "0",      1,     "1",     kFromOne}),
+    ErCase{"FromOneTakesOne",            &calc::kErFromOne,      "1",       1,       "1",       nullptr},
+    ErCase{"FromOneRefusesBelow",        &calc::kErFromOne,      "0.999",   1,       "1",       kFromOne},
+    ErCase{"ImpedanceRefusesOne",        &calc::kImpedanceEr,    "1",       1.01,    "1.01",    kAboveOne},
+    ErCase{"ImpedanceTakesJustAbove",    &calc::kImpedanceEr,    "1.0001",  1.0001,  "1.0001",  nullptr},
+    ErCase{"ErEffectiveResetsToItsOwn",  &calc::kErEffectiveEr,  "-3",      1.001,   "1.001",   kAboveOne},
+    ErCase{"ViaTakes350",                &calc::kViaEr,          "350",     350,     "350",     nullptr},
+    ErCase{"ViaRefusesAbove350",         &calc::kViaEr,          "350.5",   350,     "350",     kAt350},
+    ErCase{"ViaRefusesBelowOne",         &calc::kViaEr,          "0",       1,       "1",       kFromOne}),
     testing_support::NameField{});
 
 TEST(BoardEr, ResetTextTakesTheUsersSeparator) {
