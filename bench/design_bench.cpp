@@ -19,7 +19,7 @@ double TargetFor(const design::StructureInfo& structure) {
 
 void Synthesis(benchmark::State& state) {
     const design::StructureInfo& structure = design::Structures()[static_cast<std::size_t>(state.range(0))];
-    const design::Inputs inputs(structure, design::Units::Imperial);
+    const design::Inputs inputs(structure, calc::UnitSystem::Imperial);
     const design::Target target{{}, TargetFor(structure), "width"};
     int evaluations = 0;
     for (auto _ : state) {
@@ -34,7 +34,7 @@ BENCHMARK(Synthesis)->DenseRange(0, static_cast<int>(design::Structures().size()
 
 void Sweep1000(benchmark::State& state) {
     const design::StructureInfo& structure = design::Structures()[static_cast<std::size_t>(state.range(0))];
-    const design::Inputs inputs(structure, design::Units::Imperial);
+    const design::Inputs inputs(structure, calc::UnitSystem::Imperial);
     const design::SweepRequest request{"width", 3, 30, 1000, design::Spacing::Linear, {}};
     for (auto _ : state) {
         const design::Sweep sweep = design::RunSweep(inputs, request);

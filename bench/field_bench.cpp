@@ -25,7 +25,7 @@ fieldsolver::CrossSection ReferenceMicrostrip() {
 
 // The edge-coupled surface pair of the differential page's defaults.
 fieldsolver::CrossSection DefaultPair() {
-    const design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), design::Units::Imperial);
+    const design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), calc::UnitSystem::Imperial);
     return *design::BuildCrossSection(inputs).section;
 }
 
@@ -97,7 +97,7 @@ BENCHMARK(FieldPairWithPicture)->Arg(0)->Unit(benchmark::kMillisecond);
 // The designer's check of each impedance and differential structure from its defaults.
 void FieldCheck(benchmark::State& state) {
     const design::StructureInfo& structure = design::Structures()[static_cast<std::size_t>(state.range(0))];
-    const design::Inputs inputs(structure, design::Units::Imperial);
+    const design::Inputs inputs(structure, calc::UnitSystem::Imperial);
     for (auto _ : state) {
         const design::FieldCheck check = design::CheckWithField(inputs);
         if (!check.error.empty()) state.SkipWithError(check.error.c_str());

@@ -25,7 +25,7 @@ constexpr Request kRequests[] = {
 
 void FieldSynthesis(benchmark::State& state) {
     const Request& request = kRequests[state.range(0)];
-    const design::Inputs inputs(*design::FindStructure(request.structure), design::Units::Imperial);
+    const design::Inputs inputs(*design::FindStructure(request.structure), calc::UnitSystem::Imperial);
     int solves = 0;
     for (auto _ : state) {
         const design::FieldSynthesis synthesis =

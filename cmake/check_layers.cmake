@@ -50,6 +50,6 @@ if(problems)
   string(REPLACE ";" "\n  " listed "${problems}")
   message(FATAL_ERROR "Layer check: ${count} problem(s)\n  ${listed}\n"
                       "A layer may include only its own headers and those of the layers it links "
-                      "(see the top-level CMakeLists.txt and ARCHITECTURE.md).")
+                      "(see the top-level CMakeLists.txt and docs/architecture.md).")
 endif()
 file(TOUCH ${STAMP})

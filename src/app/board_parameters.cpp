@@ -66,13 +66,13 @@ void MainWindow::CheckMaterialTemperature() {
     for (form::Edit* field : currentResults_) field->setFontColor(exceeded ? Color::Red : Color::Navy);
 }
 
-double TableThickness(const CopperWeight* table, int size, int item, UnitSystem units) {
+double TableThickness(const CopperWeight* table, int size, int item, calc::UnitSystem units) {
     if (item < 0 || item >= size) return 0;
-    return units == UnitSystem::Metric ? table[item].mm : table[item].mils;
+    return units == calc::UnitSystem::Metric ? table[item].mm : table[item].mils;
 }
 
 CopperLayers MainWindow::CopperThickness() const {
-    const UnitSystem units = unitSystem();
+    const calc::UnitSystem units = unitSystem();
     if (!programOptions_.manualCopperWeight) {
         return {TableThickness(kBaseCopperWeights.data(), static_cast<int>(kBaseCopperWeights.size()),
                                baseCopperList.itemIndex(), units),
@@ -80,7 +80,7 @@ CopperLayers MainWindow::CopperThickness() const {
                                platingList.itemIndex(), units)};
     }
     // Manual thicknesses are mils in Imperial and micrometres in Metric.
-    const double scale = units == UnitSystem::Metric ? 0.001 : 1.0;
+    const double scale = units == calc::UnitSystem::Metric ? 0.001 : 1.0;
     const double base = Read(manualBaseCopper) * scale;
     const double plating = Read(manualPlating) * scale;
     return {base, plating};

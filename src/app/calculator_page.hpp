@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calc/units.hpp"
+
 namespace app {
 
 // The twenty pages in tab order.
@@ -27,7 +29,5 @@ enum class CalculatorPage : int {
 };
 
 inline constexpr int kPageCount = 20;
-
-enum class UnitSystem { Imperial = 0, Metric = 1 };
 
 }  // namespace app

@@ -55,6 +55,6 @@ std::vector<std::string> CopperCaptions(const std::array<CopperWeight, N>& table
 
 // The table entry of a list item in the given unit system; an item outside the table (no
 // selection) counts as no copper.
-double TableThickness(const CopperWeight* table, int size, int item, UnitSystem units);
+double TableThickness(const CopperWeight* table, int size, int item, calc::UnitSystem units);
 
 }  // namespace app

@@ -82,8 +82,8 @@ void MainWindow::SolveOnEnter(form::Edit& field) {
     field.onKeyDown = [this](int key) { KeyDownSolve(key); };
 }
 
-UnitSystem MainWindow::unitSystem() const {
-    return unitsList.itemIndex() == 1 ? UnitSystem::Metric : UnitSystem::Imperial;
+calc::UnitSystem MainWindow::unitSystem() const {
+    return unitsList.itemIndex() == 1 ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
 }
 
 void MainWindow::Dispatch(const form::Handler& handler) { form::Dispatch(services_.messages, handler); }

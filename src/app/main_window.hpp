@@ -90,8 +90,8 @@ public:
     template <typename T> T& pageAs(CalculatorPage id) { return dynamic_cast<T&>(page(id)); }
     // What the page declared when the window was built.
     const PageDeclarations& declarations(CalculatorPage id) const { return declarations_[static_cast<size_t>(id)]; }
-    UnitSystem unitSystem() const;
-    bool metric() const { return unitSystem() == UnitSystem::Metric; }
+    calc::UnitSystem unitSystem() const;
+    bool metric() const { return unitSystem() == calc::UnitSystem::Metric; }
 
     // Checks the board inputs and solves the current page ("Solve!", and every change that
     // solves).

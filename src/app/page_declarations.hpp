@@ -97,7 +97,7 @@ struct ConvertedField {
     Spelling spelling = Spelling::UserSeparator;
     int metricOrder = kSameOrder;
 
-    int orderFor(UnitSystem to) const { return to == UnitSystem::Metric && metricOrder != kSameOrder ? metricOrder : order; }
+    int orderFor(calc::UnitSystem to) const { return to == calc::UnitSystem::Metric && metricOrder != kSameOrder ? metricOrder : order; }
 };
 
 // A unit text beside an input: a read-only field or a label.
@@ -113,7 +113,7 @@ struct UnitText {
 // A control shown in one unit system only.
 struct ShownIn {
     form::Control* control = nullptr;
-    UnitSystem system = UnitSystem::Imperial;
+    calc::UnitSystem system = calc::UnitSystem::Imperial;
 };
 
 struct UnitDeclarations {

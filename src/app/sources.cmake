@@ -1,6 +1,7 @@
 # Layer `app`: the main window model (MainWindow) with its options and information panels, the page
 # base and page table, page activation, the solve cycle, the shared board inputs, the substrate
-# materials and the menus. It uses `form` only and names no page type.
+# materials and the menus. It uses `form` and the unit system (`units`) only, and names no page
+# type.
 set(KALVEX_APP_SOURCES
   board_parameters.cpp board_parameters.hpp
   calculator_page.hpp

@@ -36,8 +36,8 @@ private:
 }  // namespace
 
 void MainWindow::SwitchUnitSystem() {
-    const UnitSystem to = unitSystem();
-    const bool metric = to == UnitSystem::Metric;
+    const calc::UnitSystem to = unitSystem();
+    const bool metric = to == calc::UnitSystem::Metric;
 
     // The copper selections to restore once the lists carry the new captions.
     form::SettingsStore& store = services_.settings;

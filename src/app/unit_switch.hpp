@@ -13,12 +13,12 @@ class UnitSwitchPages {
 public:
     virtual ~UnitSwitchPages() = default;
     // Sets the unit texts beside the inputs (and what else shows the unit system) for `to`.
-    virtual void ShowUnitTexts(UnitSystem to) = 0;
+    virtual void ShowUnitTexts(calc::UnitSystem to) = 0;
     // Rewrites every typed length that reads as a number in `to`. A text that is not a number
     // keeps its text and the others are converted all the same; the conversion message of each
     // such text is returned, in the order of conversion, for the switch to show once it has
     // finished.
-    virtual std::vector<std::string> ConvertTypedValues(UnitSystem to) = 0;
+    virtual std::vector<std::string> ConvertTypedValues(calc::UnitSystem to) = 0;
 };
 
 }  // namespace app

@@ -31,13 +31,17 @@ set(KALVEX_FORMULA_SOURCES
   layout/thread_charts.hpp
   layout/wire_gauges.cpp layout/wire_gauges.hpp
   unit_system_conversion.cpp unit_system_conversion.hpp
-  units.hpp
 )
 list(TRANSFORM KALVEX_FORMULA_SOURCES PREPEND ${CMAKE_CURRENT_LIST_DIR}/)
+
+# Layer `units`, headers only: the unit system and the unit factors, which the main window model
+# uses as well as the formulas.
+set(KALVEX_UNIT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/units.hpp)
 
 # Layer `pages`, calculator part: each page's controls, handlers and compute routine, and the
 # glue the pages share (field helpers, unit boxes, restriction rows).
 set(KALVEX_CALC_PAGE_SOURCES
+  er_input.cpp er_input.hpp
   page_fields.hpp
   unit_box_fit.hpp
   current/conductor_properties_page.cpp current/conductor_properties_page.hpp

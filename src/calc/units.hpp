@@ -1,10 +1,15 @@
 #pragma once
 
-// The program's unit factors, each named once. The values are the ones the program has always
-// multiplied or divided by, so results stay the same to the last bit; where two roundings of one
-// ratio are in use, each has its own name.
+// The program's unit system and its unit factors, each named once. The values are the ones the
+// program has always multiplied or divided by, so results stay the same to the last bit; where two
+// roundings of one ratio are in use, each has its own name.
 
 namespace calc {
+
+// Imperial lengths are mils (thousandths of an inch), Metric lengths millimetres; the planar
+// inductor and the manual copper fields work in micrometres. The values are the items of the
+// main window's unit selector.
+enum class UnitSystem { Imperial = 0, Metric = 1 };
 
 // Lengths.
 inline constexpr double kMmPerInch = 25.4;

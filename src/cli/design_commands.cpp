@@ -62,20 +62,20 @@ std::string Lower(std::string text) {
 // the given unit system.
 template <std::size_t N>
 std::optional<double> CopperWeight(const std::array<app::CopperWeight, N>& table, const std::string& name,
-                                   design::Units units) {
+                                   calc::UnitSystem units) {
     const std::string wanted = Lower(name);
     for (const app::CopperWeight& row : table) {
         if (wanted == Lower(row.imperialCaption) || wanted == Lower(row.metricCaption) ||
             (wanted == "bare" && row.mils == 0))
-            return units == design::Units::Metric ? row.mm : row.mils;
+            return units == calc::UnitSystem::Metric ? row.mm : row.mils;
     }
     return std::nullopt;
 }
 
-design::Units UnitsOf(const std::string& text) {
+calc::UnitSystem UnitsOf(const std::string& text) {
     const std::string units = Lower(text);
-    if (units == "imperial") return design::Units::Imperial;
-    if (units == "metric") return design::Units::Metric;
+    if (units == "imperial") return calc::UnitSystem::Imperial;
+    if (units == "metric") return calc::UnitSystem::Metric;
     throw UsageError("unknown unit system '" + text + "' (imperial or metric)");
 }
 
@@ -113,7 +113,7 @@ const design::ResultInfo& ResultOf(const design::StructureInfo& structure, const
 
 // The value of one NAME=VALUE word: a number, a choice by its name or index, or for copper
 // thicknesses a copper weight's name.
-double InputValue(const design::InputInfo& input, const std::string& text, design::Units units) {
+double InputValue(const design::InputInfo& input, const std::string& text, calc::UnitSystem units) {
     if (input.quantity == design::Quantity::Choice) {
         for (std::size_t item = 0; item < input.choices.size(); ++item)
             if (Lower(text) == input.choices[item]) return static_cast<double>(item);
@@ -133,7 +133,7 @@ double InputValue(const design::InputInfo& input, const std::string& text, desig
 }
 
 design::Inputs InputsOf(const SectionWords& words) {
-    const design::Units units = UnitsOf(words.units);
+    const calc::UnitSystem units = UnitsOf(words.units);
     design::Inputs inputs(StructureOf(words.structure), units);
     for (const std::string& word : words.assignments) {
         const std::size_t equals = word.find('=');
@@ -148,7 +148,7 @@ design::Inputs InputsOf(const SectionWords& words) {
 // Not a number (a result the page shows as "Error") is null.
 Json NumberJson(double value) { return std::isfinite(value) ? Json(value) : Json(nullptr); }
 
-Json ValueJson(double value, design::Quantity quantity, design::Units units,
+Json ValueJson(double value, design::Quantity quantity, calc::UnitSystem units,
                std::span<const std::string_view> choices = {}) {
     Json out;
     if (quantity == design::Quantity::Choice && std::isfinite(value) && value >= 0 &&
@@ -161,9 +161,9 @@ Json ValueJson(double value, design::Quantity quantity, design::Units units,
     return out;
 }
 
-std::string_view UnitsName(design::Units units) { return units == design::Units::Metric ? "metric" : "imperial"; }
+std::string_view UnitsName(calc::UnitSystem units) { return units == calc::UnitSystem::Metric ? "metric" : "imperial"; }
 
-Json InputsJson(const design::StructureInfo& structure, design::Units units, const design::Values& values) {
+Json InputsJson(const design::StructureInfo& structure, calc::UnitSystem units, const design::Values& values) {
     Json out = Json::object();
     for (std::size_t i = 0; i < structure.inputs.size(); ++i) {
         const design::InputInfo& input = structure.inputs[i];
@@ -172,7 +172,7 @@ Json InputsJson(const design::StructureInfo& structure, design::Units units, con
     return out;
 }
 
-Json RestrictionsJson(const design::StructureInfo& structure, design::Units units, design::RestrictionMask mask) {
+Json RestrictionsJson(const design::StructureInfo& structure, calc::UnitSystem units, design::RestrictionMask mask) {
     Json out = Json::array();
     for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
         if ((mask >> i) & 1U)
@@ -181,7 +181,7 @@ Json RestrictionsJson(const design::StructureInfo& structure, design::Units unit
 }
 
 // The analysis of `values`: results, broken restrictions, or why the inputs are refused.
-void PutAnalysis(Json& out, const design::StructureInfo& structure, design::Units units,
+void PutAnalysis(Json& out, const design::StructureInfo& structure, calc::UnitSystem units,
                  const design::Values& values, const design::Analysis& analysis) {
     out["inputs"] = InputsJson(structure, units, values);
     if (!analysis.valid()) {
@@ -267,7 +267,7 @@ std::string CsvNumber(double value) {
 ScriptOutcome Sweep(const Words& words) {
     const design::Inputs inputs = InputsOf(words);
     const design::StructureInfo& structure = inputs.structure();
-    const design::Units units = inputs.units();
+    const calc::UnitSystem units = inputs.units();
     if (words.input.empty()) throw UsageError("--input is missing (one of " + InputList(structure) + ")");
     const design::InputInfo& input = InputOf(structure, words.input);
     if (input.quantity == design::Quantity::Choice)
@@ -410,7 +410,7 @@ design::SectionOptions SectionOptionsOf(const SectionWords& words, const design:
 }
 
 Json SectionOptionsJson(const design::SectionOptions& section, const design::StructureInfo& structure,
-                        design::Units units) {
+                        calc::UnitSystem units) {
     Json out;
     out["etch"] = design::kEtchNames[static_cast<std::size_t>(section.etch)];
     if (section.etch == design::Etch::TopWidth)
@@ -484,7 +484,7 @@ ScriptOutcome Field(const Words& words) {
     design::Inputs& inputs = request.inputs;
     const design::SectionOptions& section = request.options;
     const design::StructureInfo& structure = inputs.structure();
-    const design::Units units = inputs.units();
+    const calc::UnitSystem units = inputs.units();
     const fieldsolver::Options options = SolverOptions(words);
 
     if (words.printSection) {

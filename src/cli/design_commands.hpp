@@ -39,7 +39,7 @@ struct StructureSection {
     // The field solver's cross-section, or why the inputs give none.
     design::FieldGeometry Build() const { return design::BuildCrossSection(inputs, options); }
     // The length unit of its printed document: the inputs' own.
-    std::string_view PrintUnit() const { return inputs.units() == design::Units::Metric ? "mm" : "mils"; }
+    std::string_view PrintUnit() const { return inputs.units() == calc::UnitSystem::Metric ? "mm" : "mils"; }
 };
 
 // Throws UsageError for words that cannot be read, or a structure with no cross-section (the

@@ -39,7 +39,7 @@ inline double ShownPositive(double value) { return std::isfinite(value) && value
 double ShownImpedance(Analysis& out, std::string_view name, double value);
 
 // One analysis into `out` (reused across the points of a sweep or a synthesis).
-void Evaluate(const StructureInfo& structure, Units units, const Values& values, Analysis& out);
+void Evaluate(const StructureInfo& structure, calc::UnitSystem units, const Values& values, Analysis& out);
 
 // The catalogues of the three families, in page list order.
 std::span<const StructureInfo> SingleEndedStructures();

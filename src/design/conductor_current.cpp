@@ -84,10 +84,10 @@ bool Accepts(Analysis& out, const Values& v, bool metric, bool modifiers, bool p
     return true;
 }
 
-void AnalyseConductor(const StructureInfo&, Units units, const Values& v, Analysis& out) {
-    const bool metric = units == Units::Metric;
+void AnalyseConductor(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
+    const bool metric = units == calc::UnitSystem::Metric;
     calc::ConductorCase conductor;
-    conductor.units = metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
+    conductor.units = metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
     conductor.version = static_cast<calc::IpcVersion>(v[kIpcVersion]);
     conductor.etch = static_cast<calc::EtchFactor>(v[kEtchFactor]);
     conductor.externalLayer = v[kLayer] == 1;

@@ -78,13 +78,13 @@ void WritePair(Analysis& out, calc::DiffPairStructure structure, const calc::Pai
 }
 
 // The page's solve of the pair; `height2` is 0 for the pairs that have none.
-calc::PairSolution Solve(calc::DiffPairStructure structure, Units units, const Values& v, double height2,
+calc::PairSolution Solve(calc::DiffPairStructure structure, calc::UnitSystem units, const Values& v, double height2,
                          double thickness, double er) {
     const calc::PairLengths lengths = {v[kW], v[kS], v[kH], height2, thickness};
-    return calc::SolvePair(structure, lengths, er, units == Units::Metric);
+    return calc::SolvePair(structure, lengths, er, units == calc::UnitSystem::Metric);
 }
 
-void AnalyseExternal(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseExternal(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kPlating, kEr };
     if (!Accepts(out, v, v[kEr], v[kT])) return;
     if (!(v[kPlating] >= 0)) {
@@ -96,14 +96,14 @@ void AnalyseExternal(const StructureInfo&, Units units, const Values& v, Analysi
     WritePair(out, kPair, Solve(kPair, units, v, 0, t, v[kEr]));
 }
 
-void AnalyseSymmetric(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseSymmetric(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT])) return;
     constexpr auto kPair = calc::DiffPairStructure::EdgeCpldIntSym;
     WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
-void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseOffset(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kH2 = 3, kT, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsHeight2(out, v[kH2])) return;
     constexpr auto kPair = calc::DiffPairStructure::EdgeCpldIntAsym;
@@ -112,7 +112,7 @@ void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis&
     Flag(out, 2, pair.centred);
 }
 
-void AnalyseEmbedded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseEmbedded(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kH2 = 3, kT, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsHeight2(out, v[kH2])) return;
     constexpr auto kPair = calc::DiffPairStructure::EdgeCpldEmbed;
@@ -126,14 +126,14 @@ bool AcceptsBroadside(Analysis& out, const Values& v, double t) {
     return true;
 }
 
-void AnalyseShielded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseShielded(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsBroadside(out, v, v[kT])) return;
     constexpr auto kPair = calc::DiffPairStructure::BroadCpldShld;
     WritePair(out, kPair, Solve(kPair, units, v, 0, v[kT], v[kEr]));
 }
 
-void AnalyseUnshielded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseUnshielded(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], v[kT]) || !AcceptsBroadside(out, v, v[kT])) return;
     constexpr auto kPair = calc::DiffPairStructure::BroadCpldNShld;
@@ -164,7 +164,7 @@ constexpr std::array kGroundedCoplanarInputs = {
     Height("Conductor height above the plane (H)"), kBaseCopper, kPlating, kEr};
 constexpr std::array kGroundedCoplanarResults = {kWidthRatio, kSpacingRatio, ResultInfo{"g-over-h", "G/H", Q::Number}};
 
-void AnalyseGroundedCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out) {
+void AnalyseGroundedCoplanar(const StructureInfo&, calc::UnitSystem, const Values& v, Analysis& out) {
     enum : std::size_t { kG = 2, kHeight, kT, kPlating, kEr };
     if (!(v[kEr] >= 1)) Reject(out, "er must be at least 1");
     else if (!(v[kW] > 0)) Reject(out, "width must be greater than 0");

@@ -27,7 +27,7 @@ constexpr int kGround = -1;
 class Reader {
 public:
     explicit Reader(const Inputs& inputs)
-        : inputs_(inputs), metres_(inputs.units() == Units::Metric ? kMetresPerMm : kMetresPerMil) {}
+        : inputs_(inputs), metres_(inputs.units() == calc::UnitSystem::Metric ? kMetresPerMm : kMetresPerMil) {}
     double length(std::string_view id) const { return inputs_.get(id).value_or(0) * metres_; }
     double number(std::string_view id) const { return inputs_.get(id).value_or(0); }
     double metres() const { return metres_; }

@@ -5,7 +5,7 @@
 // copper's etched profile, a coplanar ground pour beside the lines, and a solder mask on surface
 // structures.
 //
-//     design::Inputs inputs(*design::FindStructure("microstrip"), design::Units::Imperial);
+//     design::Inputs inputs(*design::FindStructure("microstrip"), calc::UnitSystem::Imperial);
 //     design::SectionOptions options;
 //     options.etch = design::Etch::OneToOne;
 //     options.pourGap = 5;                                       // mils, like the inputs

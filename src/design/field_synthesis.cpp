@@ -26,7 +26,7 @@ std::string Number(double value) {
     return text;
 }
 
-std::string Length(double value, Units units) {
+std::string Length(double value, calc::UnitSystem units) {
     return Number(value) + " " + std::string(UnitText(Quantity::Length, units));
 }
 
@@ -137,7 +137,7 @@ double FieldResult(const fieldsolver::Solution& solution, std::string_view resul
 FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& section, const FieldTarget& target,
                                    const fieldsolver::Options& options) {
     const StructureInfo& structure = inputs.structure();
-    const Units units = inputs.units();
+    const calc::UnitSystem units = inputs.units();
     const std::vector<std::string_view> targets = FieldTargets(structure);
     if (targets.empty()) return Invalid(std::string(structure.id) + " has no cross-section to solve", inputs);
     const std::string_view result = target.result.empty() ? targets.front() : target.result;

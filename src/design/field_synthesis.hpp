@@ -7,7 +7,7 @@
 // once one is found; every
 // step is one field solve of the whole cross-section (etch, pours and mask included).
 //
-//     design::Inputs inputs(*design::FindStructure("microstrip"), design::Units::Imperial);
+//     design::Inputs inputs(*design::FindStructure("microstrip"), calc::UnitSystem::Imperial);
 //     const design::FieldSynthesis s = design::SynthesizeWithField(inputs, {}, {"zo", 50, "width"});
 //     if (s.status == design::SynthesisStatus::Solved) use(s.unknown, s.achieved);
 

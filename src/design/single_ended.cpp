@@ -103,9 +103,9 @@ void WriteLine(Analysis& out, double zo, const calc::LineConstants& line) {
     out.results[kLoResult] = ShownPositive(line.lo);
 }
 
-bool Metric(Units units) { return units == Units::Metric; }
+bool Metric(calc::UnitSystem units) { return units == calc::UnitSystem::Metric; }
 
-void AnalyseMicrostrip(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseMicrostrip(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 2, kPlating, kEr, kFrequency };
     if (!Accepts(out, v, v[kEr], {}) || !AcceptsCopper(out, v[kT])) return;
     if (!(v[kPlating] >= 0)) {
@@ -122,7 +122,7 @@ void AnalyseMicrostrip(const StructureInfo&, Units units, const Values& v, Analy
     out.results[kExtraResult] = Shown(line.erEffective);
 }
 
-void AnalyseEmbedded(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseEmbedded(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "height2 must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
     const calc::EmbeddedMicrostripSolution line =
@@ -135,7 +135,7 @@ void AnalyseEmbedded(const StructureInfo&, Units units, const Values& v, Analysi
     Flag(out, 3, !line.buried);
 }
 
-void AnalyseStripline(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseStripline(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 2, kEr };
     if (!Accepts(out, v, v[kEr], {}) || !AcceptsCopper(out, v[kT])) return;
     const calc::StriplineSolution line = calc::SolveStripline(v[kW], v[kH], v[kT], v[kEr], Metric(units));
@@ -145,7 +145,7 @@ void AnalyseStripline(const StructureInfo&, Units units, const Values& v, Analys
     Flag(out, 2, !line.impedance.inside());
 }
 
-void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseOffset(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "height2 must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
     const calc::OffsetStriplineSolution line =
@@ -155,7 +155,7 @@ void AnalyseOffset(const StructureInfo&, Units units, const Values& v, Analysis&
     Flag(out, 0, line.centred);
 }
 
-void AnalyseDual(const StructureInfo&, Units units, const Values& v, Analysis& out) {
+void AnalyseDual(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kEr };
     if (!Accepts(out, v, v[kEr], "spacing must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
     const calc::DualStriplineSolution line =
@@ -163,7 +163,7 @@ void AnalyseDual(const StructureInfo&, Units units, const Values& v, Analysis& o
     WriteLine(out, line.zo, line.perLength);
 }
 
-void AnalyseCoplanar(const StructureInfo&, Units, const Values& v, Analysis& out) {
+void AnalyseCoplanar(const StructureInfo&, calc::UnitSystem, const Values& v, Analysis& out) {
     enum : std::size_t { kT = 3, kPlating, kEr };
     if (!Accepts(out, v, v[kEr], "gap must be greater than 0") || !AcceptsCopper(out, v[kT])) return;
     if (!(v[kPlating] >= 0)) {

@@ -8,8 +8,8 @@
 
 namespace design {
 
-std::string_view UnitText(Quantity quantity, Units units) {
-    const bool metric = units == Units::Metric;
+std::string_view UnitText(Quantity quantity, calc::UnitSystem units) {
+    const bool metric = units == calc::UnitSystem::Metric;
     switch (quantity) {
         case Quantity::Length: return metric ? "mm" : "mils";
         case Quantity::FineLength: return metric ? "um" : "mils";
@@ -61,7 +61,7 @@ const StructureInfo* FindStructure(std::string_view id) {
     return nullptr;
 }
 
-Inputs::Inputs(const StructureInfo& structure, Units units) : structure_(&structure), units_(units) {
+Inputs::Inputs(const StructureInfo& structure, calc::UnitSystem units) : structure_(&structure), units_(units) {
     values_.fill(0);  // slots past the structure's inputs stay 0
     for (std::size_t i = 0; i < structure.inputs.size(); ++i) values_[i] = structure.inputs[i].defaultValue(units);
 }
@@ -119,7 +119,7 @@ double ShownImpedance(Analysis& out, std::string_view name, double value) {
     return kNoValue;
 }
 
-void Evaluate(const StructureInfo& structure, Units units, const Values& values, Analysis& out) {
+void Evaluate(const StructureInfo& structure, calc::UnitSystem units, const Values& values, Analysis& out) {
     out.results.fill(kNoValue);
     out.restrictions = 0;
     out.invalid.clear();

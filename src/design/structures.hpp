@@ -7,11 +7,13 @@
 // Lengths are in the pages' units: mils (Imperial) or mm (Metric); copper thicknesses are
 // lengths too (a manual copper weight in mils or mm, or a copper list entry's thickness).
 //
-//     design::Inputs inputs(*design::FindStructure("microstrip"), design::Units::Imperial);
+//     design::Inputs inputs(*design::FindStructure("microstrip"), calc::UnitSystem::Imperial);
 //     inputs.set("height", 8);
 //     const design::Analysis analysis = design::Analyze(inputs);           // design/structures.hpp
 //     const design::Synthesis width = design::Synthesize(inputs, {"zo", 50, "width"});  // design/synthesis.hpp
 //     const design::Sweep sweep = design::RunSweep(inputs, {"width", 2, 20, 100});      // design/sweep.hpp
+
+#include "calc/units.hpp"
 
 #include <array>
 #include <cstddef>
@@ -23,8 +25,6 @@
 #include <string_view>
 
 namespace design {
-
-enum class Units { Imperial, Metric };
 
 enum class Family { SingleEnded, Differential, Current };
 
@@ -49,7 +49,7 @@ enum class Quantity {
     Percent,      // %
 };
 
-std::string_view UnitText(Quantity quantity, Units units);
+std::string_view UnitText(Quantity quantity, calc::UnitSystem units);
 
 // The least and largest value a synthesis searches, in the page's units.
 struct SearchRange {
@@ -69,8 +69,8 @@ struct InputInfo {
     SearchRange metricSearch = {0, 0};
     std::span<const std::string_view> choices = {};  // Choice inputs only
 
-    double defaultValue(Units units) const { return units == Units::Metric ? metricDefault : imperialDefault; }
-    SearchRange search(Units units) const { return units == Units::Metric ? metricSearch : imperialSearch; }
+    double defaultValue(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricDefault : imperialDefault; }
+    SearchRange search(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricSearch : imperialSearch; }
 };
 
 struct ResultInfo {
@@ -86,7 +86,7 @@ struct RestrictionInfo {
     std::string_view imperialText;
     std::string_view metricText;
 
-    std::string_view text(Units units) const { return units == Units::Metric ? metricText : imperialText; }
+    std::string_view text(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricText : imperialText; }
 };
 
 inline constexpr std::size_t kMaxInputs = 18;
@@ -113,7 +113,7 @@ struct Analysis {
 };
 
 struct StructureInfo;
-using Analyser = void (*)(const StructureInfo& structure, Units units, const Values& values, Analysis& out);
+using Analyser = void (*)(const StructureInfo& structure, calc::UnitSystem units, const Values& values, Analysis& out);
 
 struct StructureInfo {
     std::string_view id;  // "microstrip", "edge-coupled-stripline", "conductor", ...
@@ -138,10 +138,10 @@ const StructureInfo* FindStructure(std::string_view id);
 // A structure's inputs in one unit system, starting from the page's defaults.
 class Inputs {
 public:
-    Inputs(const StructureInfo& structure, Units units);
+    Inputs(const StructureInfo& structure, calc::UnitSystem units);
 
     const StructureInfo& structure() const { return *structure_; }
-    Units units() const { return units_; }
+    calc::UnitSystem units() const { return units_; }
     const Values& values() const { return values_; }
     Values& values() { return values_; }
 
@@ -151,7 +151,7 @@ public:
 
 private:
     const StructureInfo* structure_;
-    Units units_;
+    calc::UnitSystem units_;
     Values values_{};
 };
 

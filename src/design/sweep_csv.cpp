@@ -6,7 +6,7 @@ namespace design {
 
 namespace {
 
-std::string ColumnName(std::string_view id, Quantity quantity, Units units) {
+std::string ColumnName(std::string_view id, Quantity quantity, calc::UnitSystem units) {
     const std::string_view unit = UnitText(quantity, units);
     return unit.empty() ? std::string(id) : std::string(id) + " (" + std::string(unit) + ")";
 }
@@ -29,7 +29,7 @@ std::string CsvField(std::string_view text) {
 
 std::string SweepCsv(const Inputs& inputs, const Sweep& sweep, std::string (*number)(double)) {
     const StructureInfo& structure = inputs.structure();
-    const Units units = inputs.units();
+    const calc::UnitSystem units = inputs.units();
     const auto numberText = [number](double value) { return std::isfinite(value) ? number(value) : std::string(); };
     const InputInfo& input = structure.inputs[sweep.input];
     std::string csv = CsvField(ColumnName(input.id, input.quantity, units));

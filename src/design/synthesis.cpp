@@ -31,7 +31,7 @@ std::string Number(double value) {
     return text;
 }
 
-std::string WithUnit(double value, Quantity quantity, Units units) {
+std::string WithUnit(double value, Quantity quantity, calc::UnitSystem units) {
     const std::string_view unit = UnitText(quantity, units);
     return unit.empty() ? Number(value) : Number(value) + " " + std::string(unit);
 }
@@ -40,7 +40,7 @@ std::string WithUnit(double value, Quantity quantity, Units units) {
 // nearest point seen and counting evaluations.
 class Objective {
 public:
-    Objective(const StructureInfo& structure, Units units, const Values& values, std::size_t unknown,
+    Objective(const StructureInfo& structure, calc::UnitSystem units, const Values& values, std::size_t unknown,
               std::size_t result, double target)
         : structure_(structure), units_(units), values_(values), unknown_(unknown), result_(result),
           target_(target), scale_(target != 0 ? std::fabs(target) : 1.0) {}
@@ -66,7 +66,7 @@ public:
 
 private:
     const StructureInfo& structure_;
-    Units units_;
+    calc::UnitSystem units_;
     Values values_;
     std::size_t unknown_;
     std::size_t result_;
@@ -125,7 +125,7 @@ void Refine(Objective& objective, const std::array<Sample, kGridPoints>& grid) {
                                           above.x, std::numeric_limits<double>::digits / 2, iterations);
 }
 
-std::string BrokenRestrictions(const StructureInfo& structure, Units units, const Analysis& analysis) {
+std::string BrokenRestrictions(const StructureInfo& structure, calc::UnitSystem units, const Analysis& analysis) {
     std::string broken;
     for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
         if (analysis.broken(i))
@@ -156,7 +156,7 @@ std::string_view StatusName(SynthesisStatus status) {
 
 Synthesis Synthesize(const Inputs& inputs, const Target& target) {
     const StructureInfo& structure = inputs.structure();
-    const Units units = inputs.units();
+    const calc::UnitSystem units = inputs.units();
     const std::string_view resultId = target.result.empty() ? structure.defaultTarget : target.result;
     const std::optional<std::size_t> result = structure.result(resultId);
     if (!result) return Invalid(std::string(structure.id) + " has no result " + std::string(resultId), inputs.values());

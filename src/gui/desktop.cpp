@@ -137,7 +137,7 @@ void Desktop::RunCommand(const std::string& handler) {
 DesignerWindow& Desktop::OpenDesigner() {
     if (!designer_) {
         DesignerWindow::Host host;
-        host.units = [this] { return form().metric() ? design::Units::Metric : design::Units::Imperial; };
+        host.units = [this] { return form().metric() ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial; };
         host.board = [this](design::Inputs& inputs) { TakeBoardInputs(form(), inputs); };
         // Each gesture is one user event through Act(), as if typed into the page.
         host.copyToPage = [this](const design::Inputs& inputs) { return CopyToPage(form(), mainView().gestures(), inputs); };
@@ -152,7 +152,7 @@ DesignerWindow& Desktop::OpenDesigner() {
 StackupWindow& Desktop::OpenStackup() {
     if (!stackup_) {
         StackupWindow::Host host;
-        host.units = [this] { return form().metric() ? design::Units::Metric : design::Units::Imperial; };
+        host.units = [this] { return form().metric() ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial; };
         host.settings = &settings_;
         stackup_ = new StackupWindow(std::move(host), mainWindow());
     }

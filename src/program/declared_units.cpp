@@ -11,7 +11,7 @@
 namespace program {
 
 using app::ConvertedField;
-using app::UnitSystem;
+using calc::UnitSystem;
 
 namespace {
 

@@ -23,12 +23,12 @@ public:
     // The switch over other declarations than the window's own.
     DeclaredUnits(app::MainWindow& form, const std::vector<app::UnitDeclarations>& declared);
 
-    void ShowUnitTexts(app::UnitSystem to) override;
-    std::vector<std::string> ConvertTypedValues(app::UnitSystem to) override;
+    void ShowUnitTexts(calc::UnitSystem to) override;
+    std::vector<std::string> ConvertTypedValues(calc::UnitSystem to) override;
 
     // The converted fields in the order of a switch to `to`, and the unit texts.
-    const std::vector<app::ConvertedField>& convertedFields(app::UnitSystem to) const {
-        return to == app::UnitSystem::Metric ? toMetric_ : toImperial_;
+    const std::vector<app::ConvertedField>& convertedFields(calc::UnitSystem to) const {
+        return to == calc::UnitSystem::Metric ? toMetric_ : toImperial_;
     }
     const std::vector<app::UnitText>& unitTexts() const { return unitTexts_; }
 

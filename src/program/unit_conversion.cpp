@@ -4,8 +4,8 @@
 
 namespace app {
 
-double ConvertUnits(double value, UnitConversion conversion, UnitSystem to) {
-    const bool metric = to == UnitSystem::Metric;
+double ConvertUnits(double value, UnitConversion conversion, calc::UnitSystem to) {
+    const bool metric = to == calc::UnitSystem::Metric;
     switch (conversion) {
         case UnitConversion::Length:
             return metric ? calc::MilsToMillimetres(value) : calc::MillimetresToMils(value);

@@ -6,6 +6,6 @@
 namespace app {
 
 // A value typed in the other unit system, expressed in `to`.
-double ConvertUnits(double value, UnitConversion conversion, UnitSystem to);
+double ConvertUnits(double value, UnitConversion conversion, calc::UnitSystem to);
 
 }  // namespace app

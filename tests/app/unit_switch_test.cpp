@@ -307,7 +307,7 @@ TEST_P(UnreadableField, LeavesItAndFinishesTheSwitch) {
     EXPECT_THAT(reference.TakeMessages(), IsEmpty());
     EXPECT_EQ(h.text(c.field), junk);
 
-    const app::UnitSystem system = toMetric ? app::UnitSystem::Metric : app::UnitSystem::Imperial;
+    const calc::UnitSystem system = toMetric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
     for (const app::ConvertedField& converted : h.program.declaredUnits().convertedFields(system)) {
         const std::string& field = converted.field->name();
         if (field != c.field) {
@@ -485,7 +485,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, SwitchesOnEveryPage,
 
 // --- the order of conversion -----------------------------------------------------------------
 
-using app::UnitSystem;
+using calc::UnitSystem;
 
 // A slip in every converted field: the messages name them in the window's one order of
 // conversion across its pages, which switching to Metric changes in one place (the resistor

@@ -35,7 +35,7 @@ TEST(DesignCli, AnalyzesWithTheEnginesNumbers) {
     const Json json = RunJson({"analyze", "edge-coupled-stripline", "width=0.15", "spacing=0.2", "--units", "metric"});
     EXPECT_EQ(json["structure"], "edge-coupled-stripline");
     EXPECT_EQ(json["units"], "metric");
-    design::Inputs inputs(*design::FindStructure("edge-coupled-stripline"), design::Units::Metric);
+    design::Inputs inputs(*design::FindStructure("edge-coupled-stripline"), calc::UnitSystem::Metric);
     inputs.set("width", 0.15);
     inputs.set("spacing", 0.2);
     const design::Analysis analysis = design::Analyze(inputs);
@@ -117,7 +117,7 @@ TEST(DesignCli, SweepJsonAndCsvCarryTheSamePoints) {
     EXPECT_EQ(json["sweep"]["spacing"], "logarithmic");
     EXPECT_EQ(json["units_of"]["spacing"], "mils");
 
-    const design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), design::Units::Imperial);
+    const design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), calc::UnitSystem::Imperial);
     const design::Sweep sweep =
         design::RunSweep(inputs, {"spacing", 1, 1000, 4, design::Spacing::Logarithmic, {"zdiff", "s-over-h"}});
     for (std::size_t point = 0; point < 4; ++point) {

@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(Impedance, FieldCliStructure, ::testing::ValuesIn(Imped
 TEST(FieldCli, CarriesTheEnginesNumbersForMetricInputsWithAMask) {
     const Json json = RunJson({"field", "edge-coupled-microstrip", "--units", "metric", "width=0.15", "spacing=0.2",
                                "--mask-thickness", "0.02", "--mask-er", "3.8", "--refinement", "1"});
-    design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), design::Units::Metric);
+    design::Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), calc::UnitSystem::Metric);
     inputs.set("width", 0.15);
     inputs.set("spacing", 0.2);
     const design::FieldCheck check = design::CheckWithField(inputs, {0.02, 3.8}, {1});

@@ -35,8 +35,8 @@ void ExpectClose(double a, double b, const std::string& what) {
 TEST(SectionFile, EveryStructuresPrintedSectionSolvesToItsAnswer) {
     for (const design::StructureInfo& structure : design::Structures()) {
         if (structure.family == design::Family::Current) continue;
-        for (const design::Units units : {design::Units::Imperial, design::Units::Metric}) {
-            const bool metric = units == design::Units::Metric;
+        for (const calc::UnitSystem units : {calc::UnitSystem::Imperial, calc::UnitSystem::Metric}) {
+            const bool metric = units == calc::UnitSystem::Metric;
             std::vector<std::string> args = {"field", std::string(structure.id), "--etch", "1:1", "--print-section"};
             if (metric) args.insert(args.end(), {"--units", "metric"});
             design::SectionOptions options;
@@ -77,7 +77,7 @@ TEST(SectionFile, ReadsBackWhatItPrints) {
     options.pourGap = 5;
     options.mask = {0.8, 3.5, 0.5};
     const auto geometry = design::BuildCrossSection(
-        design::Inputs(*design::FindStructure("edge-coupled-microstrip"), design::Units::Imperial), options);
+        design::Inputs(*design::FindStructure("edge-coupled-microstrip"), calc::UnitSystem::Imperial), options);
     ASSERT_TRUE(geometry.section) << geometry.error;
     const cli::SectionReading reading = cli::ReadSection(cli::PrintSection(*geometry.section, "um"));
     ASSERT_TRUE(reading.section) << reading.error;

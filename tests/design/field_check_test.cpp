@@ -17,7 +17,7 @@
 namespace {
 
 using design::Inputs;
-using design::Units;
+using calc::UnitSystem;
 using testing_support::PrintTo;
 
 constexpr double kMil = 25.4e-6;
@@ -42,7 +42,7 @@ class FieldAgainstClosedForm : public ::testing::TestWithParam<StructureCase> {}
 
 TEST_P(FieldAgainstClosedForm, SitsWithinTheStructuresBand) {
     const StructureCase& c = GetParam();
-    Inputs inputs(*design::FindStructure(c.name), Units::Imperial);
+    Inputs inputs(*design::FindStructure(c.name), UnitSystem::Imperial);
     for (const Setting& s : c.settings) ASSERT_TRUE(inputs.set(s.input, s.mils));
     const design::FieldCheck check = design::CheckWithField(inputs);
     ASSERT_TRUE(check.error.empty()) << check.error;
@@ -93,7 +93,7 @@ class CrossSectionPlacement : public ::testing::TestWithParam<PlacementCase> {};
 TEST_P(CrossSectionPlacement, PutsThePagesLengthsWhereThePageDrawsThem) {
     const PlacementCase& c = GetParam();
     const design::FieldGeometry geometry =
-        design::BuildCrossSection(Inputs(*design::FindStructure(c.name), Units::Imperial));
+        design::BuildCrossSection(Inputs(*design::FindStructure(c.name), UnitSystem::Imperial));
     ASSERT_TRUE(geometry.section) << geometry.error;
     const fieldsolver::CrossSection& s = *geometry.section;
     if (c.planeAbove) {
@@ -131,8 +131,8 @@ TEST(FieldGeometry, MetricAndImperialInputsGiveTheSameCrossSection) {
     for (const design::StructureInfo& structure : design::Structures()) {
         if (structure.family == design::Family::Current) continue;
         SCOPED_TRACE(structure.id);
-        const Inputs imperial(structure, Units::Imperial);
-        Inputs metric(structure, Units::Metric);
+        const Inputs imperial(structure, UnitSystem::Imperial);
+        Inputs metric(structure, UnitSystem::Metric);
         for (const design::InputInfo& input : structure.inputs) {
             const double value = *imperial.get(input.id);
             metric.set(input.id, input.quantity == design::Quantity::Length ? value * 0.0254 : value);
@@ -167,18 +167,18 @@ TEST(FieldGeometry, MetricAndImperialInputsGiveTheSameCrossSection) {
 }
 
 TEST(FieldGeometry, RefusesWhatTheAnalysisRefusesAndWhatHasNoCrossSection) {
-    Inputs zeroWidth(*design::FindStructure("stripline"), Units::Imperial);
+    Inputs zeroWidth(*design::FindStructure("stripline"), UnitSystem::Imperial);
     zeroWidth.set("width", 0);
     const design::FieldGeometry refused = design::BuildCrossSection(zeroWidth);
     EXPECT_FALSE(refused.section);
     EXPECT_EQ(refused.error, design::Analyze(zeroWidth).invalid);
 
     const design::FieldGeometry current =
-        design::BuildCrossSection(Inputs(*design::FindStructure("conductor"), Units::Imperial));
+        design::BuildCrossSection(Inputs(*design::FindStructure("conductor"), UnitSystem::Imperial));
     EXPECT_FALSE(current.section);
     EXPECT_FALSE(current.error.empty());
 
-    const Inputs microstrip(*design::FindStructure("microstrip"), Units::Imperial);
+    const Inputs microstrip(*design::FindStructure("microstrip"), UnitSystem::Imperial);
     EXPECT_FALSE(design::BuildCrossSection(microstrip, {{-1, 3.5}}).section);
     EXPECT_FALSE(design::BuildCrossSection(microstrip, {{1, 0.5}}).section);
     EXPECT_FALSE(design::BuildCrossSection(microstrip, {}).section->mask);  // no thickness, no mask
@@ -191,7 +191,7 @@ TEST(FieldGeometry, RefusesWhatTheAnalysisRefusesAndWhatHasNoCrossSection) {
 // A mask over a surface structure moves its field result away from the closed form, which
 // knows no mask: Zo falls.
 TEST(FieldCheck, SolderMaskLowersTheFieldImpedance) {
-    const Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), Units::Imperial);
+    const Inputs inputs(*design::FindStructure("edge-coupled-microstrip"), UnitSystem::Imperial);
     const design::FieldCheck bare = design::CheckWithField(inputs);
     const design::FieldCheck masked = design::CheckWithField(inputs, {{1, 3.5}});
     ASSERT_TRUE(bare.error.empty() && masked.error.empty()) << masked.error;
@@ -226,7 +226,7 @@ class EtchProfile : public ::testing::TestWithParam<EtchCase> {};
 TEST_P(EtchProfile, NarrowsTheFaceAwayFromTheFoot) {
     const EtchCase& c = GetParam();
     const design::FieldGeometry geometry =
-        design::BuildCrossSection(Inputs(*design::FindStructure(c.structure), Units::Imperial), c.options);
+        design::BuildCrossSection(Inputs(*design::FindStructure(c.structure), UnitSystem::Imperial), c.options);
     ASSERT_TRUE(geometry.section) << geometry.error;
     for (const fieldsolver::Conductor& line : geometry.section->conductors) {
         if (line.signal < 0) continue;
@@ -255,7 +255,7 @@ INSTANTIATE_TEST_SUITE_P(
 // alike on the edge it turns to them; reaching out to the sides.
 TEST(FieldGeometry, PoursAGroundBesideTheLines) {
     const design::FieldGeometry geometry = design::BuildCrossSection(
-        Inputs(*design::FindStructure("edge-coupled-stripline"), Units::Imperial), Etched(design::Etch::OneToOne, 0, 6));
+        Inputs(*design::FindStructure("edge-coupled-stripline"), UnitSystem::Imperial), Etched(design::Etch::OneToOne, 0, 6));
     ASSERT_TRUE(geometry.section) << geometry.error;
     const auto& conductors = geometry.section->conductors;
     ASSERT_EQ(conductors.size(), 4U);
@@ -284,7 +284,7 @@ class RefusedSectionOptions : public ::testing::TestWithParam<RefusedOptions> {}
 
 TEST_P(RefusedSectionOptions, SayWhy) {
     const RefusedOptions& c = GetParam();
-    Inputs inputs(*design::FindStructure(c.structure), Units::Imperial);
+    Inputs inputs(*design::FindStructure(c.structure), UnitSystem::Imperial);
     if (c.width > 0) inputs.set("width", c.width);
     const design::FieldGeometry geometry = design::BuildCrossSection(inputs, c.options);
     EXPECT_FALSE(geometry.section);
@@ -330,7 +330,7 @@ double FieldZo(const Inputs& inputs, const design::SectionOptions& options = {})
 // Less copper, less capacitance: etching raises Zo, by more the thicker the copper; a top face as
 // wide as the foot is the rectangle itself.
 TEST(FieldCheck, EtchingRaisesTheImpedance) {
-    Inputs inputs(*design::FindStructure("stripline"), Units::Imperial);
+    Inputs inputs(*design::FindStructure("stripline"), UnitSystem::Imperial);
     inputs.set("width", 4);
     inputs.set("thickness", 1.4);
     const double rectangle = FieldZo(inputs);
@@ -342,7 +342,7 @@ TEST(FieldCheck, EtchingRaisesTheImpedance) {
 
 // A pour near the line takes field from the plane: Zo falls; far away it hardly matters.
 TEST(FieldCheck, AGroundPourLowersTheImpedanceAsItComesNear) {
-    const Inputs inputs(*design::FindStructure("microstrip"), Units::Imperial);
+    const Inputs inputs(*design::FindStructure("microstrip"), UnitSystem::Imperial);
     const double alone = FieldZo(inputs);
     const double near = FieldZo(inputs, Etched(design::Etch::None, 0, 4));
     const double far = FieldZo(inputs, Etched(design::Etch::None, 0, 200));
@@ -353,7 +353,7 @@ TEST(FieldCheck, AGroundPourLowersTheImpedanceAsItComesNear) {
 // The coplanar waveguide's copper counts now: 1.4 mil copper with a 5 mil gap lowers Zo by
 // several per cent from the sheet the formula assumes.
 TEST(FieldCheck, CoplanarCopperThicknessLowersTheImpedance) {
-    Inputs inputs(*design::FindStructure("coplanar-waveguide"), Units::Imperial);
+    Inputs inputs(*design::FindStructure("coplanar-waveguide"), UnitSystem::Imperial);
     inputs.set("gap", 5);
     inputs.set("plating", 0);
     inputs.set("thickness", 0);
@@ -366,7 +366,7 @@ TEST(FieldCheck, CoplanarCopperThicknessLowersTheImpedance) {
 // The grounded coplanar pair has no formula: its rows are the field's alone. With the pours far
 // away it is the edge-coupled surface pair; near, they lower both modes.
 TEST(FieldCheck, GroundedCoplanarPairIsTheSurfacePairBetweenPours) {
-    Inputs pair(*design::FindStructure("grounded-coplanar-pair"), Units::Imperial);
+    Inputs pair(*design::FindStructure("grounded-coplanar-pair"), UnitSystem::Imperial);
     const design::FieldCheck near = design::CheckWithField(pair);
     ASSERT_TRUE(near.error.empty()) << near.error;
     ASSERT_EQ(near.rows.size(), 3U);
@@ -376,7 +376,7 @@ TEST(FieldCheck, GroundedCoplanarPairIsTheSurfacePairBetweenPours) {
     }
     EXPECT_EQ(near.rows[0].id, "zdiff");
 
-    Inputs surface(*design::FindStructure("edge-coupled-microstrip"), Units::Imperial);
+    Inputs surface(*design::FindStructure("edge-coupled-microstrip"), UnitSystem::Imperial);
     for (const char* id : {"width", "spacing", "height", "thickness", "plating", "er"})
         surface.set(id, *pair.get(id));
     const design::FieldCheck edge = design::CheckWithField(surface);

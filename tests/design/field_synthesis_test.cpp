@@ -15,7 +15,7 @@ namespace {
 
 using design::Inputs;
 using design::SynthesisStatus;
-using design::Units;
+using calc::UnitSystem;
 using testing_support::PrintTo;
 
 struct Setting {
@@ -26,7 +26,7 @@ struct Setting {
 struct SynthesisCase {
     const char* name;
     const char* structure;
-    Units units;
+    UnitSystem units;
     std::vector<Setting> settings;
     design::SectionOptions section;
     const char* result;
@@ -67,18 +67,18 @@ TEST_P(FieldSynthesisCase, ReachesTheTargetWithinTheTolerance) {
 INSTANTIATE_TEST_SUITE_P(
     Targets, FieldSynthesisCase,
     ::testing::Values(
-        SynthesisCase{"microstrip Zo by width", "microstrip", Units::Imperial, {}, {}, "zo", 50, "width", true},
-        SynthesisCase{"etched stripline with a pour, Zo by width", "stripline", Units::Imperial, {{"height", 8}},
+        SynthesisCase{"microstrip Zo by width", "microstrip", UnitSystem::Imperial, {}, {}, "zo", 50, "width", true},
+        SynthesisCase{"etched stripline with a pour, Zo by width", "stripline", UnitSystem::Imperial, {{"height", 8}},
                       Options(design::Etch::OneToOne, 5), "zo", 50, "width", true},
-        SynthesisCase{"asymmetric stripline Zo by height", "offset-stripline", Units::Metric, {}, {}, "zo", 45, "height",
+        SynthesisCase{"asymmetric stripline Zo by height", "offset-stripline", UnitSystem::Metric, {}, {}, "zo", 45, "height",
                       true},
-        SynthesisCase{"coplanar waveguide Zo by gap", "coplanar-waveguide", Units::Imperial, {}, {}, "zo", 55, "gap",
+        SynthesisCase{"coplanar waveguide Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, {}, {}, "zo", 55, "gap",
                       true},
-        SynthesisCase{"stripline pair Zdiff by spacing", "edge-coupled-stripline", Units::Imperial, {}, {}, "zdiff", 60,
+        SynthesisCase{"stripline pair Zdiff by spacing", "edge-coupled-stripline", UnitSystem::Imperial, {}, {}, "zdiff", 60,
                       "spacing", true},
-        SynthesisCase{"surface pair Zcommon by width", "edge-coupled-microstrip", Units::Imperial, {}, {}, "zcommon", 30,
+        SynthesisCase{"surface pair Zcommon by width", "edge-coupled-microstrip", UnitSystem::Imperial, {}, {}, "zcommon", 30,
                       "width", false},
-        SynthesisCase{"grounded coplanar pair Zdiff by gap", "grounded-coplanar-pair", Units::Imperial, {}, {}, "zdiff",
+        SynthesisCase{"grounded coplanar pair Zdiff by gap", "grounded-coplanar-pair", UnitSystem::Imperial, {}, {}, "zdiff",
                       85, "gap", false}),
     testing_support::NameField{});
 
@@ -94,7 +94,7 @@ class FieldSynthesisRefusal : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(FieldSynthesisRefusal, EndsWithItsStatusAndAMessage) {
     const Refusal& c = GetParam();
-    const Inputs inputs(*design::FindStructure(c.structure), Units::Imperial);
+    const Inputs inputs(*design::FindStructure(c.structure), UnitSystem::Imperial);
     const design::FieldSynthesis s = design::SynthesizeWithField(inputs, {}, c.target);
     EXPECT_EQ(s.status, c.status);
     EXPECT_NE(s.message.find(c.message), std::string::npos) << s.message;

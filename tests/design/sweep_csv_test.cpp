@@ -40,7 +40,7 @@ std::vector<std::vector<std::string>> Rows(const std::string& csv) {
 
 // Widths down to below zero: points refused with a reason, others outside the restrictions.
 TEST(SweepCsv, EveryRowHasTheHeadersColumns) {
-    const design::Inputs inputs(*design::FindStructure("microstrip"), design::Units::Imperial);
+    const design::Inputs inputs(*design::FindStructure("microstrip"), calc::UnitSystem::Imperial);
     const design::Sweep sweep = design::RunSweep(inputs, {"width", -10, 400, 41, design::Spacing::Linear, {}});
     ASSERT_TRUE(sweep.ok()) << sweep.error;
     const auto rows = Rows(design::SweepCsv(inputs, sweep, [](double value) { return std::to_string(value); }));

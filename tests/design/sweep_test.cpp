@@ -19,7 +19,7 @@ namespace {
 using design::Inputs;
 using design::Spacing;
 using design::SweepRequest;
-using design::Units;
+using calc::UnitSystem;
 using testing_support::PrintTo;
 
 const design::StructureInfo& Structure(std::string_view id) { return *design::FindStructure(id); }
@@ -27,7 +27,7 @@ const design::StructureInfo& Structure(std::string_view id) { return *design::Fi
 // Every structure, every numeric input it has, both spacings: the sweep is the analyses.
 TEST(DesignSweep, EachPointIsTheAnalysisOfItsInputs) {
     for (const design::StructureInfo& structure : design::Structures()) {
-        for (const Units units : {Units::Imperial, Units::Metric}) {
+        for (const UnitSystem units : {UnitSystem::Imperial, UnitSystem::Metric}) {
             const Inputs inputs(structure, units);
             for (const design::InputInfo& input : structure.inputs) {
                 if (input.quantity == design::Quantity::Choice) continue;
@@ -60,7 +60,7 @@ TEST(DesignSweep, EachPointIsTheAnalysisOfItsInputs) {
 }
 
 TEST(DesignSweep, SpacesPointsAndPicksResults) {
-    const Inputs inputs(Structure("edge-coupled-microstrip"), Units::Imperial);
+    const Inputs inputs(Structure("edge-coupled-microstrip"), UnitSystem::Imperial);
     const design::Sweep linear = design::RunSweep(inputs, {"spacing", 2, 10, 5, Spacing::Linear, {"zdiff"}});
     EXPECT_EQ(linear.x, (std::vector<double>{2, 4, 6, 8, 10}));
     ASSERT_EQ(linear.results.size(), 1U);
@@ -79,7 +79,7 @@ TEST(DesignSweep, SpacesPointsAndPicksResults) {
 }
 
 TEST(DesignSweep, MarksPointsWithRefusedInputs) {
-    const Inputs inputs(Structure("conductor"), Units::Imperial);
+    const Inputs inputs(Structure("conductor"), UnitSystem::Imperial);
     const design::Sweep sweep = design::RunSweep(inputs, {"width", 1, 3, 3, Spacing::Linear, {"current"}});
     ASSERT_TRUE(sweep.ok());
     EXPECT_EQ(sweep.invalid[0], "width must be greater than the copper thickness");
@@ -92,10 +92,10 @@ TEST(DesignSweep, MarksPointsWithRefusedInputs) {
 // Wide conductors drive the broadside and edge-coupled formulas' logarithm below zero: such a point
 // has no impedance, and says why, in both unit systems.
 TEST(DesignSweep, MarksPointsWhereTheFormulaGivesNoImpedance) {
-    struct Case { const char* structure; const char* result; Units units; double from; double to; };
-    for (const Case& c : {Case{"broadside-coupled-shielded", "zdiff", Units::Metric, 0.1, 2},
-                          Case{"broadside-coupled-unshielded", "zdiff", Units::Imperial, 4, 80},
-                          Case{"edge-coupled-microstrip", "zo", Units::Metric, 0.1, 6}}) {
+    struct Case { const char* structure; const char* result; UnitSystem units; double from; double to; };
+    for (const Case& c : {Case{"broadside-coupled-shielded", "zdiff", UnitSystem::Metric, 0.1, 2},
+                          Case{"broadside-coupled-unshielded", "zdiff", UnitSystem::Imperial, 4, 80},
+                          Case{"edge-coupled-microstrip", "zo", UnitSystem::Metric, 0.1, 6}}) {
         SCOPED_TRACE(c.structure);
         const Inputs inputs(Structure(c.structure), c.units);
         const design::Sweep sweep = design::RunSweep(inputs, {"width", c.from, c.to, 40, Spacing::Linear, {c.result}});
@@ -126,7 +126,7 @@ struct BadRequest {
 class DesignSweepRefusal : public ::testing::TestWithParam<BadRequest> {};
 
 TEST_P(DesignSweepRefusal, SaysWhy) {
-    const design::Sweep sweep = design::RunSweep(Inputs(Structure("conductor"), Units::Metric), GetParam().request);
+    const design::Sweep sweep = design::RunSweep(Inputs(Structure("conductor"), UnitSystem::Metric), GetParam().request);
     EXPECT_EQ(sweep.error, GetParam().error);
     EXPECT_TRUE(sweep.x.empty());
 }
@@ -170,7 +170,7 @@ class SweepAgainstPage : public ::testing::TestWithParam<PageCase> {};
 
 TEST_P(SweepAgainstPage, AgreesPointByPoint) {
     const PageCase& c = GetParam();
-    Inputs inputs(Structure(c.structureId), c.metric ? Units::Metric : Units::Imperial);
+    Inputs inputs(Structure(c.structureId), c.metric ? UnitSystem::Metric : UnitSystem::Imperial);
     for (const auto& [id, value] : c.set) ASSERT_TRUE(inputs.set(id, value)) << id;
     std::vector<std::string_view> results;
     for (const PageResult& shown : c.shown) results.push_back(shown.result);

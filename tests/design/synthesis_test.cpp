@@ -17,7 +17,7 @@ namespace {
 
 using design::Inputs;
 using design::SynthesisStatus;
-using design::Units;
+using calc::UnitSystem;
 using testing_support::PrintTo;
 
 const design::StructureInfo& Structure(std::string_view id) {
@@ -41,7 +41,7 @@ TEST(DesignCatalogue, HasEveryStructureOnceWithAcceptedDefaults) {
         ASSERT_LE(structure.results.size(), design::kMaxResults) << structure.id;
         EXPECT_TRUE(structure.result(structure.defaultTarget)) << structure.id;
         EXPECT_TRUE(structure.input("width")) << structure.id;
-        for (const Units units : {Units::Imperial, Units::Metric}) {
+        for (const UnitSystem units : {UnitSystem::Imperial, UnitSystem::Metric}) {
             const design::Analysis analysis = design::Analyze(Inputs(structure, units));
             EXPECT_TRUE(analysis.valid()) << structure.id << ": " << analysis.invalid;
             for (std::size_t i = 0; i < structure.results.size(); ++i)
@@ -51,15 +51,15 @@ TEST(DesignCatalogue, HasEveryStructureOnceWithAcceptedDefaults) {
 }
 
 TEST(DesignCatalogue, RefusesWhatThePagesRefuse) {
-    Inputs microstrip(Structure("microstrip"), Units::Imperial);
+    Inputs microstrip(Structure("microstrip"), UnitSystem::Imperial);
     microstrip.set("er", 1);
     EXPECT_EQ(design::Analyze(microstrip).invalid, "er must be greater than 1");
-    Inputs broadside(Structure("broadside-coupled-shielded"), Units::Imperial);
+    Inputs broadside(Structure("broadside-coupled-shielded"), UnitSystem::Imperial);
     broadside.set("height", 2 * 0.7 + 5);  // exactly 2 T + S
     const design::Analysis refused = design::Analyze(broadside);
     EXPECT_EQ(refused.invalid, "height must be greater than 2 thickness + spacing");
     EXPECT_TRUE(std::isnan(refused.results[0]));
-    Inputs conductor(Structure("conductor"), Units::Metric);
+    Inputs conductor(Structure("conductor"), UnitSystem::Metric);
     conductor.set("length", 1016.001);
     EXPECT_EQ(design::Analyze(conductor).invalid, "length must not exceed 1016 mm");
     conductor.set("length", 100);
@@ -75,7 +75,7 @@ TEST(DesignCatalogue, RefusesWhatThePagesRefuse) {
 struct RoundTrip {
     std::string name;
     std::string_view structure;
-    Units units;
+    UnitSystem units;
     std::string_view result;
     double target;
     std::string_view unknown;
@@ -89,7 +89,7 @@ std::vector<RoundTrip> BothUnits(std::vector<RoundTrip> cases) {
         RoundTrip metric = c;
         c.name += " imperial";
         metric.name += " metric";
-        metric.units = Units::Metric;
+        metric.units = UnitSystem::Metric;
         both.push_back(c);
         both.push_back(metric);
     }
@@ -117,57 +117,57 @@ TEST_P(SynthesisRoundTrip, AnalysisGivesBackTheTarget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AllStructures, SynthesisRoundTrip, ::testing::ValuesIn(BothUnits({
-    {"microstrip Zo by width", "microstrip", Units::Imperial, "zo", 50, "width"},
-    {"microstrip Zo by height", "microstrip", Units::Imperial, "zo", 75, "height"},
-    {"microstrip Zo by thickness", "microstrip", Units::Imperial, "zo", 80, "thickness"},
-    {"microstrip Zo by Er", "microstrip", Units::Imperial, "zo", 70, "er"},
-    {"embedded Zo by width", "embedded-microstrip", Units::Imperial, "zo", 50, "width"},
-    {"embedded Zo by height2", "embedded-microstrip", Units::Imperial, "zo", 60, "height2"},
-    {"stripline Zo by width", "stripline", Units::Imperial, "zo", 50, "width"},
-    {"stripline Zo by height", "stripline", Units::Imperial, "zo", 65, "height"},
-    {"offset Zo by width in the narrow model", "offset-stripline", Units::Imperial, "zo", 53, "width"},
-    {"offset Zo by width in the wide model", "offset-stripline", Units::Imperial, "zo", 45, "width"},
-    {"offset Zo by height2", "offset-stripline", Units::Imperial, "zo", 50, "height2"},
-    {"dual Zo by width", "dual-stripline", Units::Imperial, "zo", 50, "width"},
-    {"dual Zo by spacing", "dual-stripline", Units::Imperial, "zo", 70, "spacing"},
-    {"coplanar Zo by width", "coplanar-waveguide", Units::Imperial, "zo", 50, "width"},
-    {"coplanar Zo by gap", "coplanar-waveguide", Units::Imperial, "zo", 75, "gap"},
-    {"edge microstrip Zdiff by width", "edge-coupled-microstrip", Units::Imperial, "zdiff", 90, "width"},
-    {"edge microstrip Zdiff by spacing", "edge-coupled-microstrip", Units::Imperial, "zdiff", 110, "spacing"},
-    {"edge stripline Zdiff by width", "edge-coupled-stripline", Units::Imperial, "zdiff", 50, "width"},
-    {"edge stripline Zdiff by height", "edge-coupled-stripline", Units::Imperial, "zdiff", 100, "height"},
-    {"edge offset Zdiff by width", "edge-coupled-offset-stripline", Units::Imperial, "zdiff", 50, "width"},
-    {"edge offset Zdiff by spacing", "edge-coupled-offset-stripline", Units::Imperial, "zdiff", 65, "spacing"},
-    {"edge embedded Zdiff by width", "edge-coupled-embedded-microstrip", Units::Imperial, "zdiff", 100, "width",
+    {"microstrip Zo by width", "microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+    {"microstrip Zo by height", "microstrip", UnitSystem::Imperial, "zo", 75, "height"},
+    {"microstrip Zo by thickness", "microstrip", UnitSystem::Imperial, "zo", 80, "thickness"},
+    {"microstrip Zo by Er", "microstrip", UnitSystem::Imperial, "zo", 70, "er"},
+    {"embedded Zo by width", "embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+    {"embedded Zo by height2", "embedded-microstrip", UnitSystem::Imperial, "zo", 60, "height2"},
+    {"stripline Zo by width", "stripline", UnitSystem::Imperial, "zo", 50, "width"},
+    {"stripline Zo by height", "stripline", UnitSystem::Imperial, "zo", 65, "height"},
+    {"offset Zo by width in the narrow model", "offset-stripline", UnitSystem::Imperial, "zo", 53, "width"},
+    {"offset Zo by width in the wide model", "offset-stripline", UnitSystem::Imperial, "zo", 45, "width"},
+    {"offset Zo by height2", "offset-stripline", UnitSystem::Imperial, "zo", 50, "height2"},
+    {"dual Zo by width", "dual-stripline", UnitSystem::Imperial, "zo", 50, "width"},
+    {"dual Zo by spacing", "dual-stripline", UnitSystem::Imperial, "zo", 70, "spacing"},
+    {"coplanar Zo by width", "coplanar-waveguide", UnitSystem::Imperial, "zo", 50, "width"},
+    {"coplanar Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, "zo", 75, "gap"},
+    {"edge microstrip Zdiff by width", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 90, "width"},
+    {"edge microstrip Zdiff by spacing", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 110, "spacing"},
+    {"edge stripline Zdiff by width", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
+    {"edge stripline Zdiff by height", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 100, "height"},
+    {"edge offset Zdiff by width", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
+    {"edge offset Zdiff by spacing", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 65, "spacing"},
+    {"edge embedded Zdiff by width", "edge-coupled-embedded-microstrip", UnitSystem::Imperial, "zdiff", 100, "width",
      {{"height", 5}, {"height2", 15}}},
-    {"edge embedded Zo by width", "edge-coupled-embedded-microstrip", Units::Imperial, "zo", 50, "width"},
-    {"broadside shielded Zdiff by width", "broadside-coupled-shielded", Units::Imperial, "zdiff", 100, "width"},
-    {"broadside shielded Zdiff by spacing", "broadside-coupled-shielded", Units::Imperial, "zdiff", 50, "spacing"},
-    {"broadside unshielded Zdiff by width", "broadside-coupled-unshielded", Units::Imperial, "zdiff", 40, "width"},
-    {"conductor current by width with modifiers", "conductor", Units::Imperial, "current", 2.5, "width"},
-    {"conductor current by width IPC-2221A", "conductor", Units::Imperial, "current", 3, "width",
+    {"edge embedded Zo by width", "edge-coupled-embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+    {"broadside shielded Zdiff by width", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 100, "width"},
+    {"broadside shielded Zdiff by spacing", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 50, "spacing"},
+    {"broadside unshielded Zdiff by width", "broadside-coupled-unshielded", UnitSystem::Imperial, "zdiff", 40, "width"},
+    {"conductor current by width with modifiers", "conductor", UnitSystem::Imperial, "current", 2.5, "width"},
+    {"conductor current by width IPC-2221A", "conductor", UnitSystem::Imperial, "current", 3, "width",
      {{"ipc-version", 2}}},
-    {"conductor current by rise", "conductor", Units::Imperial, "current", 0.9, "rise", {{"ipc-version", 1}}},
-    {"conductor current by thickness", "conductor", Units::Imperial, "current", 0.7, "thickness",
+    {"conductor current by rise", "conductor", UnitSystem::Imperial, "current", 0.9, "rise", {{"ipc-version", 1}}},
+    {"conductor current by thickness", "conductor", UnitSystem::Imperial, "current", 0.7, "thickness",
      {{"ipc-version", 1}}},
-    {"conductor resistance by width", "conductor", Units::Imperial, "resistance", 0.02, "width"},
-    {"conductor resistance by length", "conductor", Units::Imperial, "resistance", 0.1, "length"},
-    {"parallel conductors current by width", "conductor", Units::Imperial, "current", 0.5, "width",
+    {"conductor resistance by width", "conductor", UnitSystem::Imperial, "resistance", 0.02, "width"},
+    {"conductor resistance by length", "conductor", UnitSystem::Imperial, "resistance", 0.1, "length"},
+    {"parallel conductors current by width", "conductor", UnitSystem::Imperial, "current", 0.5, "width",
      {{"parallel", 1}, {"count", 4}, {"plane", 1}}},
 })), testing_support::NameField{});
 
 // The page's own "Solve For: Conductor Width" inverts the IPC relation in closed form: the
 // search agrees with it.
 TEST(SynthesisRoundTrip, AgreesWithTheClosedFormWidthForACurrent) {
-    for (const Units units : {Units::Imperial, Units::Metric}) {
+    for (const UnitSystem units : {UnitSystem::Imperial, UnitSystem::Metric}) {
         Inputs inputs(Structure("conductor"), units);
         inputs.set("ipc-version", 1);
         inputs.set("etch-factor", 1);  // a rectangle: width = area / thickness
         const design::Synthesis synthesis = design::Synthesize(inputs, {"current", 3, "width"});
         ASSERT_EQ(synthesis.status, SynthesisStatus::Solved);
         const double areaSqMils = std::pow(3 / (0.024 * std::pow(20, 0.44)), 1 / 0.725);
-        const double thickness = units == Units::Metric ? 0.018 + 0.035 : 0.7 + 1.4;
-        const double area = units == Units::Metric ? areaSqMils * 0.0006451612903225806 : areaSqMils;
+        const double thickness = units == UnitSystem::Metric ? 0.018 + 0.035 : 0.7 + 1.4;
+        const double area = units == UnitSystem::Metric ? areaSqMils * 0.0006451612903225806 : areaSqMils;
         EXPECT_NEAR(synthesis.unknown, area / thickness, 1e-9 * area / thickness);
     }
 }
@@ -189,7 +189,7 @@ class SynthesisOutcome : public ::testing::TestWithParam<Outcome> {};
 
 TEST_P(SynthesisOutcome, ReportsStatusAndMessage) {
     const Outcome& c = GetParam();
-    Inputs inputs(Structure(c.structure), Units::Imperial);
+    Inputs inputs(Structure(c.structure), UnitSystem::Imperial);
     for (const auto& [id, value] : c.set) inputs.set(id, value);
     const design::Synthesis synthesis = design::Synthesize(inputs, {c.result, c.target, c.unknown});
     EXPECT_EQ(synthesis.status, c.status);

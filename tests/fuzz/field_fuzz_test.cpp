@@ -51,7 +51,7 @@ TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
     const int runs = Runs(40);
     for (int run = 0; run < runs; ++run) {
         const design::StructureInfo& structure = *structures[random() % structures.size()];
-        const design::Units units = random() % 2 ? design::Units::Metric : design::Units::Imperial;
+        const calc::UnitSystem units = random() % 2 ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
         design::Inputs inputs(structure, units);
         std::string described = std::string(structure.id);
         for (const design::InputInfo& input : structure.inputs) {
@@ -61,7 +61,7 @@ TEST(FieldFuzz, DegenerateGeometriesGiveResultsOrAClearError) {
             described += " " + std::string(input.id) + "=" + std::to_string(value);
         }
         design::SectionOptions mask;
-        const double mil = units == design::Units::Metric ? 0.0254 : 1;
+        const double mil = units == calc::UnitSystem::Metric ? 0.0254 : 1;
         if (random() % 3 == 0) {
             mask.mask.thickness = DegenerateSize(random, 0.8 * mil);
             mask.mask.er = DegenerateSize(random, 3.5);

@@ -34,7 +34,7 @@ std::string ImpedanceDisagreement(app::MainWindow& main, bool manualCopper) {
     if (item < 0 || item >= static_cast<int>(designer.structures.size())) return "";
     const design::StructureInfo& structure = *design::FindStructure(designer.structures[static_cast<std::size_t>(item)]);
     const bool metric = main.metric();
-    design::Inputs inputs(structure, metric ? design::Units::Metric : design::Units::Imperial);
+    design::Inputs inputs(structure, metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial);
 
     for (const design::InputInfo& input : structure.inputs) {
         double value = 0;

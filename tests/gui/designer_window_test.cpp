@@ -317,7 +317,7 @@ TEST_F(DesignerWindowTest, KeepsYourWork) {
     TypeInto(Child<QLineEdit>(designer, "input:spacing"), "abc");
 
     PickOnBoard("RadioGroup6", 1);  // Metric, with the designer open
-    EXPECT_EQ(designer.inputs().units(), design::Units::Metric);
+    EXPECT_EQ(designer.inputs().units(), calc::UnitSystem::Metric);
     EXPECT_EQ(Input(designer, "width"), 0.1905);
     EXPECT_EQ(Input(designer, "height"), 0.3048);
     EXPECT_EQ(Input(designer, "thickness"), 0.07);  // 2oz, as the metric list has it
@@ -381,7 +381,7 @@ TEST_F(DesignerWindowTest, CopyToPageAsksBeforeChangingTheBoard) {
 TEST_F(DesignerWindowTest, CopiesASolvedGeometryToTheMetricPage) {
     PickOnBoard("RadioGroup6", 1);
     gui::DesignerWindow& designer = Open();
-    EXPECT_EQ(designer.inputs().units(), design::Units::Metric);
+    EXPECT_EQ(designer.inputs().units(), calc::UnitSystem::Metric);
     Pick(Child<QComboBox>(designer, "structure"), "microstrip");
     TypeInto(Child<QLineEdit>(designer, "input:height"), "0.1");
     TypeInto(Child<QLineEdit>(designer, "targetValue"), "50");

@@ -79,10 +79,10 @@ TEST_F(FieldPanelTest, TheMaskFollowsTheUnitSystem) {
     Pick("microstrip");
     TypeInto("maskThickness", "0.8");
     ASSERT_TRUE(Settled());
-    units = design::Units::Metric;
+    units = calc::UnitSystem::Metric;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
-    ASSERT_EQ(window.inputs().units(), design::Units::Metric);
+    ASSERT_EQ(window.inputs().units(), calc::UnitSystem::Metric);
     EXPECT_EQ(Child<QLineEdit>("maskThickness")->text(), "0.02032");
     ASSERT_TRUE(Settled());
     const design::FieldCheck expected = Expected({{0.02032, design::MaskInputs{}.er}});

@@ -472,10 +472,10 @@ TEST_F(LossPanelTest, FollowsTheUnitSystem) {
     window.selectStructure("stripline");
     ASSERT_TRUE(Settled());
     const double perInch = Tops(Last())[2];
-    units = design::Units::Metric;
+    units = calc::UnitSystem::Metric;
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(&window, &activate);
-    ASSERT_EQ(window.inputs().units(), design::Units::Metric);
+    ASSERT_EQ(window.inputs().units(), calc::UnitSystem::Metric);
     EXPECT_EQ(Child<QLineEdit>("lossLength")->text(), "254");
     EXPECT_EQ(Child<QLineEdit>("lossTreated")->text(), "1.016");
     EXPECT_EQ(Child<QComboBox>("lossShow")->itemText(0), "dB/cm");

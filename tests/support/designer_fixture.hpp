@@ -31,6 +31,6 @@ protected:
         QTest::keyClicks(field, text);
     }
 
-    design::Units units = design::Units::Imperial;  // the main window's, as the designer follows it
+    calc::UnitSystem units = calc::UnitSystem::Imperial;  // the main window's, as the designer follows it
     gui::DesignerWindow window;
 };

@@ -7,7 +7,7 @@
 namespace calc {
 
 ConductorCurrent ConductorCurrentForWidth(double width, const ConductorCase& conductor) {
-    const bool metric = conductor.units == IpcUnits::Metric;
+    const bool metric = conductor.units == UnitSystem::Metric;
     ConductorCurrent out;
     out.area = ConductorCrossSection(width, conductor.thickness, conductor.etch, conductor.conductors);
     out.areaSqMils = metric ? out.area * kSquareMilsPerSquareMm : out.area;
@@ -34,15 +34,15 @@ ConductorWidth ConductorWidthForCurrent(double currentA, const ConductorCase& co
     ConductorWidth out;
     out.areaSqMils =
         IpcAreaForCurrent(currentA, conductor.riseC, IpcCoefficient(conductor.version, conductor.externalLayer));
-    out.area = conductor.units == IpcUnits::Metric ? out.areaSqMils * kSquareMmPerSquareMil : out.areaSqMils;
+    out.area = conductor.units == UnitSystem::Metric ? out.areaSqMils * kSquareMmPerSquareMil : out.areaSqMils;
     out.width = ConductorWidthForCrossSection(out.area, conductor.thickness, conductor.etch);
     return out;
 }
 
-ConductorDc ConductorDcResults(IpcUnits units, double conductorTemperatureC, double length, double areaSqMils,
+ConductorDc ConductorDcResults(UnitSystem units, double conductorTemperatureC, double length, double areaSqMils,
                                double conductors, double currentA) {
     const double resistivity = CopperResistivity(
-        units == IpcUnits::Metric ? kCopperResistivityMm : kCopperResistivityMils, conductorTemperatureC);
+        units == UnitSystem::Metric ? kCopperResistivityMm : kCopperResistivityMils, conductorTemperatureC);
     ConductorDc out;
     out.resistance = ConductorResistance(resistivity, length, areaSqMils, conductors);
     out.power = PowerDissipation(currentA, out.resistance);
@@ -51,8 +51,8 @@ ConductorDc ConductorDcResults(IpcUnits units, double conductorTemperatureC, dou
     return out;
 }
 
-ConductorSkinDepth SkinDepthInConductor(IpcUnits units, double frequencyMHz, double thickness) {
-    const bool metric = units == IpcUnits::Metric;
+ConductorSkinDepth SkinDepthInConductor(UnitSystem units, double frequencyMHz, double thickness) {
+    const bool metric = units == UnitSystem::Metric;
     const double depthMetres = SkinDepthMetres(frequencyMHz);
     ConductorSkinDepth out;
     out.depth = metric ? MetresToMicrometres(depthMetres) : MetresToMils(depthMetres);

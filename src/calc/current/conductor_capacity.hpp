@@ -19,8 +19,8 @@ inline constexpr ConductorLimits kConductorLimitsMils = {1, 40000};
 inline constexpr ConductorLimits kConductorLimitsMm = {0.0254, 1016};
 inline constexpr double kLeastParallelConductors = 2;
 
-inline const ConductorLimits& ConductorLimitsIn(IpcUnits units) {
-    return units == IpcUnits::Metric ? kConductorLimitsMm : kConductorLimitsMils;
+inline const ConductorLimits& ConductorLimitsIn(UnitSystem units) {
+    return units == UnitSystem::Metric ? kConductorLimitsMm : kConductorLimitsMils;
 }
 
 // The board around the conductor, for the IPC-2152 modifiers.
@@ -34,7 +34,7 @@ struct ConductorBoard {
 
 // What the current model needs to know of a conductor besides its width or current.
 struct ConductorCase {
-    IpcUnits units = IpcUnits::Imperial;
+    UnitSystem units = UnitSystem::Imperial;
     IpcVersion version = IpcVersion::Ipc2152WithModifiers;
     EtchFactor etch = EtchFactor::OneToOne;
     bool externalLayer = false;
@@ -72,7 +72,7 @@ struct ConductorDc {
 };
 
 // DC results of one of `conductors` conductors carrying `currentA` at the conductor temperature.
-ConductorDc ConductorDcResults(IpcUnits units, double conductorTemperatureC, double length, double areaSqMils,
+ConductorDc ConductorDcResults(UnitSystem units, double conductorTemperatureC, double length, double areaSqMils,
                                double conductors, double currentA);
 
 struct ConductorSkinDepth {
@@ -82,6 +82,6 @@ struct ConductorSkinDepth {
 };
 
 // Skin depth at `frequencyMHz` in copper `thickness` thick (mils or mm).
-ConductorSkinDepth SkinDepthInConductor(IpcUnits units, double frequencyMHz, double thickness);
+ConductorSkinDepth SkinDepthInConductor(UnitSystem units, double frequencyMHz, double thickness);
 
 }  // namespace calc

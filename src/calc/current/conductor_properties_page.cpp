@@ -296,7 +296,7 @@ void ConductorPropertiesPage::SolveConductorProperties() {
 ConductorCase ConductorPropertiesPage::ChosenModel() const {
     const app::ProgramOptions& options = form_.programOptions();
     ConductorCase conductor;
-    conductor.units = form_.metric() ? IpcUnits::Metric : IpcUnits::Imperial;
+    conductor.units = form_.metric() ? UnitSystem::Metric : UnitSystem::Imperial;
     conductor.version = static_cast<IpcVersion>(options.ipcVersion);
     conductor.etch = static_cast<EtchFactor>(options.etchFactor);
     conductor.externalLayer = externalLayer();
@@ -310,9 +310,9 @@ void ConductorPropertiesPage::ResetToLeast(form::Edit& field, std::string_view w
     form_.WriteReset(field, texts.leastLength);
 }
 
-double ConductorPropertiesPage::ReadCheckedLength(IpcUnits units) {
+double ConductorPropertiesPage::ReadCheckedLength(UnitSystem units) {
     const ConductorLimits& limits = ConductorLimitsIn(units);
-    const LimitTexts& texts = TextsFor(units == IpcUnits::Metric);
+    const LimitTexts& texts = TextsFor(units == UnitSystem::Metric);
     double value = form_.Read(length);
     if (value > limits.mostLength) {
         form_.ShowMessage(texts.mostLengthMessage);
@@ -364,7 +364,7 @@ ConductorPropertiesPage::Carried ConductorPropertiesPage::SolveWidth(const Condu
     const double current = form_.Read(widthOrCurrent);
     const ConductorWidth found = ConductorWidthForCurrent(current, conductor);
     form::WriteResult(conductorCrossSection, areaFormat(), found.area);
-    const bool metric = conductor.units == IpcUnits::Metric;
+    const bool metric = conductor.units == UnitSystem::Metric;
     const bool oneToOne2221A = conductor.version == IpcVersion::Ipc2221A && conductor.etch == EtchFactor::OneToOne;
     const char* widthFormat = !metric ? "%.4f mils" : oneToOne2221A ? "%.3f mm" : "%.4f mm";
     form::WriteResult(currentOrWidth, widthFormat, found.width);
@@ -394,7 +394,7 @@ ConductorPropertiesPage::Carried ConductorPropertiesPage::SolveCurrent(const Con
 
 void ConductorPropertiesPage::WriteSkinDepth(const ConductorCase& conductor) {
     const ConductorSkinDepth skin = SkinDepthInConductor(conductor.units, form_.Read(frequency), conductor.thickness);
-    form::WriteResult(skinDepth, conductor.units == IpcUnits::Metric ? "%.5f um" : "%.5f mils", skin.depth);
+    form::WriteResult(skinDepth, conductor.units == UnitSystem::Metric ? "%.5f um" : "%.5f mils", skin.depth);
     if (!std::isfinite(skin.depth)) {
         // No skin depth at zero or negative frequencies: no percentage either.
         form::WriteResult(skinDepthPercentage, "%.2f %%", skin.depth);

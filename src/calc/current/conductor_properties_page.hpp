@@ -90,7 +90,7 @@ private:
     ConductorCase ChosenModel() const;
     const char* areaFormat() const;
     void ResetToLeast(form::Edit& field, std::string_view what);
-    double ReadCheckedLength(IpcUnits units);
+    double ReadCheckedLength(UnitSystem units);
     void ReadCheckedBoard(ConductorCase& conductor);
     Carried SolveWidth(const ConductorCase& conductor);
     Carried SolveCurrent(const ConductorCase& conductor);

@@ -23,8 +23,8 @@ std::size_t Ipc2152RiseRow(double riseC) {
     return 3;
 }
 
-std::size_t Ipc2152AreaColumn(double area, IpcUnits units) {
-    const auto& bounds = units == IpcUnits::Metric ? kIpc2152AreaBoundsSqMm : kIpc2152AreaBoundsSqMils;
+std::size_t Ipc2152AreaColumn(double area, UnitSystem units) {
+    const auto& bounds = units == UnitSystem::Metric ? kIpc2152AreaBoundsSqMm : kIpc2152AreaBoundsSqMils;
     for (std::size_t i = 0; i < bounds.size(); ++i)
         if (area >= bounds[i]) return i;
     return bounds.size();
@@ -45,20 +45,20 @@ double IpcAreaForCurrent(double currentA, double riseC, double k) {
     return std::pow(currentA / (k * std::pow(riseC, kIpcRiseExponent)), exponent);
 }
 
-double Ipc2152Modifier(double riseC, double area, IpcUnits units) {
-    const auto& table = units == IpcUnits::Metric ? kIpc2152FactorsMetric : kIpc2152FactorsImperial;
+double Ipc2152Modifier(double riseC, double area, UnitSystem units) {
+    const auto& table = units == UnitSystem::Metric ? kIpc2152FactorsMetric : kIpc2152FactorsImperial;
     return table[Ipc2152RiseRow(riseC)][Ipc2152AreaColumn(area, units)];
 }
 
-double BoardThicknessModifier(double thickness, IpcUnits units) {
-    const bool metric = units == IpcUnits::Metric;
+double BoardThicknessModifier(double thickness, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
     const std::size_t band = BandIndex(kBoardThicknessBands, thickness,
                                        [metric](const BoardThicknessBand& b) { return metric ? b.fromMm : b.fromMils; });
     return kBoardThicknessBands[band].factor;
 }
 
-double PlaneModifier(double distance, PlaneCopper plane, IpcUnits units) {
-    const bool metric = units == IpcUnits::Metric;
+double PlaneModifier(double distance, PlaneCopper plane, UnitSystem units) {
+    const bool metric = units == UnitSystem::Metric;
     const std::size_t band =
         BandIndex(kPlaneBands, distance, [metric](const PlaneBand& b) { return metric ? b.fromMm : b.fromMils; });
     return plane == PlaneCopper::TwoOunce ? kPlaneBands[band].twoOunce : kPlaneBands[band].halfOrOneOunce;

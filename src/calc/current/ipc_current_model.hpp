@@ -11,9 +11,6 @@
 
 namespace calc {
 
-// The unit system a factor table is looked up in: mils and square mils, or mm and mm².
-enum class IpcUnits { Imperial, Metric };
-
 // The Program Options choice of current model (settings value `IPC_Version`).
 enum class IpcVersion { Ipc2152WithModifiers = 0, Ipc2152WithoutModifiers = 1, Ipc2221A = 2 };
 
@@ -36,16 +33,16 @@ double IpcAreaForCurrent(double currentA, double riseC, double k);
 
 // IPC-2152 factor by temperature rise and cross-section; the area is in square mils (Imperial)
 // or mm² (Metric), each looked up in its own table.
-double Ipc2152Modifier(double riseC, double area, IpcUnits units);
+double Ipc2152Modifier(double riseC, double area, UnitSystem units);
 
 // IPC-2152 board-thickness factor; the thickness is in mils (Imperial) or mm (Metric).
-double BoardThicknessModifier(double thickness, IpcUnits units);
+double BoardThicknessModifier(double thickness, UnitSystem units);
 
 // The plane thickness choice of a conductor's board (`planeThicknessList`).
 enum class PlaneCopper { HalfOrOneOunce = 0, TwoOunce = 1 };
 
 // IPC-2152 factor of a copper plane at a distance (mils or mm) from the conductor.
-double PlaneModifier(double distance, PlaneCopper plane, IpcUnits units);
+double PlaneModifier(double distance, PlaneCopper plane, UnitSystem units);
 
 // --- tables ---------------------------------------------------------------------------------
 // Bands are closed below and open above; a value below the last bound falls in the last band.

@@ -21,7 +21,7 @@ double ViaBarrelArea(double hole, double plating);
 // How the current model is set in Program Options and by the substrate.
 struct ViaCurrentModel {
     IpcVersion version = IpcVersion::Ipc2152WithModifiers;
-    IpcUnits units = IpcUnits::Imperial;
+    UnitSystem units = UnitSystem::Imperial;
     bool viaHeightUsed = true;  // "Disable Via Height for via current" clear
     double materialFactor = 1.0;
 };

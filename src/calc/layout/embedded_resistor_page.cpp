@@ -12,7 +12,6 @@ namespace calc {
 namespace {
 
 using form::Color;
-using layout::LayoutUnits;
 
 constexpr int kAnnular = 2;
 constexpr const char* kWidthHint = "Enter the width of the resistive material.";
@@ -124,7 +123,7 @@ void EmbeddedResistorPage::ResistorTypeClicked() {
 // below, an exponent beyond the doubles) shows "Error" in the results it has no value for.
 void EmbeddedResistorPage::SolveEmbeddedResistor() {
     const bool metric = form_.metric();
-    const LayoutUnits units = metric ? LayoutUnits::Metric : LayoutUnits::Imperial;
+    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
     const double ohmsPerSquare = form_.Read(sheetResistance);
     const double first = form_.Read(lengthOrInsideDiameter);
     const double second = form_.Read(widthOrTarget);

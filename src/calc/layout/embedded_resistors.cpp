@@ -9,12 +9,12 @@ namespace {
 constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
 }
 
-RectangularResistor RectangularResistorValue(double ohmsPerSquare, double length, double width, LayoutUnits units) {
-    const double toInches = units == LayoutUnits::Imperial ? kInchesPerMil : kInchesPerMm;
+RectangularResistor RectangularResistorValue(double ohmsPerSquare, double length, double width, UnitSystem units) {
+    const double toInches = units == UnitSystem::Imperial ? kInchesPerMil : kInchesPerMm;
     const double lengthInches = length * toInches;
     const double widthInches = width * toInches;
     double area = kSquareMilsPerSquareInch * lengthInches * widthInches;
-    if (units == LayoutUnits::Metric) area *= kSquareMmPerSquareMil;
+    if (units == UnitSystem::Metric) area *= kSquareMmPerSquareMil;
     const bool real = width != 0 && ohmsPerSquare > 0;
     return {real ? lengthInches / widthInches * ohmsPerSquare : kNone, area};
 }

@@ -14,7 +14,7 @@ struct RectangularResistor {
     double ohms;
     double area;
 };
-RectangularResistor RectangularResistorValue(double ohmsPerSquare, double length, double width, LayoutUnits units);
+RectangularResistor RectangularResistorValue(double ohmsPerSquare, double length, double width, UnitSystem units);
 
 // Outer diameter that gives the target resistance, the difference of the two diameters (shown as
 // the resistor's thickness: twice the ring's radial width), and the ring's area, in the length

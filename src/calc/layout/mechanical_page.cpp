@@ -39,8 +39,8 @@ std::string Stored(double value, const char* unit) {
     return form::FormatGeneral(value, form::DecimalStyle::Point()) + unit;
 }
 
-layout::LayoutUnits LayoutUnitsOf(app::UnitSystem units) {
-    return units == app::UnitSystem::Metric ? layout::LayoutUnits::Metric : layout::LayoutUnits::Imperial;
+UnitSystem LayoutUnitsOf(UnitSystem units) {
+    return units;
 }
 
 }  // namespace
@@ -49,7 +49,7 @@ layout::LayoutUnits LayoutUnitsOf(app::UnitSystem units) {
 app::PageDeclarations MechanicalPage::Declarations() {
     return {
         .units = {.unitTexts = {{&resistanceCaption, "Ohms per 1000'", "Ohms per km"}},
-                  .shownIn = {{&imperialThreadBox, app::UnitSystem::Imperial}, {&metricThreadBox, app::UnitSystem::Metric}}},
+                  .shownIn = {{&imperialThreadBox, UnitSystem::Imperial}, {&metricThreadBox, UnitSystem::Metric}}},
     };
 }
 
@@ -110,9 +110,9 @@ MechanicalPage::MechanicalPage(app::MainWindow& form)
 // The held diameter follows the unit system, so that a solve with no gauge chosen reads the
 // power-transmission figure of the same wire in the new units.
 void MechanicalPage::BringWireDiameterToUnits() {
-    const app::UnitSystem units = form_.unitSystem();
+    const UnitSystem units = form_.unitSystem();
     if (units == wireDiameterUnits_) return;
-    wireDiameter_ = units == app::UnitSystem::Metric ? wireDiameter_ * kMmPerInch : wireDiameter_ * kInchesPerMm;
+    wireDiameter_ = units == UnitSystem::Metric ? wireDiameter_ * kMmPerInch : wireDiameter_ * kInchesPerMm;
     wireDiameterUnits_ = units;
 }
 

@@ -63,7 +63,7 @@ private:
     // Kept between solves with the unit system it is in, so that a solve with no gauge chosen
     // (or one that runs half-way through a unit switch) still uses the right figure.
     double wireDiameter_ = 0;
-    app::UnitSystem wireDiameterUnits_ = app::UnitSystem::Imperial;
+    UnitSystem wireDiameterUnits_ = UnitSystem::Imperial;
     void BringWireDiameterToUnits();
 };
 

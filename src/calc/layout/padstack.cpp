@@ -20,8 +20,8 @@ double RoundToDecimals(double x, int decimals) {
 
 }  // namespace
 
-DrillCheck CheckThruHoleDrill(double drill, LayoutUnits units) {
-    const DrillRange range = units == LayoutUnits::Imperial ? kImperialThruHoleDrill : kMetricThruHoleDrill;
+DrillCheck CheckThruHoleDrill(double drill, UnitSystem units) {
+    const DrillRange range = units == UnitSystem::Imperial ? kImperialThruHoleDrill : kMetricThruHoleDrill;
     if (drill < range.minimum) return DrillCheck::BelowMinimum;
     if (drill > range.maximum) return DrillCheck::AboveMaximum;
     return DrillCheck::InRange;
@@ -32,14 +32,14 @@ PlatedPad PlatedThruHolePad(double drill, double annularRing, double isolation) 
     return {pad, 2 * isolation + pad};
 }
 
-NonPlatedPad NonPlatedThruHolePad(double drill, double annularRing, double isolation, LayoutUnits units) {
-    if (units == LayoutUnits::Metric)
+NonPlatedPad NonPlatedThruHolePad(double drill, double annularRing, double isolation, UnitSystem units) {
+    if (units == UnitSystem::Metric)
         return {drill, drill + kNonPlatedMetricClearance, drill + kNonPlatedMetricClearance};
     return {drill, drill + 2 * annularRing, drill + 2 * annularRing + isolation};
 }
 
-double ThermalSpokeWidth(double drill, LayoutUnits units) {
-    const bool imperial = units == LayoutUnits::Imperial;
+double ThermalSpokeWidth(double drill, UnitSystem units) {
+    const bool imperial = units == UnitSystem::Imperial;
     for (const SpokeWidthBand& band : kSpokeWidthBands) {
         if (drill <= (imperial ? band.drillUpToMils : band.drillUpToMm))
             return imperial ? band.spokeMils : band.spokeMm;
@@ -60,9 +60,9 @@ double ConductorBetweenBgaLands(double landPitch, double landDiameter, double sp
     return landPitch - landDiameter - 2 * spacing;
 }
 
-PinDiagonal CornerToCorner(double sideA, double sideB, LayoutUnits units) {
+PinDiagonal CornerToCorner(double sideA, double sideB, UnitSystem units) {
     const double diagonal = std::hypot(sideA, sideB);
-    if (units == LayoutUnits::Imperial)
+    if (units == UnitSystem::Imperial)
         return {diagonal, RoundToDecimals(diagonal + 2, 0), RoundToDecimals(diagonal + 11, 0)};
     return {diagonal, RoundToDecimals(diagonal + 0.0508, 3), RoundToDecimals(diagonal + 0.2794, 3)};
 }

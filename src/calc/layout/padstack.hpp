@@ -39,7 +39,7 @@ inline constexpr HoleType kHoleTypes[] = {
     {"NP MTG #8",    185,          4.699},
     {"NP MTG #10",   209,          5.3086},
 };
-DrillCheck CheckThruHoleDrill(double drill, LayoutUnits units);
+DrillCheck CheckThruHoleDrill(double drill, UnitSystem units);
 
 // Plated hole: one pad size P = D + 2R on every signal layer (it is also the relief's inner
 // diameter), and a thermal relief whose outer diameter adds the isolation width on both sides.
@@ -59,7 +59,7 @@ struct NonPlatedPad {
 // layers only); Metric adds a fixed 1.27 mm to the hole on both and uses neither held value. The
 // two unit systems have always differed here.
 inline constexpr double kNonPlatedMetricClearance = 1.27;
-NonPlatedPad NonPlatedThruHolePad(double drill, double annularRing, double isolation, LayoutUnits units);
+NonPlatedPad NonPlatedThruHolePad(double drill, double annularRing, double isolation, UnitSystem units);
 
 // Thermal relief spoke width by finished drill diameter: a band applies up to and including its
 // drill limit. Shown in the general number form ("6 mils", "0.1524 mm").
@@ -79,7 +79,7 @@ inline constexpr SpokeWidthBand kSpokeWidthBands[] = {
     {124,                  20,           3.1496,           0.508},
     {kAnyDrill,            25,           kAnyDrill,        0.635},
 };
-double ThermalSpokeWidth(double drill, LayoutUnits units);
+double ThermalSpokeWidth(double drill, UnitSystem units);
 
 // --- BGA lands (IPC-7351A), millimetres only ---------------------------------------------------
 
@@ -135,6 +135,6 @@ struct PinDiagonal {
     double minimumDrill;
     double maximumDrill;
 };
-PinDiagonal CornerToCorner(double sideA, double sideB, LayoutUnits units);
+PinDiagonal CornerToCorner(double sideA, double sideB, UnitSystem units);
 
 }  // namespace calc::layout

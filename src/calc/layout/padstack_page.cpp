@@ -16,8 +16,6 @@ namespace calc {
 
 namespace {
 
-using layout::LayoutUnits;
-
 constexpr const char* kNotApplicable = "N/A";
 
 // The captions of the inputs and the headings of the results, per calculator type. A null
@@ -410,7 +408,7 @@ void PadstackPage::SolvePadstack() {
 bool PadstackPage::ReadThruHoleDrill(double& drill) {
     const bool metric = form_.metric();
     drill = form_.Read(firstInput);
-    const layout::DrillCheck check = layout::CheckThruHoleDrill(drill, metric ? LayoutUnits::Metric : LayoutUnits::Imperial);
+    const layout::DrillCheck check = layout::CheckThruHoleDrill(drill, metric ? UnitSystem::Metric : UnitSystem::Imperial);
     if (check == layout::DrillCheck::InRange) return true;
 
     const form::DecimalStyle& style = form_.decimalStyle();
@@ -444,7 +442,7 @@ void PadstackPage::SolveThruHole() {
     drill_ = drill;
 
     const bool metric = form_.metric();
-    const LayoutUnits units = metric ? LayoutUnits::Metric : LayoutUnits::Imperial;
+    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
     const char* format = metric ? "%.3f mm" : "%.1f mils";
     if (padStyle.itemIndex() != 1) {
         thirdResultCaption.setCaption("Outer Diameter");
@@ -495,7 +493,7 @@ void PadstackPage::SolveCornerToCorner() {
     const double sideA = form_.Read(firstInput);
     const double sideB = form_.Read(secondInput);
     const layout::PinDiagonal pin =
-        layout::CornerToCorner(sideA, sideB, metric ? LayoutUnits::Metric : LayoutUnits::Imperial);
+        layout::CornerToCorner(sideA, sideB, metric ? UnitSystem::Metric : UnitSystem::Imperial);
     form::WriteResult(firstResult, metric ? "%.3f mm" : "%.2f mils", pin.diagonal);
     form::WriteResult(secondResult, metric ? "%0.3f mm" : "%0.2f mils", pin.minimumDrill);
     form::WriteResult(thirdResult, metric ? "%0.3f mm" : "%0.2f mils", pin.maximumDrill);

@@ -11,7 +11,6 @@ namespace calc {
 
 namespace {
 
-using layout::LayoutUnits;
 using layout::SpacingDevice;
 
 constexpr const char* kVoltageMessage = "Voltage must be equal to or greater than 501V";
@@ -99,7 +98,7 @@ void ConductorSpacingPage::DeviceTypeClicked() {
 void ConductorSpacingPage::SolveConductorSpacing() {
     const int band = voltageBand.itemIndex() < 0 ? 0 : voltageBand.itemIndex();
     const auto device = static_cast<SpacingDevice>(deviceType.itemIndex() < 0 ? 0 : deviceType.itemIndex());
-    const LayoutUnits units = form_.metric() ? LayoutUnits::Metric : LayoutUnits::Imperial;
+    const UnitSystem units = form_.metric() ? UnitSystem::Metric : UnitSystem::Imperial;
     const char* format = form_.metric() ? "%.2f mm" : "%.2f mils";
 
     // The voltage is an input of the "> 500V" band only: whatever the disabled field holds

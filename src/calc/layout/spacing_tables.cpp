@@ -2,14 +2,14 @@
 
 namespace calc::layout {
 
-double TabulatedSpacing(int band, SpacingDevice device, LayoutUnits units) {
-    const SpacingRow& row = units == LayoutUnits::Metric ? kMetricSpacingMm[band] : kImperialSpacingMils[band];
+double TabulatedSpacing(int band, SpacingDevice device, UnitSystem units) {
+    const SpacingRow& row = units == UnitSystem::Metric ? kMetricSpacingMm[band] : kImperialSpacingMils[band];
     return row[static_cast<int>(device)];
 }
 
-double ExtrapolatedSpacing(SpacingDevice device, double volts, LayoutUnits units) {
+double ExtrapolatedSpacing(SpacingDevice device, double volts, UnitSystem units) {
     const SpacingExtrapolation& line = kSpacingAbove500V[static_cast<int>(device)];
-    if (units == LayoutUnits::Metric) return line.metricBaseMm + (volts - 500) * line.metricSlopeMmPerVolt;
+    if (units == UnitSystem::Metric) return line.metricBaseMm + (volts - 500) * line.metricSlopeMmPerVolt;
     return line.imperialBaseMils + (volts - 500) * line.imperialSlopeMilsPerVolt;
 }
 

@@ -69,9 +69,9 @@ inline constexpr SpacingExtrapolation kSpacingAbove500V[kSpacingDevices] = {
 inline constexpr double kMinimumExtrapolatedVoltage = 501;
 
 // Tabulated spacing for a band 0..8.
-double TabulatedSpacing(int band, SpacingDevice device, LayoutUnits units);
+double TabulatedSpacing(int band, SpacingDevice device, UnitSystem units);
 
 // Extrapolated spacing above 500 V, for a voltage of at least 501 V.
-double ExtrapolatedSpacing(SpacingDevice device, double volts, LayoutUnits units);
+double ExtrapolatedSpacing(SpacingDevice device, double volts, UnitSystem units);
 
 }  // namespace calc::layout

@@ -2,8 +2,8 @@
 
 namespace calc::layout {
 
-double WireDiameterMils(double diameter, LayoutUnits units) {
-    if (units == LayoutUnits::Metric) return diameter * kInchesPerMm * kMilsPerInch;
+double WireDiameterMils(double diameter, UnitSystem units) {
+    if (units == UnitSystem::Metric) return diameter * kInchesPerMm * kMilsPerInch;
     return diameter * kMilsPerInch;
 }
 

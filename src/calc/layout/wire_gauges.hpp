@@ -83,7 +83,7 @@ inline constexpr double kCircularMilsPerAmp = 700;
 
 // Diameter in mils of a wire diameter given in inches (Imperial) or millimetres (Metric), the
 // units the page keeps its wire diameter in.
-double WireDiameterMils(double diameter, LayoutUnits units);
+double WireDiameterMils(double diameter, UnitSystem units);
 
 // Current for power transmission: the area in circular mils (the diameter in mils squared) over
 // 700 circular mils per ampere.

@@ -78,8 +78,8 @@ struct BoardChange {
 
 }  // namespace
 
-std::optional<double> SameCopperWeight(std::string_view input, double value, design::Units to) {
-    const bool metric = to == design::Units::Metric;
+std::optional<double> SameCopperWeight(std::string_view input, double value, calc::UnitSystem to) {
+    const bool metric = to == calc::UnitSystem::Metric;
     const auto find = [&](const auto& table) -> std::optional<double> {
         const int item = CopperItem(table, value, !metric);
         if (item < 0) return std::nullopt;
@@ -91,7 +91,7 @@ std::optional<double> SameCopperWeight(std::string_view input, double value, des
 }
 
 void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs) {
-    if (form.metric() != (inputs.units() == design::Units::Metric)) return;
+    if (form.metric() != (inputs.units() == calc::UnitSystem::Metric)) return;
     try {
         const app::CopperLayers copper = form.CopperThickness();
         if (std::isfinite(copper.base) && copper.base >= 0) inputs.set("thickness", copper.base);
@@ -110,7 +110,7 @@ void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs) {
 
 CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, const design::Inputs& inputs) {
     const design::StructureInfo& structure = inputs.structure();
-    const bool metric = inputs.units() == design::Units::Metric;
+    const bool metric = inputs.units() == calc::UnitSystem::Metric;
     if (form.metric() != metric) return {false, "the main window uses the other unit system"};
     const std::optional<app::CalculatorPage> page = PageComputing(form, structure.id);
     if (!page) return {false, "no page of the main window has this structure"};

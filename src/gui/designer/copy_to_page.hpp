@@ -26,7 +26,7 @@ void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs);
 
 // A copper thickness that is a weight of the copper lists, as the same weight in the other unit
 // system (1 oz is 1.4 mils but 0.035 mm); nothing for any other value or input.
-std::optional<double> SameCopperWeight(std::string_view input, double value, design::Units to);
+std::optional<double> SameCopperWeight(std::string_view input, double value, calc::UnitSystem to);
 
 struct CopyOutcome {
     bool copied = false;  // false: the user chose to copy nothing, or the units differ

@@ -83,7 +83,7 @@ std::optional<double> ReadNumber(const QLineEdit* field) {
 }
 
 // The number of the unit system `to` for a value of the other one.
-double Converted(double value, design::Quantity quantity, design::Units to) {
+double Converted(double value, design::Quantity quantity, calc::UnitSystem to) {
     constexpr double kMmPerMil = 0.0254;
     double metricPerImperial = 1;
     switch (quantity) {
@@ -95,7 +95,7 @@ double Converted(double value, design::Quantity quantity, design::Units to) {
         case design::Quantity::Inductance: metricPerImperial = 1 / 2.54; break;  // per inch to per cm
         default: return value;
     }
-    const double converted = to == design::Units::Metric ? value * metricPerImperial : value / metricPerImperial;
+    const double converted = to == calc::UnitSystem::Metric ? value * metricPerImperial : value / metricPerImperial;
     // As the main window's unit switch writes it: 15 significant digits, so 10 mils is 0.254 mm.
     return QString::number(converted, 'g', 15).toDouble();
 }
@@ -160,7 +160,7 @@ DesignerWindow::DesignerWindow(Host host, QWidget* parent) : QWidget(parent, Qt:
     splitter->setChildrenCollapsible(false);
     ConnectControls();
 
-    inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : design::Units::Imperial);
+    inputs_.emplace(design::Structures().front(), host_.units ? host_.units() : calc::UnitSystem::Imperial);
     if (host_.board) host_.board(*inputs_);
     BuildInputs();
     RestoreGeometry(leftPane->minimumWidth());
@@ -484,7 +484,7 @@ DesignerWindow::Choices DesignerWindow::CurrentChoices() const {
 
 void DesignerWindow::followUnits() {
     if (!host_.units || !inputs_ || host_.units() == inputs_->units()) return;
-    const design::Units units = host_.units();
+    const calc::UnitSystem units = host_.units();
     ReadInputs();
     const design::StructureInfo& structure = inputs_->structure();
     Choices keep = CurrentChoices();

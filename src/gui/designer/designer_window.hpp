@@ -49,7 +49,7 @@ class DesignerWindow : public QWidget {
 public:
     struct Host {
         // The main window's unit system, followed whenever the designer is shown or activated.
-        std::function<design::Units()> units;
+        std::function<calc::UnitSystem()> units;
         // Puts the geometry into the matching main-window page.
         std::function<CopyOutcome(const design::Inputs&)> copyToPage;
         // Sets the inputs shared with the main window's board (copper, plating, Er) to its values;

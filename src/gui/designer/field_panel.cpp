@@ -82,11 +82,11 @@ FieldPictureData PictureOf(const fieldsolver::Field& field, const fieldsolver::C
 }
 
 // A length field's text in the other unit system, the same length.
-void ConvertLength(QLineEdit* field, design::Units to) {
+void ConvertLength(QLineEdit* field, calc::UnitSystem to) {
     bool ok = false;
     const double value = field->text().trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value)) return;
-    const double converted = to == design::Units::Metric ? value * kMmPerMil : value / kMmPerMil;
+    const double converted = to == calc::UnitSystem::Metric ? value * kMmPerMil : value / kMmPerMil;
     const QSignalBlocker quiet(field);  // one request follows, for the new inputs
     field->setText(QString::number(converted, 'g', 6));
 }
@@ -286,7 +286,7 @@ void FieldPanel::OfferTargets() {
 }
 
 // Every length field keeps its length when the unit system changes, as the inputs do.
-void FieldPanel::FollowUnits(design::Units units) {
+void FieldPanel::FollowUnits(calc::UnitSystem units) {
     for (QLabel* label : unitLabels_) label->setText(Text(design::UnitText(design::Quantity::Length, units)));
     if (lengthUnits_ && *lengthUnits_ != units)
         for (QLineEdit* field : {maskThickness_, maskOnCopper_, topWidth_, pourGap_}) ConvertLength(field, units);

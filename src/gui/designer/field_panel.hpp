@@ -83,13 +83,13 @@ private:
     void ShowError(const QString& text);
     std::optional<design::SectionOptions> ReadSection();
     std::optional<design::SectionOptions> ReadSection(QString* error) const;
-    void FollowUnits(design::Units units);
+    void FollowUnits(calc::UnitSystem units);
     void OfferTargets();
     void StartSynthesis();
     void SynthesisFinished();
 
     std::optional<design::Inputs> inputs_;
-    std::optional<design::Units> lengthUnits_;  // of the length fields as typed
+    std::optional<calc::UnitSystem> lengthUnits_;  // of the length fields as typed
     QFutureWatcher<Job> watcher_;
     QFutureWatcher<SynthesisJob> synthesisWatcher_;
     unsigned generation_ = 0;  // of the latest request

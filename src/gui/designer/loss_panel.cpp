@@ -345,8 +345,8 @@ void LossPanel::sectionChanged() {
 }
 
 // Lengths keep their length when the unit system changes, as the designer's inputs do.
-void LossPanel::FollowUnits(design::Units units) {
-    const bool metric = units == design::Units::Metric;
+void LossPanel::FollowUnits(calc::UnitSystem units) {
+    const bool metric = units == calc::UnitSystem::Metric;
     for (QLabel* unit : roughnessUnits_) unit->setText(Text(design::UnitText(design::Quantity::FineLength, units)));
     lengthUnit_->setText(metric ? "mm" : "in");
     {
@@ -378,8 +378,8 @@ void LossPanel::FollowUnits(design::Units units) {
     units_ = units;
 }
 
-double LossPanel::LengthUnit() const { return units_ == design::Units::Metric ? kMetresPerMm : loss::kMetresPerInch; }
-double LossPanel::PerLengthUnit() const { return units_ == design::Units::Metric ? kMetresPerCm : loss::kMetresPerInch; }
+double LossPanel::LengthUnit() const { return units_ == calc::UnitSystem::Metric ? kMetresPerMm : loss::kMetresPerInch; }
+double LossPanel::PerLengthUnit() const { return units_ == calc::UnitSystem::Metric ? kMetresPerCm : loss::kMetresPerInch; }
 
 namespace {
 
@@ -429,7 +429,7 @@ std::optional<loss::LossSetup> LossPanel::ReadMaterials() {
         if (crossSection_->mask) setup.mask = loss::Dielectric{crossSection_->mask->er, *df, setup.anchorFrequency};
     }
     const loss::RoughnessModel model = kModels[std::max(0, roughnessModel_->currentIndex())];
-    const double toMetres = units_ == design::Units::Metric ? kMetresPerMicron : kMetresPerMil;
+    const double toMetres = units_ == calc::UnitSystem::Metric ? kMetresPerMicron : kMetresPerMil;
     const auto surface = [&](double height) {
         return roughnessMeasure_->currentIndex() == 1 ? loss::RoughnessFromRz(model, height * toMetres)
                                                       : loss::RoughnessFromRq(model, height * toMetres);

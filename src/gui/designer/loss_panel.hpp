@@ -84,7 +84,7 @@ private:
     QWidget* BuildMaterialRows();
     QWidget* BuildSweepRows();
     QWidget* BuildExportRow();
-    void FollowUnits(design::Units units);
+    void FollowUnits(calc::UnitSystem units);
     // The materials' inputs, as the static part takes them.
     std::optional<loss::LossSetup> ReadMaterials();
     std::optional<View> ReadView();
@@ -113,7 +113,7 @@ private:
     std::optional<fieldsolver::CrossSection> crossSection_;
     std::optional<loss::ClosedFormLine> closedForm_;  // the formulas' line, when the section is one
     QString geometryError_;  // why the inputs have no cross-section
-    std::optional<design::Units> units_;
+    std::optional<calc::UnitSystem> units_;
 
     QFutureWatcher<Job> watcher_;
     unsigned generation_ = 0;  // of the latest static request

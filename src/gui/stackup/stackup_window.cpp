@@ -304,7 +304,7 @@ void StackupWindow::BuildActions() {
 }
 
 void StackupWindow::followUnits() {
-    const report::LengthUnit unit = host_.units && host_.units() == design::Units::Imperial ? report::LengthUnit::Mils
+    const report::LengthUnit unit = host_.units && host_.units() == calc::UnitSystem::Imperial ? report::LengthUnit::Mils
                                                                                             : report::LengthUnit::Millimetres;
     const bool first = gridUnit_->text().isEmpty();
     if (!first && unit == unit_) return;

@@ -38,7 +38,7 @@ class StackupWindow : public QMainWindow {
 public:
     struct Host {
         // The main window's unit system: lengths are shown in mm or mils as it is.
-        std::function<design::Units()> units;
+        std::function<calc::UnitSystem()> units;
         // Where the recent-files list is kept (the program's settings); none: no list.
         form::SettingsStore* settings = nullptr;
     };

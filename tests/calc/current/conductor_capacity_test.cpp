@@ -46,18 +46,18 @@ INSTANTIATE_TEST_SUITE_P(Models, BoardFactors, ::testing::Values(
 
 TEST(SkinDepthInConductor, MeansTheSameInBothUnitSystems) {
     // 2.8 mils of copper is 0.07112 mm; depths come in mils and micrometres.
-    const calc::ConductorSkinDepth mils = calc::SkinDepthInConductor(calc::IpcUnits::Imperial, 100, 2.8);
-    const calc::ConductorSkinDepth mm = calc::SkinDepthInConductor(calc::IpcUnits::Metric, 100, 0.07112);
+    const calc::ConductorSkinDepth mils = calc::SkinDepthInConductor(calc::UnitSystem::Imperial, 100, 2.8);
+    const calc::ConductorSkinDepth mm = calc::SkinDepthInConductor(calc::UnitSystem::Metric, 100, 0.07112);
     EXPECT_NEAR(mm.depth, mils.depth * 25.4, 1e-9 * mm.depth);
     EXPECT_NEAR(mm.halfThickness, 35.56, 1e-12);
     EXPECT_NEAR(mm.percentage, mils.percentage, 1e-9 * mils.percentage);
     EXPECT_NEAR(mils.percentage, 18.56, 0.005);
-    EXPECT_GT(calc::SkinDepthInConductor(calc::IpcUnits::Imperial, 1, 2.8).percentage, 100);  // uncapped
+    EXPECT_GT(calc::SkinDepthInConductor(calc::UnitSystem::Imperial, 1, 2.8).percentage, 100);  // uncapped
 }
 
 TEST(SkinDepthInConductor, HasNoDepthAtDc) {
     for (double frequency : {0.0, -1.0})
-        EXPECT_FALSE(std::isfinite(calc::SkinDepthInConductor(calc::IpcUnits::Metric, frequency, 0.035).depth))
+        EXPECT_FALSE(std::isfinite(calc::SkinDepthInConductor(calc::UnitSystem::Metric, frequency, 0.035).depth))
             << frequency;
 }
 

@@ -188,7 +188,7 @@ TEST_F(ConductorPage, ParallelConductorsShareTheTotalCrossSection) {
     EXPECT_TRUE(h.get("Edit128").visible());
     const double total = 16 * 20.16;
     EXPECT_NEAR(std::stod(h.text("Edit16")), 16 * single, 1e-9);
-    const double expected = calc::IpcCurrentCapacity(total, 20, 0.024) * calc::Ipc2152Modifier(20, total, calc::IpcUnits::Imperial) *
+    const double expected = calc::IpcCurrentCapacity(total, 20, 0.024) * calc::Ipc2152Modifier(20, total, calc::UnitSystem::Imperial) *
                             0.95 / 16 * 1.0 * 0.98;
     EXPECT_EQ(h.text("Edit17"), form::Format("%.4f Amps", expected));
     EXPECT_EQ(h.text("Edit20"), singleResistance);  // one conductor's resistance
@@ -205,7 +205,7 @@ class PlaneFactor : public ConductorPage, public ::testing::WithParamInterface<P
 
 TEST_P(PlaneFactor, MultipliesTheCurrent) {
     const double withoutPlane = calc::IpcCurrentCapacity(20.16, 20, 0.024) *
-                                calc::Ipc2152Modifier(20, 20.16, calc::IpcUnits::Imperial) * 0.95 * 0.98;
+                                calc::Ipc2152Modifier(20, 20.16, calc::UnitSystem::Imperial) * 0.95 * 0.98;
     h.Select("RadioGroup2", 1);
     EXPECT_TRUE(h.form().planeThicknessList.enabled());
     h.Select("RadioGroup5", GetParam().planeThickness);

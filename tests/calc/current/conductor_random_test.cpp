@@ -48,7 +48,7 @@ constexpr double kPlatingMm[] = {0, 0.018, 0.035, 0.053, 0.07, 0.088, 0.106};
 // The conductor page's calculation, step by step as the page describes it.
 Expected Calculate(const Draw& d) {
     Expected e{};
-    const calc::IpcUnits units = d.metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
+    const calc::UnitSystem units = d.metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
     const double base = d.metric ? kBaseMm[d.base] : kBaseMils[d.base];
     const double plating = d.external ? (d.metric ? kPlatingMm[d.plating] : kPlatingMils[d.plating]) : 0;
     const double t = base + plating;

@@ -30,7 +30,7 @@ struct RoundTripCase {
 
 calc::ConductorCase Conductor(const RoundTripCase& c) {
     calc::ConductorCase conductor;
-    conductor.units = c.metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
+    conductor.units = c.metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
     conductor.version = c.version;
     conductor.etch = c.etch;
     conductor.externalLayer = c.external;

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, ViaCurrentTest, ::testing::Values(
 
 TEST(ViaCurrent, MetricLooksUpTheMetricTablesInMillimetres) {
     calc::ViaCurrentModel model;
-    model.units = calc::IpcUnits::Metric;
+    model.units = calc::UnitSystem::Metric;
     const double areaMm2 = 35 / 1550.0;
     // 80 degrees, 30-40 square mils: the one Metric cell (1.95); 1.575 mm: 0.95.
     EXPECT_NEAR(calc::ViaCurrent(model, 35, areaMm2, 80, 1.575),

@@ -307,7 +307,7 @@ Expected Independent(bool metric, int layerSet, int ipcVersion, bool heightUsed,
     const double areaShown = pi * 0.25 * (2 * t + d) * (2 * t + d) - pi * 0.25 * d * d;
     const double a = metric ? areaShown * 1550 : areaShown;
     e.area = areaShown;
-    const calc::IpcUnits units = metric ? calc::IpcUnits::Metric : calc::IpcUnits::Imperial;
+    const calc::UnitSystem units = metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
     e.current = 0.024 * std::pow(rise, 0.44) * std::pow(a, 0.725);
     if (ipcVersion == 0)
         e.current *= calc::Ipc2152Modifier(rise, areaShown, units) *

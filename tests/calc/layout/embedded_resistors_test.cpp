@@ -9,25 +9,25 @@
 
 namespace {
 
-using calc::layout::LayoutUnits;
+using calc::UnitSystem;
 using layout_testing::Printed;
 
 TEST(RectangularResistor, FormDefaultsAndTheirMetricEquivalent) {
-    const auto imperial = calc::layout::RectangularResistorValue(25, 100, 50, LayoutUnits::Imperial);
+    const auto imperial = calc::layout::RectangularResistorValue(25, 100, 50, UnitSystem::Imperial);
     EXPECT_EQ(Printed("%.3f", imperial.ohms), "50.000");
     EXPECT_EQ(Printed("%.2f", imperial.area), "5000.00");
 
-    const auto metric = calc::layout::RectangularResistorValue(25, 2.54, 1.27, LayoutUnits::Metric);
+    const auto metric = calc::layout::RectangularResistorValue(25, 2.54, 1.27, UnitSystem::Metric);
     EXPECT_EQ(Printed("%.3f", metric.ohms), "50.000");
     EXPECT_EQ(Printed("%.3f", metric.area), "3.226");
 }
 
 TEST(RectangularResistor, NoResistanceWithoutWidthOrSheetResistance) {
-    const auto noWidth = calc::layout::RectangularResistorValue(25, 100, 0, LayoutUnits::Imperial);
+    const auto noWidth = calc::layout::RectangularResistorValue(25, 100, 0, UnitSystem::Imperial);
     EXPECT_TRUE(std::isnan(noWidth.ohms));
     EXPECT_EQ(noWidth.area, 0);
-    EXPECT_TRUE(std::isnan(calc::layout::RectangularResistorValue(0, 100, 50, LayoutUnits::Imperial).ohms));
-    EXPECT_TRUE(std::isnan(calc::layout::RectangularResistorValue(-25, 100, 50, LayoutUnits::Metric).ohms));
+    EXPECT_TRUE(std::isnan(calc::layout::RectangularResistorValue(0, 100, 50, UnitSystem::Imperial).ohms));
+    EXPECT_TRUE(std::isnan(calc::layout::RectangularResistorValue(-25, 100, 50, UnitSystem::Metric).ohms));
 }
 
 struct AnnularCase {

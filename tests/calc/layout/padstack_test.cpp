@@ -10,11 +10,11 @@
 
 namespace {
 
-using calc::layout::LayoutUnits;
+using calc::UnitSystem;
 using layout_testing::Printed;
 
-constexpr LayoutUnits kImperial = LayoutUnits::Imperial;
-constexpr LayoutUnits kMetric = LayoutUnits::Metric;
+constexpr UnitSystem kImperial = UnitSystem::Imperial;
+constexpr UnitSystem kMetric = UnitSystem::Metric;
 
 TEST(PlatedThruHolePad, FormDefaultsInBothUnitSystems) {
     const auto imperial = calc::layout::PlatedThruHolePad(32, 12, 12);
@@ -43,7 +43,7 @@ TEST(NonPlatedThruHolePad, ImperialAddsTheIsolationOnceMetricAFixedClearance) {
 
 struct SpokeCase {
     const char* name;
-    LayoutUnits units;
+    UnitSystem units;
     double drill;
     double spoke;
 };
@@ -94,7 +94,7 @@ TEST(HoleTypes, MetricDrillIsTheImperialOneInMillimetresAndWithinLimits) {
 
 struct DrillCase {
     const char* name;
-    LayoutUnits units;
+    UnitSystem units;
     double drill;
     calc::layout::DrillCheck check;
 };
@@ -168,7 +168,7 @@ TEST(ConductorBetweenBgaLands, DefaultsInBothUnitSystems) {
 
 struct CornerCase {
     const char* name;
-    LayoutUnits units;
+    UnitSystem units;
     double a, b;
     const char* format;
     const char* diagonal;

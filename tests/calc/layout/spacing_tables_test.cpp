@@ -9,7 +9,7 @@
 
 namespace {
 
-using calc::layout::LayoutUnits;
+using calc::UnitSystem;
 using calc::layout::SpacingDevice;
 using layout_testing::Printed;
 
@@ -25,15 +25,15 @@ struct SpacingCase {
 class MinimumSpacing : public ::testing::TestWithParam<SpacingCase> {};
 
 // Tabulated figures show with two decimals, extrapolated ones with four.
-std::string Shown(const SpacingCase& c, LayoutUnits units) {
+std::string Shown(const SpacingCase& c, UnitSystem units) {
     if (c.band == calc::layout::kAbove500VBand)
         return Printed("%.4f", calc::layout::ExtrapolatedSpacing(c.device, c.volts, units));
     return Printed("%.2f", calc::layout::TabulatedSpacing(c.band, c.device, units));
 }
 
 TEST_P(MinimumSpacing, ShowsTheFigureOfEachUnitSystem) {
-    EXPECT_EQ(Shown(GetParam(), LayoutUnits::Metric), GetParam().millimetres);
-    EXPECT_EQ(Shown(GetParam(), LayoutUnits::Imperial), GetParam().mils);
+    EXPECT_EQ(Shown(GetParam(), UnitSystem::Metric), GetParam().millimetres);
+    EXPECT_EQ(Shown(GetParam(), UnitSystem::Imperial), GetParam().mils);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MinimumSpacing, ::testing::Values(

@@ -11,7 +11,7 @@
 namespace {
 
 using calc::layout::kWireGauges;
-using calc::layout::LayoutUnits;
+using calc::UnitSystem;
 using layout_testing::Printed;
 
 constexpr std::size_t kAwgRows = 44;  // 4/0 to 40; the metric sizes follow
@@ -56,8 +56,8 @@ class PowerTransmission : public ::testing::TestWithParam<PowerCase> {};
 
 TEST_P(PowerTransmission, SevenHundredCircularMilsPerAmpFromEitherDiameter) {
     const auto& row = kWireGauges[GetParam().item];
-    const double imperial = calc::layout::WireDiameterMils(row.diameterInches, LayoutUnits::Imperial);
-    const double metric = calc::layout::WireDiameterMils(row.diameterMm, LayoutUnits::Metric);
+    const double imperial = calc::layout::WireDiameterMils(row.diameterInches, UnitSystem::Imperial);
+    const double metric = calc::layout::WireDiameterMils(row.diameterMm, UnitSystem::Metric);
     EXPECT_EQ(Printed("%0.3f", calc::layout::PowerTransmissionAmps(imperial)), GetParam().imperialAmps);
     EXPECT_EQ(Printed("%0.3f", calc::layout::PowerTransmissionAmps(metric)), GetParam().metricAmps);
 }

@@ -1,0 +1,30 @@
+#include "calc/er_input.hpp"
+
+namespace calc {
+
+namespace {
+
+bool Below(double er, const ErBound& lowest) {
+    return lowest.valueRefused ? er <= lowest.value : er < lowest.value;
+}
+
+bool Above(double er, const ErBound& highest) {
+    return highest.valueRefused ? er >= highest.value : er > highest.value;
+}
+
+}  // namespace
+
+ErReading ReadBoardEr(app::TForm1& form, const ErLimits& limits, AfterErReset after) {
+    const double er = form.Read(form.Edit7);
+    const ErBound* broken = nullptr;
+    if (limits.highest && Above(er, *limits.highest)) broken = &*limits.highest;
+    else if (Below(er, limits.lowest)) broken = &limits.lowest;
+    if (!broken) return {er, false};
+
+    form.ShowMessage(broken->message);
+    form.WriteReset(form.Edit7, broken->resetText);
+    if (after == AfterErReset::SolveAgain) form.Button1Click();
+    return {broken->resetValue, true};
+}
+
+}  // namespace calc
