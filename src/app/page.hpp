@@ -19,7 +19,7 @@ struct HandOver {
     std::optional<std::string> erEffective;
 };
 
-// One calculator page: its group box, its controls (members named by their identifiers),
+// One calculator page: its group box, its controls (members named by what they hold, each with its identifier),
 // its handlers and its compute routine. What other parts of the program tell a page reaches it
 // through the hooks below, never through another page's controls.
 class Page {

@@ -14,16 +14,16 @@ bool Above(double er, const ErBound& highest) {
 
 }  // namespace
 
-ErReading ReadBoardEr(app::TForm1& form, const ErLimits& limits, AfterErReset after) {
-    const double er = form.Read(form.Edit7);
+ErReading ReadBoardEr(app::MainWindow& form, const ErLimits& limits, AfterErReset after) {
+    const double er = form.Read(form.substrateEr);
     const ErBound* broken = nullptr;
     if (limits.highest && Above(er, *limits.highest)) broken = &*limits.highest;
     else if (Below(er, limits.lowest)) broken = &limits.lowest;
     if (!broken) return {er, false};
 
     form.ShowMessage(broken->message);
-    form.WriteReset(form.Edit7, broken->resetText);
-    if (after == AfterErReset::SolveAgain) form.Button1Click();
+    form.WriteReset(form.substrateEr, broken->resetText);
+    if (after == AfterErReset::SolveAgain) form.RunSolveCycle();
     return {broken->resetValue, true};
 }
 

@@ -47,6 +47,6 @@ struct ErReading {
 };
 
 // Reads the Er field; text that is not a number stops the handler with the run time's message.
-ErReading ReadBoardEr(app::TForm1& form, const ErLimits& limits, AfterErReset after);
+ErReading ReadBoardEr(app::MainWindow& form, const ErLimits& limits, AfterErReset after);
 
 }  // namespace calc

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_window.hpp"
+#include "calc/er_input.hpp"
 #include "calc/current/via_formulas.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
@@ -69,8 +70,6 @@ constexpr ViaLimits kMetricLimits = {
     {0.0025, "0.0025", "Minimum plating thickness can't be less than 0.0025mm"},
 };
 
-constexpr ViaLimit kMaxEr = {350, "350", "Maximum dielectric constant value can't be greater than 350"};
-constexpr ViaLimit kMinEr = {1, "1", "Minimum dielectric constant value can't be less than 1"};
 constexpr ViaLimit kMaxViaCount = {999, "999", "Via count cannot be greater than 999"};
 constexpr ViaLimit kMinViaCount = {1, "1", "Via count cannot be less than 1"};
 
@@ -288,9 +287,7 @@ void ViaPropertiesPage::CheckInputs(ViaLayerSet set) {
     if (plating > limits.maxPlating.value) Reset(platingThickness, limits.maxPlating);
     if (plating < limits.minPlating.value) Reset(platingThickness, limits.minPlating);
 
-    const double er = form_.Read(form_.substrateEr);
-    if (er > kMaxEr.value) Reset(form_.substrateEr, kMaxEr);
-    if (er < kMinEr.value) Reset(form_.substrateEr, kMinEr);
+    ReadBoardEr(form_, kViaEr, AfterErReset::ThisPassOnly);  // the computation reads the field again
 }
 
 // The checks above compare first-read numbers, so one reset can undo another: a hole of 300

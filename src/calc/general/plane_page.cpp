@@ -1,6 +1,7 @@
 #include "calc/general/plane_page.hpp"
 
 #include "app/main_window.hpp"
+#include "calc/er_input.hpp"
 #include "calc/general/plane_pdn.hpp"
 #include "calc/page_fields.hpp"
 #include "form/result_writer.hpp"
@@ -90,14 +91,10 @@ void PlanePage::SolvePlane() {
     }
     form::WriteResult(targetImpedance, "%.5f Ohms", TargetImpedance(volts, amps, marginPercent, acPercent, transientShare));
 
-    const double er = form_.Read(form_.substrateEr);
-    if (er < 1) {
-        form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.substrateEr.setText("1");
-        // The cycle run from the reset value writes every result; this pass has nothing left to do.
-        form_.RunSolveCycle();
-        return;
-    }
+    const ErReading board = ReadBoardEr(form_, kErFromOne, AfterErReset::SolveAgain);
+    // The cycle run from the reset value writes every result; this pass has nothing left to do.
+    if (board.reset) return;
+    const double er = board.value;
 
     const double area = form_.Read(planeArea);
     const double spacing = form_.Read(planeSpacing);

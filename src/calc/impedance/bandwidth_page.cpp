@@ -1,6 +1,7 @@
 #include "calc/impedance/bandwidth_page.hpp"
 
 #include "app/main_window.hpp"
+#include "calc/er_input.hpp"
 #include "calc/impedance/bandwidth.hpp"
 #include "calc/impedance/frequency_units.hpp"
 #include "calc/impedance/wavelength.hpp"
@@ -115,13 +116,9 @@ void BandwidthPage::SolveBandwidth() {
 }
 
 void BandwidthPage::SolveFromRiseTime() {
-    const double er = form_.Read(form_.substrateEr);
-    if (er < 1) {
-        form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.substrateEr.setText("1");
-        form_.RunSolveCycle();  // the nested cycle shows the results for Er = 1
-        return;
-    }
+    const ErReading board = ReadBoardEr(form_, kErFromOne, AfterErReset::SolveAgain);
+    if (board.reset) return;  // the nested cycle has shown the results for Er = 1
+    const double er = board.value;
     const double riseTimeNs = form_.Read(input);
     const double bandwidthMHz = SignalBandwidthMHz(riseTimeNs);
     form::WriteResult(bandwidth, "%.5f MHz", bandwidthMHz);

@@ -5,6 +5,7 @@
 #include "app/main_window.hpp"
 #include "calc/impedance/single_ended_structures.hpp"
 #include "calc/impedance/value_rows.hpp"
+#include "calc/er_input.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
 #include "form/format.hpp"
@@ -200,13 +201,9 @@ void ConductorImpedancePage::ResetDimension(form::Edit& field) {
 void ConductorImpedancePage::SolveConductorImpedance() {
     const app::CopperLayers copper = form_.CopperThickness();
 
-    const double er = form_.Read(form_.substrateEr);
-    if (er <= 1) {
-        form_.ShowMessage("Minimum Er value can't be less than or equal to 1");
-        WriteReset(form_.substrateEr, "1.01");
-        form_.RunSolveCycle();  // the page shows the results of the re-run
-        return;
-    }
+    const ErReading board = ReadBoardEr(form_, kImpedanceEr, AfterErReset::SolveAgain);
+    if (board.reset) return;  // the page shows the results of the re-run
+    const double er = board.value;
     const double typedWidth = form_.Read(width);
     if (typedWidth <= 0) {
         form_.ShowMessage("Conductor width cannot be less less than or equal to zero.");

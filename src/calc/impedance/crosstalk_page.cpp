@@ -1,6 +1,7 @@
 #include "calc/impedance/crosstalk_page.hpp"
 
 #include "app/main_window.hpp"
+#include "calc/er_input.hpp"
 #include "calc/impedance/crosstalk.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
@@ -67,13 +68,8 @@ double CrosstalkPage::ReadInches(const form::Edit& field) const {
 }
 
 void CrosstalkPage::SolveCrosstalk() {
-    double er = form_.Read(form_.substrateEr);
-    if (er < 1) {
-        form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.substrateEr.setText("1");
-        // No new solve: this pass goes on with the value now in the field.
-        er = 1;
-    }
+    // No new solve after a reset: this pass goes on with the value now in the field.
+    const double er = ReadBoardEr(form_, kErFromOne, AfterErReset::ThisPassOnly).value;
     const double riseTimeNs = form_.Read(riseTime);
     const double signalVoltage = form_.Read(voltage);
     const double lengthInches = ReadInches(coupledLength);

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/main_window.hpp"
+#include "calc/er_input.hpp"
 #include "calc/impedance/value_rows.hpp"
 #include "calc/page_fields.hpp"
 #include "calc/units.hpp"
@@ -213,13 +214,8 @@ void DifferentialPairsPage::SolveDifferentialPairs() {
 }
 
 double DifferentialPairsPage::ReadEr() {
-    double er = form_.Read(form_.substrateEr);
-    if (er < 1) {
-        form_.ShowMessage("Minimum dielectric constant value can't be less than 1");
-        form_.substrateEr.setText("1");
-        // No new solve: this pass goes on with the value now in the field.
-        er = 1;
-    }
+    // No new solve after a reset: this pass goes on with the value now in the field.
+    const double er = ReadBoardEr(form_, kErFromOne, AfterErReset::ThisPassOnly).value;
     return er;
 }
 

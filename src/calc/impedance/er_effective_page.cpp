@@ -3,6 +3,7 @@
 
 #include "app/main_window.hpp"
 #include "calc/impedance/single_ended_structures.hpp"
+#include "calc/er_input.hpp"
 #include "calc/page_fields.hpp"
 #include "form/format.hpp"
 #include "form/result_writer.hpp"
@@ -56,13 +57,10 @@ void ErEffectivePage::SolveErEffective() {
     form_.viaCountSpin.setEnabled(false);
 
     const double typedWidth = form_.Read(width);
-    const double er = form_.Read(form_.substrateEr);
-    if (er <= 1) {
-        // Not the 1.01 of the impedance page; no re-run, the result keeps its text.
-        form_.ShowMessage("Minimum Er value can't be less than or equal to 1");
-        form_.WriteReset(form_.substrateEr, "1.001");
-        return;
-    }
+    // Not the 1.01 of the impedance page; no re-run, the result keeps its text.
+    const ErReading board = ReadBoardEr(form_, kErEffectiveEr, AfterErReset::ThisPassOnly);
+    if (board.reset) return;
+    const double er = board.value;
     const double typedHeight = form_.Read(height);
     const double frequencyMHz = form_.Read(frequency);
     const double surfaceEr =
