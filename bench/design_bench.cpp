@@ -12,7 +12,7 @@ namespace {
 
 // A target each structure reaches from its defaults.
 double TargetFor(const design::StructureInfo& structure) {
-    if (structure.family == design::Family::Current) return 2.5;  // A
+    if (structure.family == design::Family::Current) return 2.5;      // A
     if (structure.family == design::Family::Differential) return 40;  // ohms, reached by every pair
     return 50;
 }

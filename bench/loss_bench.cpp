@@ -22,8 +22,7 @@ fieldsolver::CrossSection Section(bool pair) {
     if (pair)
         s.conductors = {{{-7.5 * kMil, 4 * kMil, -2.5 * kMil, 5.4 * kMil}, 0},
                         {{2.5 * kMil, 4 * kMil, 7.5 * kMil, 5.4 * kMil}, 1}};
-    else
-        s.conductors = {{{-2.5 * kMil, 4 * kMil, 2.5 * kMil, 5.4 * kMil}, 0}};
+    else s.conductors = {{{-2.5 * kMil, 4 * kMil, 2.5 * kMil, 5.4 * kMil}, 0}};
     return s;
 }
 

@@ -17,7 +17,8 @@ stackup::Stackup EightLayersFourRules() {
     const auto routing = [&](double width, double spacing, double gap) {
         std::vector<RuleLayer> entries;
         for (int i : CopperLayers(s))
-            if (s.layers[static_cast<std::size_t>(i)].role != CopperRole::Plane) entries.push_back({i, width, spacing, gap});
+            if (s.layers[static_cast<std::size_t>(i)].role != CopperRole::Plane)
+                entries.push_back({i, width, spacing, gap});
         return entries;
     };
     s.rules.push_back({"50R", RuleKind::SingleEnded, 50, {10, true}, routing(0.15e-3, 0, 0)});
@@ -57,7 +58,8 @@ void StackupSolveAllWidths(benchmark::State& state) {
     const stackup::Stackup s = EightLayersFourRules();
     int solves = 0;
     for (auto _ : state) {
-        const stackup::SolvedStackup solved = stackup::SolveAllWidths(s, stackup::SolveFor::Width, stackup::kDefaultGridImperial);
+        const stackup::SolvedStackup solved =
+            stackup::SolveAllWidths(s, stackup::SolveFor::Width, stackup::kDefaultGridImperial);
         solves = 0;
         for (const auto& row : solved.solutions)
             for (const auto& w : row) {

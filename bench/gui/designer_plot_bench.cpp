@@ -15,8 +15,8 @@ namespace {
 
 struct Change {
     const char* structure;
-    const char* field;          // the input typed
-    const char* values[2];      // in turn, so every change moves the curve
+    const char* field;      // the input typed
+    const char* values[2];  // in turn, so every change moves the curve
     const char* sweptInput;
 };
 
@@ -43,8 +43,8 @@ void InputChangeToRedrawnPlot(benchmark::State& state) {
     for (auto _ : state) {
         turn ^= 1;
         field->setText(change.values[turn]);  // as typed: the change handler reanalyses and replots
-        QApplication::processEvents();         // the chart's scene updates
-        viewport->repaint();                   // and the whole plot painted now
+        QApplication::processEvents();        // the chart's scene updates
+        viewport->repaint();                  // and the whole plot painted now
     }
     if (designer.sweep().x.size() != 1000 || line->count() == 0) state.SkipWithError("no 1000-point curve");
     state.SetLabel(change.structure);

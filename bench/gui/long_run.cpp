@@ -56,8 +56,9 @@ long ResidentKiB() {
 }
 
 QString RandomText(std::mt19937& random) {
-    static const char* const kTexts[] = {"", "-0", "1e308", "1e-320", "nan", "inf", ".", ",", " 12 ", "\xCE\xA9",
-                                         "abc", "0", "1", "2.5", "10", "62", "100", "1000", "0.001", "-5", "12,5"};
+    static const char* const kTexts[] = {"",   "-0",   "1e308",    "1e-320", "nan",   "inf", ".",
+                                         ",",  " 12 ", "\xCE\xA9", "abc",    "0",     "1",   "2.5",
+                                         "10", "62",   "100",      "1000",   "0.001", "-5",  "12,5"};
     if (random() % 4 == 0) return QString::number(1 + random() % 500);
     return QString::fromUtf8(kTexts[random() % std::size(kTexts)]);
 }
@@ -114,9 +115,14 @@ bool Gesture(QWidget* widget, std::mt19937& random) {
 bool TakesGestures(const form::Control& control) {
     using K = form::Kind;
     switch (control.kind()) {
-        case K::Edit: case K::RadioGroup: case K::ComboBox: case K::CheckBox: case K::UpDown: case K::TrackBar:
-        case K::Button: case K::TabControl:
-            return true;
+        case K::Edit:
+        case K::RadioGroup:
+        case K::ComboBox:
+        case K::CheckBox:
+        case K::UpDown:
+        case K::TrackBar:
+        case K::Button:
+        case K::TabControl: return true;
         case K::Label: return static_cast<bool>(static_cast<const form::Label&>(control).onClick);
         case K::Image: return static_cast<bool>(static_cast<const form::Image&>(control).onClick);
         default: return false;
@@ -155,10 +161,11 @@ int main(int argc, char** argv) {
 
     std::mt19937 random(seed);
     const auto start = std::chrono::steady_clock::now();
-    std::printf("gestures  resident KiB  heap KiB  seconds\n%8d  %12ld  %8ld  %7.1f\n", 0, ResidentKiB(), HeapKiB(), 0.0);
+    std::printf("gestures  resident KiB  heap KiB  seconds\n%8d  %12ld  %8ld  %7.1f\n", 0, ResidentKiB(), HeapKiB(),
+                0.0);
     long done = 0;
-    long told = 0;           // message boxes the gestures brought up
-    std::set<int> pages;     // pages visited
+    long told = 0;        // message boxes the gestures brought up
+    std::set<int> pages;  // pages visited
     while (done < gestures) {
         const unsigned kind = random() % 100;
         if (kind < 4 && !commands.empty()) {

@@ -134,7 +134,9 @@ StartUp Measure(const std::vector<std::string>& command, const std::vector<std::
     }
     const long long frame = std::atoll(finished.output.c_str() + at + std::strlen("first-frame "));
     result.wallMs = static_cast<double>(frame - start) / 1e6;
-    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    const auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     result.cpuMs = ms(finished.usage.ru_utime) + ms(finished.usage.ru_stime);
     result.peakMiB = static_cast<double>(finished.usage.ru_maxrss) / 1024.0;
     return result;
@@ -249,7 +251,8 @@ int main(int argc, char** argv) {
     for (char** entry = environ; *entry; ++entry) {
         const std::string text = *entry;
         const auto dropped = {"QT_", "DISPLAY=", "WAYLAND_DISPLAY=", "XDG_CONFIG_HOME="};
-        if (std::none_of(dropped.begin(), dropped.end(), [&text](const char* name) { return text.rfind(name, 0) == 0; }))
+        if (std::none_of(dropped.begin(), dropped.end(),
+                         [&text](const char* name) { return text.rfind(name, 0) == 0; }))
             setup.environment.push_back(text);
     }
     setup.environment.push_back(std::string("XDG_CONFIG_HOME=") + folder);

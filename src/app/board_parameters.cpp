@@ -109,8 +109,8 @@ void MainWindow::SetManualCopperWeight(bool on) {
         manualPlatingBox.setVisible(true);
         const int structure = structureList.itemIndex();
         const bool baseEnabled = p == 1 || p == 3 || p == 7 || p == 12;
-        const bool platingEnabled = (p == 1 && structure == 1) || (p == 3 && structure == 0) ||
-                                    (p == 7 && structure == 0) || p == 12;
+        const bool platingEnabled =
+            (p == 1 && structure == 1) || (p == 3 && structure == 0) || (p == 7 && structure == 0) || p == 12;
         form::SetEnabled({&manualBaseCopperBox, &manualBaseCopper, &manualBaseCopperUnit}, baseEnabled);
         form::SetEnabled({&manualPlatingBox, &manualPlating, &manualPlatingUnit}, platingEnabled);
         if (metric()) {

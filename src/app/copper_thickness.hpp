@@ -23,6 +23,7 @@ struct CopperWeight {
 };
 
 inline constexpr std::array<CopperWeight, 9> kBaseCopperWeights = {{
+    // clang-format off
     // imperial  metric    mils   mm
     {"0.25oz",   "9um",    0.35,  0.009},
     {"0.5oz",    "18um",   0.7,   0.018},
@@ -33,9 +34,11 @@ inline constexpr std::array<CopperWeight, 9> kBaseCopperWeights = {{
     {"3oz",      "106um",  4.2,   0.106},
     {"4oz",      "142um",  5.6,   0.142},
     {"5oz",      "178um",  7.0,   0.178},
+    // clang-format on
 }};
 
 inline constexpr std::array<CopperWeight, 7> kPlatingWeights = {{
+    // clang-format off
     {"Bare PCB", "Bare PCB", 0,   0},
     {"0.5oz",    "18um",     0.7, 0.018},
     {"1oz",      "35um",     1.4, 0.035},
@@ -43,6 +46,7 @@ inline constexpr std::array<CopperWeight, 7> kPlatingWeights = {{
     {"2oz",      "70um",     2.8, 0.07},
     {"2.5oz",    "88um",     3.5, 0.088},
     {"3oz",      "106um",    4.2, 0.106},
+    // clang-format on
 }};
 
 // The item captions of a copper list in one unit system.

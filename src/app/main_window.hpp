@@ -36,8 +36,8 @@ struct MainFrame {
 
 // The choices of the Program Options dialog that the main window's pages follow.
 struct ProgramOptions {
-    int ipcVersion = 0;              // 0 IPC-2152 with modifiers, 1 without, 2 IPC-2221A
-    int etchFactor = 0;              // 0 "Etch Factor 1:1", 1 "None"
+    int ipcVersion = 0;  // 0 IPC-2152 with modifiers, 1 without, 2 IPC-2221A
+    int etchFactor = 0;  // 0 "Etch Factor 1:1", 1 "None"
     bool manualCopperWeight = false;
     bool viaHeightDisabled = false;
 
@@ -87,7 +87,10 @@ public:
     CalculatorPage currentPage() const { return currentPage_; }
     int currentPageNumber() const { return static_cast<int>(currentPage_); }
     Page& page(CalculatorPage id) { return *pages_[static_cast<size_t>(id)]; }
-    template <typename T> T& pageAs(CalculatorPage id) { return dynamic_cast<T&>(page(id)); }
+    template <typename T>
+    T& pageAs(CalculatorPage id) {
+        return dynamic_cast<T&>(page(id));
+    }
     // What the page declared when the window was built.
     const PageDeclarations& declarations(CalculatorPage id) const { return declarations_[static_cast<size_t>(id)]; }
     calc::UnitSystem unitSystem() const;
@@ -99,7 +102,9 @@ public:
     void ActivatePage(int page);  // menu commands, tabs and start-up
     void PageTabChanged();
     void StructureClicked();
-    void KeyDownSolve(int key) { if (key == 13) RunSolveCycle(); }
+    void KeyDownSolve(int key) {
+        if (key == 13) RunSolveCycle();
+    }
     // Wires a field's Enter key to the solve cycle.
     void SolveOnEnter(form::Edit& field);
 

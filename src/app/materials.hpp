@@ -18,6 +18,7 @@ inline constexpr int kCustomMaterial = 43;
 inline constexpr int kAirMaterial = 42;
 
 inline constexpr std::array<Material, 43> kMaterials = {{
+    // clang-format off
     // name              Er point  Er comma  Tg      factor
     {"FR-4 STD",         "4.6",    "4,6",    "130",  0.98},
     {"FR-5",             "4.3",    "4,3",    "170",  0.98},
@@ -62,6 +63,7 @@ inline constexpr std::array<Material, 43> kMaterials = {{
     {"Ventec VT-90H",    "4.15",   "4,15",   "250",  1.0},
     {"Megtron6",         "3.4",    "3,4",    "185",  1.0},
     {"Air",              "1",      "1",      "N/A",  1.0},
+    // clang-format on
 }};
 // Item 43, "Custom", follows the table: it writes nothing and keeps the last factor.
 

@@ -17,22 +17,29 @@ std::vector<MenuItem> MainMenu() {
     bar.enabled = false;
 
     return {
-        {"&File", "", {Command("Printer &Setup", "PrinterSetup1Click"), Command("&Print Form", "Print1Click"),
-                       Separator(), Command("&Exit", "Exit1Click")}},
+        {"&File",
+         "",
+         {Command("Printer &Setup", "PrinterSetup1Click"), Command("&Print Form", "Print1Click"), Separator(),
+          Command("&Exit", "Exit1Click")}},
         programFunction,
-        {"&Help", "", {Command("&Help Topics", "HelpTopics1Click"),
-                       Command("&Program Disclaimer", "Disclaimer1Click"), Separator(),
-                       Command("Program &References", "References1Click"), Separator(),
-                       Command("About &Torvyn PCB Design, Inc.", "About2Click"),
-                       Command("&About Kalvex", "About1Click"), Command("&EULA", "EULA1Click"),
-                       Command("Re&install Registry Keys", "ReinstallRegistryKeys1Click")}},
-        {"&Tools", "", {Command("&Calculator", "Calculator1Click"),
-                        Command("&ASCII Editor", "ASCIIEditor1Click"), Separator(),
-                        {"Impedance && Current &Designer...", kDesignerCommand, {}, true, "Ctrl+D"},
-                        {"&Stackup...", kStackupCommand, {}, true, "Ctrl+L"}, Separator(),
-                        Command("&Program Options", "CopperWeight1Click")}},
+        {"&Help",
+         "",
+         {Command("&Help Topics", "HelpTopics1Click"), Command("&Program Disclaimer", "Disclaimer1Click"), Separator(),
+          Command("Program &References", "References1Click"), Separator(),
+          Command("About &Torvyn PCB Design, Inc.", "About2Click"), Command("&About Kalvex", "About1Click"),
+          Command("&EULA", "EULA1Click"), Command("Re&install Registry Keys", "ReinstallRegistryKeys1Click")}},
+        {"&Tools",
+         "",
+         {Command("&Calculator", "Calculator1Click"),
+          Command("&ASCII Editor", "ASCIIEditor1Click"),
+          Separator(),
+          {"Impedance && Current &Designer...", kDesignerCommand, {}, true, "Ctrl+D"},
+          {"&Stackup...", kStackupCommand, {}, true, "Ctrl+L"},
+          Separator(),
+          Command("&Program Options", "CopperWeight1Click")}},
         bar,
-        {"&Contact Torvyn PCB Design, Inc.", "",
+        {"&Contact Torvyn PCB Design, Inc.",
+         "",
          {Command("&Send Program Feedback To Torvyn PCB Design, Inc.", "SendFeedbackToTorvynPCBDesignInc1Click"),
           Command("&Contact Torvyn PCB Design, Inc.", "ContactTorvynPCBDesignInc1Click"), Separator(),
           Command("Request a PCB Design &Quote!", "RequestaDesignQuote1Click"),
@@ -51,8 +58,6 @@ std::vector<MenuItem> MainMenu() {
     };
 }
 
-std::vector<MenuItem> TrayMenu() {
-    return {Command("&About", "Exit2Click"), Command("&Exit", "Exit3Click")};
-}
+std::vector<MenuItem> TrayMenu() { return {Command("&About", "Exit2Click"), Command("&Exit", "Exit3Click")}; }
 
 }  // namespace app

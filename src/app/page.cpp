@@ -6,8 +6,7 @@
 namespace app {
 
 Page::Page(MainWindow& form, CalculatorPage id)
-    : form_(form), window_(form), id_(id),
-      groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.pagePanel) {
+    : form_(form), window_(form), id_(id), groupBox_(form, kPages[static_cast<size_t>(id)].groupBox, &form.pagePanel) {
     groupBox_.setCaption(kPages[static_cast<size_t>(id)].groupBoxCaption);
     groupBox_.setVisible(id == CalculatorPage::ViaProperties);
 }

@@ -51,7 +51,7 @@ void MainWindow::ShowInformationFor(const Activation& activation) {
 void MainWindow::FrameStructureList(const StructureList& list) {
     structureList.setCaption(list.caption);
     structureList.setBounds({structureList.bounds().left, list.tall ? kTallListTop : kShortListTop,
-                           structureList.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
+                             structureList.bounds().width, list.tall ? kTallListHeight : kShortListHeight});
     planeThicknessList.setVisible(!list.tall);
 }
 
@@ -61,8 +61,9 @@ void MainWindow::EnableSharedInputs(const SharedInputs& enables) {
     materialCaption.setEnabled(enables.materialCaption);
     form::SetEnabled({&substrateEr, &substrateErCaption}, enables.er);
     form::SetEnabled({&substrateTg, &substrateTgCaption}, enables.tg);
-    form::SetEnabled({&temperatureRise, &temperatureRiseSpin, &temperatureRiseFahrenheitCaption, &temperatureRiseFahrenheit},
-                     enables.temperatureRise);
+    form::SetEnabled(
+        {&temperatureRise, &temperatureRiseSpin, &temperatureRiseFahrenheitCaption, &temperatureRiseFahrenheit},
+        enables.temperatureRise);
     form::SetEnabled({&ambientBox, &ambientTemperature, &ambientSpin, &ambientFahrenheitCaption, &ambientFahrenheit},
                      enables.ambient);
     baseCopperList.setEnabled(enables.baseCopper);

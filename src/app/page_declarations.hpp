@@ -97,7 +97,9 @@ struct ConvertedField {
     Spelling spelling = Spelling::UserSeparator;
     int metricOrder = kSameOrder;
 
-    int orderFor(calc::UnitSystem to) const { return to == calc::UnitSystem::Metric && metricOrder != kSameOrder ? metricOrder : order; }
+    int orderFor(calc::UnitSystem to) const {
+        return to == calc::UnitSystem::Metric && metricOrder != kSameOrder ? metricOrder : order;
+    }
 };
 
 // A unit text beside an input: a read-only field or a label.

@@ -15,6 +15,7 @@ struct PageInfo {
 };
 
 inline constexpr std::array<PageInfo, kPageCount> kPages = {{
+    // clang-format off
     // tab caption                          menu command                            handler                      group box     group box caption
     {"Via Properties",                      "&Via Properties",                      "ViaProperties1Click",       "GroupBox1",  " Via Characteristics "},
     {"Conductor Properties",                "&Conductor Properties",                "ConductorProperties1Click", "GroupBox5",  " Conductor Characteristics "},
@@ -36,6 +37,7 @@ inline constexpr std::array<PageInfo, kPageCount> kPages = {{
     {"Er Effective",                        "Er Effecti&ve",                        "ErEffective1Click",         "GroupBox43", " Er Effective "},
     {"Ohm's Law",                           "&Ohm's Law",                           "OhmsLaw1Click",             "GroupBox47", " Ohm's Law "},
     {"Reactance",                           "&XC XL Reactance",                     "XlXCReactance1Click",       "GroupBox48", " XC XL Reactance "},
+    // clang-format on
 }};
 
 // The structure list's frame in the options panel: a short list is 81 px high at 424, a tall

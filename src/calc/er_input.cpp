@@ -4,9 +4,7 @@ namespace calc {
 
 namespace {
 
-bool Below(double er, const ErBound& lowest) {
-    return lowest.valueRefused ? er <= lowest.value : er < lowest.value;
-}
+bool Below(double er, const ErBound& lowest) { return lowest.valueRefused ? er <= lowest.value : er < lowest.value; }
 
 bool Above(double er, const ErBound& highest) {
     return highest.valueRefused ? er >= highest.value : er > highest.value;

@@ -30,7 +30,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-
 constexpr std::string_view kCommands[] = {"analyze", "synth", "sweep", "field"};
 
 // The words of one command as given; checked and converted once parsed.
@@ -102,13 +101,14 @@ std::string ResultList(const design::StructureInfo& structure) {
 
 const design::InputInfo& InputOf(const design::StructureInfo& structure, const std::string& id) {
     if (const std::optional<std::size_t> index = structure.input(id)) return structure.inputs[*index];
-    throw UsageError(std::string(structure.id) + " has no input '" + id + "' (its inputs: " + InputList(structure) + ")");
+    throw UsageError(std::string(structure.id) + " has no input '" + id + "' (its inputs: " + InputList(structure) +
+                     ")");
 }
 
 const design::ResultInfo& ResultOf(const design::StructureInfo& structure, const std::string& id) {
     if (const std::optional<std::size_t> index = structure.result(id)) return structure.results[*index];
-    throw UsageError(std::string(structure.id) + " has no result '" + id + "' (its results: " +
-                     ResultList(structure) + ")");
+    throw UsageError(std::string(structure.id) + " has no result '" + id + "' (its results: " + ResultList(structure) +
+                     ")");
 }
 
 // The value of one NAME=VALUE word: a number, a choice by its name or index, or for copper
@@ -214,13 +214,15 @@ ScriptOutcome Analyze(const Words& words) {
 ScriptOutcome Synth(const Words& words) {
     const design::Inputs inputs = InputsOf(words);
     const design::StructureInfo& structure = inputs.structure();
-    if (words.target.empty()) throw UsageError("--target is missing (RESULT=VALUE, or VALUE for " +
-                                               std::string(structure.defaultTarget) + ")");
+    if (words.target.empty())
+        throw UsageError("--target is missing (RESULT=VALUE, or VALUE for " + std::string(structure.defaultTarget) +
+                         ")");
     const std::size_t equals = words.target.find('=');
-    const std::string resultId = equals == std::string::npos ? std::string(structure.defaultTarget)
-                                                             : words.target.substr(0, equals);
+    const std::string resultId =
+        equals == std::string::npos ? std::string(structure.defaultTarget) : words.target.substr(0, equals);
     const design::ResultInfo& result = ResultOf(structure, resultId);
-    const double value = NumberOf("target", equals == std::string::npos ? words.target : words.target.substr(equals + 1));
+    const double value =
+        NumberOf("target", equals == std::string::npos ? words.target : words.target.substr(equals + 1));
     const design::InputInfo& unknown = InputOf(structure, words.solveFor);
     if (!unknown.solvable) {
         std::string solvable;
@@ -282,21 +284,25 @@ ScriptOutcome Sweep(const Words& words) {
     std::vector<std::string_view> results;
     for (const std::string& id : resultIds) results.push_back(ResultOf(structure, id).id);
 
-    const design::Sweep sweep = design::RunSweep(
-        inputs, {input.id, from, to, static_cast<int>(points),
-                 words.logarithmic ? design::Spacing::Logarithmic : design::Spacing::Linear, results});
+    const design::Sweep sweep =
+        design::RunSweep(inputs, {input.id, from, to, static_cast<int>(points),
+                                  words.logarithmic ? design::Spacing::Logarithmic : design::Spacing::Linear, results});
     if (!sweep.ok()) throw UsageError(sweep.error);
 
     if (words.csv) return {0, design::SweepCsv(inputs, sweep, CsvNumber), ""};
 
     Json out = Header(inputs);
     out["inputs"] = InputsJson(structure, units, inputs.values());
-    out["sweep"] = {{"input", input.id}, {"from", from}, {"to", to}, {"points", sweep.x.size()},
+    out["sweep"] = {{"input", input.id},
+                    {"from", from},
+                    {"to", to},
+                    {"points", sweep.x.size()},
                     {"spacing", words.logarithmic ? "logarithmic" : "linear"}};
     Json columns = Json::object();
     columns[std::string(input.id)] = design::UnitText(input.quantity, units);
     for (std::size_t column : sweep.results)
-        columns[std::string(structure.results[column].id)] = design::UnitText(structure.results[column].quantity, units);
+        columns[std::string(structure.results[column].id)] =
+            design::UnitText(structure.results[column].quantity, units);
     out["units_of"] = std::move(columns);
     Json rows = Json::array();
     for (std::size_t point = 0; point < sweep.x.size(); ++point) {
@@ -345,9 +351,9 @@ Json FieldJson(const fieldsolver::Solution& solution) {
     out["line"] = LineJson(solution.line);
     if (solution.lineCount >= 2) {
         const fieldsolver::PairValues& pair = solution.pair;
-        out["pair"] = {{"zodd", Measured(pair.zodd, "ohms")},       {"zeven", Measured(pair.zeven, "ohms")},
-                       {"zdiff", Measured(pair.zdiff, "ohms")},     {"zcommon", Measured(pair.zcommon, "ohms")},
-                       {"er_odd", Measured(pair.erOdd, "")},        {"er_even", Measured(pair.erEven, "")}};
+        out["pair"] = {{"zodd", Measured(pair.zodd, "ohms")},   {"zeven", Measured(pair.zeven, "ohms")},
+                       {"zdiff", Measured(pair.zdiff, "ohms")}, {"zcommon", Measured(pair.zcommon, "ohms")},
+                       {"er_odd", Measured(pair.erOdd, "")},    {"er_even", Measured(pair.erEven, "")}};
     }
     if (solution.lineCount > 2) {
         Json lines = Json::array();
@@ -368,8 +374,9 @@ fieldsolver::Options SolverOptions(const Words& words) {
         const double refinement = NumberOf("--refinement", words.refinement);
         if (refinement != std::floor(refinement) || refinement < fieldsolver::kLowestRefinement ||
             refinement > fieldsolver::kHighestRefinement)
-            throw UsageError("--refinement must be a whole number from " + std::to_string(fieldsolver::kLowestRefinement) +
-                             " to " + std::to_string(fieldsolver::kHighestRefinement));
+            throw UsageError("--refinement must be a whole number from " +
+                             std::to_string(fieldsolver::kLowestRefinement) + " to " +
+                             std::to_string(fieldsolver::kHighestRefinement));
         options.refinement = static_cast<int>(refinement);
     }
     return options;
@@ -402,8 +409,9 @@ design::SectionOptions SectionOptionsOf(const SectionWords& words, const design:
     }
     if (!words.pourGap.empty()) {
         if (!design::TakesGroundPour(structure))
-            throw UsageError(std::string(structure.id) + " takes no --pour-gap (" +
-                             (surface ? "its coplanar grounds are its own, set by its gap)" : "its lines are on two layers)"));
+            throw UsageError(
+                std::string(structure.id) + " takes no --pour-gap (" +
+                (surface ? "its coplanar grounds are its own, set by its gap)" : "its lines are on two layers)"));
         section.pourGap = NumberOf("--pour-gap", words.pourGap);
     }
     return section;
@@ -425,7 +433,8 @@ ScriptOutcome SolveSectionFile(const Words& words) {
     if (!words.structure.empty() || !words.assignments.empty() || !words.target.empty() ||
         !words.maskThickness.empty() || !words.maskOnCopper.empty() || !words.maskEr.empty() || !words.etch.empty() ||
         !words.topWidth.empty() || !words.pourGap.empty() || words.printSection)
-        throw UsageError("--section solves the file alone: give no structure, inputs, target or section options with it");
+        throw UsageError(
+            "--section solves the file alone: give no structure, inputs, target or section options with it");
     const fieldsolver::Options options = SolverOptions(words);
     const SectionReading reading = ReadSection(ReadSectionFile(words.sectionFile));
     if (reading.malformed) throw UsageError(words.sectionFile + ": " + reading.error);
@@ -445,8 +454,7 @@ ScriptOutcome SolveSectionFile(const Words& words) {
 }
 
 // The target of a field synthesis: RESULT=VALUE or VALUE for the structure's first field result.
-design::FieldTarget FieldTargetOf(const Words& words, const design::StructureInfo& structure,
-                                  std::string& resultId) {
+design::FieldTarget FieldTargetOf(const Words& words, const design::StructureInfo& structure, std::string& resultId) {
     const std::vector<std::string_view> results = design::FieldTargets(structure);
     const std::size_t equals = words.target.find('=');
     resultId = equals == std::string::npos ? std::string(results.front()) : Lower(words.target.substr(0, equals));
@@ -454,7 +462,8 @@ design::FieldTarget FieldTargetOf(const Words& words, const design::StructureInf
     if (result == results.end()) {
         std::string list;
         for (std::string_view id : results) list += (list.empty() ? "" : ", ") + std::string(id);
-        throw UsageError(std::string(structure.id) + " has no field result '" + resultId + "' to aim at (it has " + list + ")");
+        throw UsageError(std::string(structure.id) + " has no field result '" + resultId + "' to aim at (it has " +
+                         list + ")");
     }
     design::FieldTarget target;
     target.result = *result;
@@ -488,7 +497,8 @@ ScriptOutcome Field(const Words& words) {
     const fieldsolver::Options options = SolverOptions(words);
 
     if (words.printSection) {
-        if (!words.target.empty()) throw UsageError("--print-section prints the inputs' section: give no --target with it");
+        if (!words.target.empty())
+            throw UsageError("--print-section prints the inputs' section: give no --target with it");
         const design::FieldGeometry geometry = request.Build();
         if (!geometry.section) {
             Json out = Header(inputs);
@@ -508,8 +518,8 @@ ScriptOutcome Field(const Words& words) {
         const design::InputInfo& unknown = structure.inputs[*structure.input(target.unknown)];
         synthesisJson = {{"status", design::StatusName(synthesis.status)}};
         if (!synthesis.message.empty()) synthesisJson["message"] = synthesis.message;
-        synthesisJson["target"] = {{"result", target.result}, {"value", target.value}, {"unit", "ohms"},
-                                   {"tolerance", target.tolerance}};
+        synthesisJson["target"] = {
+            {"result", target.result}, {"value", target.value}, {"unit", "ohms"}, {"tolerance", target.tolerance}};
         synthesisJson["solve_for"] = unknown.id;
         synthesisJson["start"] = ValueJson(synthesis.start, unknown.quantity, units);
         synthesisJson["start"]["from"] = synthesis.startFromClosedForm ? "closed form" : "inputs";
@@ -542,7 +552,8 @@ ScriptOutcome Field(const Words& words) {
     } else if (check.closedForm.valid()) {
         for (std::size_t i = 0; i < structure.results.size(); ++i) {
             const design::ResultInfo& result = structure.results[i];
-            closedForm[std::string(result.id)] = ValueJson(check.closedForm.results[i], result.quantity, units, result.choices);
+            closedForm[std::string(result.id)] =
+                ValueJson(check.closedForm.results[i], result.quantity, units, result.choices);
         }
     } else {
         closedForm["invalid"] = check.closedForm.invalid;
@@ -551,8 +562,11 @@ ScriptOutcome Field(const Words& words) {
     if (check.field.solution) out["field"] = FieldJson(*check.field.solution);
     Json rows = Json::array();
     for (const design::FieldRow& row : check.rows) {
-        Json entry = {{"id", row.id}, {"label", row.label}, {"closed_form", NumberJson(row.closedForm)},
-                      {"field", NumberJson(row.field)}, {"difference_percent", NumberJson(row.differencePercent)}};
+        Json entry = {{"id", row.id},
+                      {"label", row.label},
+                      {"closed_form", NumberJson(row.closedForm)},
+                      {"field", NumberJson(row.field)},
+                      {"difference_percent", NumberJson(row.differencePercent)}};
         if (row.id != "er-effective") entry["unit"] = "ohms";
         rows.push_back(std::move(entry));
     }
@@ -564,10 +578,11 @@ ScriptOutcome Field(const Words& words) {
 std::string StructureFooter() {
     std::string text = "\nStructures and their inputs (NAME=VALUE; lengths in mils, or mm with --units metric):\n";
     for (const design::StructureInfo& structure : design::Structures())
-        text += "  " + std::string(structure.id) + ": " + InputList(structure) + "\n    results: " +
-                ResultList(structure) + "\n";
-    text += "Copper thicknesses also take a weight: thickness=1oz, plating=35um, plating=bare.\n"
-            "Choices take their name or index (layer=internal). Omitted inputs keep the page's defaults.\n";
+        text += "  " + std::string(structure.id) + ": " + InputList(structure) +
+                "\n    results: " + ResultList(structure) + "\n";
+    text +=
+        "Copper thicknesses also take a weight: thickness=1oz, plating=35um, plating=bare.\n"
+        "Choices take their name or index (layer=internal). Omitted inputs keep the page's defaults.\n";
     return text;
 }
 
@@ -584,8 +599,9 @@ StructureSection ReadStructureSection(const SectionWords& words) {
     design::Inputs inputs = InputsOf(words);
     const design::StructureInfo& structure = inputs.structure();
     if (structure.family == design::Family::Current)
-        throw UsageError(std::string(structure.id) +
-                         " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
+        throw UsageError(
+            std::string(structure.id) +
+            " has no cross-section to solve (the field solver takes the single-ended and differential structures)");
     const design::SectionOptions options = SectionOptionsOf(words, structure);
     return {std::move(inputs), options};
 }
@@ -600,21 +616,25 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
     CLI::App command;
     command.name("kalvex-cli " + name);
     if (name == "analyze") {
-        command.description("Every result of a structure for the given inputs, as JSON.\n"
-                            "  example: kalvex-cli analyze microstrip width=6 height=4 thickness=1oz");
+        command.description(
+            "Every result of a structure for the given inputs, as JSON.\n"
+            "  example: kalvex-cli analyze microstrip width=6 height=4 thickness=1oz");
         DeclareCommon(command, words);
     } else if (name == "synth") {
-        command.description("The value of one input that gives a result its target, as JSON.\n"
-                            "  example: kalvex-cli synth microstrip --target zo=50 height=4\n"
-                            "  example: kalvex-cli synth conductor --target current=3 rise=10 thickness=1oz\n"
-                            "Exit status 1 when no value in the search range reaches the target: the closest is shown.");
+        command.description(
+            "The value of one input that gives a result its target, as JSON.\n"
+            "  example: kalvex-cli synth microstrip --target zo=50 height=4\n"
+            "  example: kalvex-cli synth conductor --target current=3 rise=10 thickness=1oz\n"
+            "Exit status 1 when no value in the search range reaches the target: the closest is shown.");
         DeclareCommon(command, words);
-        command.add_option("--target", words.target, "RESULT=VALUE, e.g. zo=50 or zdiff=100 (VALUE alone: the default result)");
+        command.add_option("--target", words.target,
+                           "RESULT=VALUE, e.g. zo=50 or zdiff=100 (VALUE alone: the default result)");
         command.add_option("--solve-for", words.solveFor, "the input to solve for (default width)");
     } else if (name == "sweep") {
-        command.description("One input across a range against results, as JSON or CSV.\n"
-                            "  example: kalvex-cli sweep microstrip --input width --from 2 --to 20 --points 50 --results zo\n"
-                            "  example: kalvex-cli sweep conductor --input width --from 5 --to 500 --log --csv");
+        command.description(
+            "One input across a range against results, as JSON or CSV.\n"
+            "  example: kalvex-cli sweep microstrip --input width --from 2 --to 20 --points 50 --results zo\n"
+            "  example: kalvex-cli sweep conductor --input width --from 5 --to 500 --log --csv");
         DeclareCommon(command, words);
         command.add_option("--input", words.input, "the input to sweep");
         command.add_option("--from", words.from, "the first value");
@@ -624,36 +644,45 @@ ScriptOutcome RunDesignCommand(const std::vector<std::string>& args) {
         command.add_option("--results", words.results, "results to show, ID[,ID...] (default all)");
         command.add_flag("--csv", words.csv, "print CSV instead of JSON");
     } else if (name == "field") {
-        command.description("The structure's cross-section solved by the 2-D field solver, beside the closed form, as JSON;\n"
-                            "or a width (spacing, height, gap) solved for a target by the field solver; or any cross-section\n"
-                            "from a JSON file (format in the README).\n"
-                            "  example: kalvex-cli field microstrip width=5 height=10 --etch 1:1 --mask-thickness 0.8 --mask-er 3.5\n"
-                            "  example: kalvex-cli field stripline height=8 --pour-gap 6 --target zo=50 --solve-for width\n"
-                            "  example: kalvex-cli field edge-coupled-microstrip --print-section > pair.json\n"
-                            "  example: kalvex-cli field --section pair.json\n"
-                            "Field values are per metre of line in SI units; the comparison rows are in the page's units.\n"
-                            "Exit status 1 when the inputs or the section are refused, a target is out of reach or the solver\n"
-                            "gives no answer (the document says why); 2 for a request or a section file that cannot be read.");
+        command.description(
+            "The structure's cross-section solved by the 2-D field solver, beside the closed form, as JSON;\n"
+            "or a width (spacing, height, gap) solved for a target by the field solver; or any cross-section\n"
+            "from a JSON file (format in the README).\n"
+            "  example: kalvex-cli field microstrip width=5 height=10 --etch 1:1 --mask-thickness 0.8 --mask-er 3.5\n"
+            "  example: kalvex-cli field stripline height=8 --pour-gap 6 --target zo=50 --solve-for width\n"
+            "  example: kalvex-cli field edge-coupled-microstrip --print-section > pair.json\n"
+            "  example: kalvex-cli field --section pair.json\n"
+            "Field values are per metre of line in SI units; the comparison rows are in the page's units.\n"
+            "Exit status 1 when the inputs or the section are refused, a target is out of reach or the solver\n"
+            "gives no answer (the document says why); 2 for a request or a section file that cannot be read.");
         command.add_option("structure", words.structure, "the structure's id (see the list below); not with --section");
         command.add_option("inputs", words.assignments, "inputs as NAME=VALUE, e.g. width=6 height=4");
         command.add_option("--units", words.units, "imperial (mils, default) or metric (mm)");
         command.footer(StructureFooter());
-        command.add_option("--mask-thickness", words.maskThickness,
-                           "solder mask over the bare laminate, in mils or mm (default 0: none); surface structures only");
+        command.add_option(
+            "--mask-thickness", words.maskThickness,
+            "solder mask over the bare laminate, in mils or mm (default 0: none); surface structures only");
         command.add_option("--mask-on-copper", words.maskOnCopper,
                            "solder mask over the copper (default: as over the laminate); surface structures only");
         command.add_option("--mask-er", words.maskEr, "the solder mask's Er (default 3.5); surface structures only");
-        command.add_option("--etch", words.etch, "the copper's etched profile: none (default) or 1:1 (each side undercut by the thickness)");
-        command.add_option("--top-width", words.topWidth, "etched copper with this top (narrow face) width, in mils or mm");
-        command.add_option("--pour-gap", words.pourGap,
-                           "a coplanar ground pour this far from the lines on their layer, in mils or mm (default 0: none)");
-        command.add_option("--refinement", words.refinement,
-                           "mesh steps from the default 0: each step up roughly halves the mesh spacing, each step down doubles it");
-        command.add_option("--target", words.target,
-                           "solve for a field result: RESULT=VALUE in ohms, RESULT zo, zdiff or zcommon (VALUE alone: zo or zdiff)");
+        command.add_option("--etch", words.etch,
+                           "the copper's etched profile: none (default) or 1:1 (each side undercut by the thickness)");
+        command.add_option("--top-width", words.topWidth,
+                           "etched copper with this top (narrow face) width, in mils or mm");
+        command.add_option(
+            "--pour-gap", words.pourGap,
+            "a coplanar ground pour this far from the lines on their layer, in mils or mm (default 0: none)");
+        command.add_option(
+            "--refinement", words.refinement,
+            "mesh steps from the default 0: each step up roughly halves the mesh spacing, each step down doubles it");
+        command.add_option(
+            "--target", words.target,
+            "solve for a field result: RESULT=VALUE in ohms, RESULT zo, zdiff or zcommon (VALUE alone: zo or zdiff)");
         command.add_option("--solve-for", words.solveFor, "the length to solve for (default width)");
-        command.add_option("--tolerance", words.tolerance, "how near the target the field result must come, in ohms (default 0.1)");
-        command.add_option("--section", words.sectionFile, "solve the cross-section in this JSON file instead of a structure");
+        command.add_option("--tolerance", words.tolerance,
+                           "how near the target the field result must come, in ohms (default 0.1)");
+        command.add_option("--section", words.sectionFile,
+                           "solve the cross-section in this JSON file instead of a structure");
         command.add_flag("--print-section", words.printSection,
                          "print the structure's cross-section as a JSON section file instead of solving it");
     } else {

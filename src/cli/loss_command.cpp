@@ -29,7 +29,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-
 // What the request refuses on physical grounds: exit status 1 with the reason in the document.
 struct Refusal : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -71,9 +70,8 @@ std::vector<std::string> Split(const std::string& list) {
 
 // A length with its unit ("10in", "254mm", "0.25m", "500mils"); a bare number is in inches.
 double LengthOf(const std::string& text) {
-    static const std::pair<const char*, double> kUnits[] = {{"mils", 25.4e-6}, {"mil", 25.4e-6}, {"in", 0.0254},
-                                                            {"mm", 1e-3},     {"cm", 1e-2},     {"um", 1e-6},
-                                                            {"m", 1}};
+    static const std::pair<const char*, double> kUnits[] = {
+        {"mils", 25.4e-6}, {"mil", 25.4e-6}, {"in", 0.0254}, {"mm", 1e-3}, {"cm", 1e-2}, {"um", 1e-6}, {"m", 1}};
     for (const auto& [suffix, metres] : kUnits) {
         const std::string_view unit(suffix);
         if (text.size() > unit.size() && text.compare(text.size() - unit.size(), unit.size(), unit) == 0) {
@@ -94,7 +92,8 @@ void PutHeights(const std::string& option, const std::string& text, loss::Roughn
         const std::size_t equals = item.find('=');
         const std::string surface = equals == std::string::npos ? "all" : item.substr(0, equals);
         const double um = NumberOf(option, equals == std::string::npos ? item : item.substr(equals + 1));
-        const loss::Roughness value = isRz ? loss::RoughnessFromRz(model, um * 1e-6) : loss::RoughnessFromRq(model, um * 1e-6);
+        const loss::Roughness value =
+            isRz ? loss::RoughnessFromRz(model, um * 1e-6) : loss::RoughnessFromRq(model, um * 1e-6);
         bool known = false;
         auto put = [&](const char* name, loss::Roughness& to) {
             if (surface == name || surface == "all") {
@@ -124,7 +123,8 @@ loss::SurfaceRoughness RoughnessOf(const Words& w) {
         throw UsageError("--roughness '" + w.roughness + "' is not a model (none, hammerstad-jensen, huray, groisse)");
     if (model == loss::RoughnessModel::None) return r;
     if (w.rq.empty() && w.rz.empty())
-        throw UsageError(std::string("--roughness ") + w.roughness + " needs the roughness: --rq or --rz in micrometres");
+        throw UsageError(std::string("--roughness ") + w.roughness +
+                         " needs the roughness: --rq or --rz in micrometres");
     if (!w.rq.empty() && !w.rz.empty()) throw UsageError("give the roughness as --rq or as --rz, not both");
     if (!w.rq.empty()) PutHeights("--rq", w.rq, model, false, r);
     if (!w.rz.empty()) PutHeights("--rz", w.rz, model, true, r);
@@ -135,7 +135,8 @@ std::vector<double> FrequenciesOf(const Words& w) {
     std::string error;
     std::vector<double> out;
     const bool sweep = !w.from.empty() || !w.to.empty() || !w.points.empty() || w.logarithmic;
-    if (!w.frequency.empty() && sweep) throw UsageError("give --frequency or a sweep (--from, --to, --points), not both");
+    if (!w.frequency.empty() && sweep)
+        throw UsageError("give --frequency or a sweep (--from, --to, --points), not both");
     if (!w.frequency.empty()) {
         std::vector<double> list;
         for (const std::string& item : Split(w.frequency)) list.push_back(NumberOf("--frequency", item));
@@ -214,7 +215,9 @@ Json ModeJson(const loss::ModeValues& m) {
 Json PointJson(const loss::FrequencyPoint& p) {
     const int n = p.rlgc.lines;
     Json out = {{"frequency", p.frequency}, {"skin_depth", NumberJson(p.skinDepth)}};
-    out["rlgc"] = {{"r", MatrixJson(p.rlgc.r, n)}, {"l", MatrixJson(p.rlgc.l, n)}, {"g", MatrixJson(p.rlgc.g, n)},
+    out["rlgc"] = {{"r", MatrixJson(p.rlgc.r, n)},
+                   {"l", MatrixJson(p.rlgc.l, n)},
+                   {"g", MatrixJson(p.rlgc.g, n)},
                    {"c", MatrixJson(p.rlgc.c, n)}};
     Json lines = Json::array();
     for (const loss::ModeValues& m : p.lines) lines.push_back(ModeJson(m));
@@ -243,10 +246,11 @@ Json ClosedFormJson(const fieldsolver::CrossSection& s, const loss::LossModel& m
                         {"field_dielectric_db_per_m", NumberJson(loss::kDbPerNeper * m.alphaDielectric)}});
     }
     return {{"structure", loss::ClosedFormName(line->kind)},
-            {"note", microstrip ? "Wheeler's incremental inductance on Hammerstad-Jensen's impedance; dielectric loss "
-                                  "from the filling factor; smooth copper, Df at the anchor, the field's Zo and Er effective"
-                                : "Wheeler's incremental inductance in its textbook closed form; dielectric loss "
-                                  "pi f sqrt(Er) Df / c; smooth copper, Df at the anchor, the field's Zo"},
+            {"note", microstrip
+                         ? "Wheeler's incremental inductance on Hammerstad-Jensen's impedance; dielectric loss "
+                           "from the filling factor; smooth copper, Df at the anchor, the field's Zo and Er effective"
+                         : "Wheeler's incremental inductance in its textbook closed form; dielectric loss "
+                           "pi f sqrt(Er) Df / c; smooth copper, Df at the anchor, the field's Zo"},
             {"points", std::move(rows)}};
 }
 
@@ -263,8 +267,9 @@ ScriptOutcome Run(const Words& w) {
     if (!w.refinement.empty()) {
         const double r = NumberOf("--refinement", w.refinement);
         if (r != std::floor(r) || r < fieldsolver::kLowestRefinement || r > fieldsolver::kHighestRefinement)
-            throw UsageError("--refinement must be a whole number from " + std::to_string(fieldsolver::kLowestRefinement) +
-                             " to " + std::to_string(fieldsolver::kHighestRefinement));
+            throw UsageError("--refinement must be a whole number from " +
+                             std::to_string(fieldsolver::kLowestRefinement) + " to " +
+                             std::to_string(fieldsolver::kHighestRefinement));
         setup.refinement = static_cast<int>(r);
     }
     if (!w.anchor.empty()) setup.anchorFrequency = NumberOf("--anchor", w.anchor);
@@ -315,8 +320,9 @@ ScriptOutcome Run(const Words& w) {
 
     if (!w.touchstone.empty()) {
         if (!model.hasReturn())
-            throw Refusal("with nothing grounded the lines have no single-ended ports (only the differential mode has a "
-                          "return): no Touchstone file");
+            throw Refusal(
+                "with nothing grounded the lines have no single-ended ports (only the differential mode has a "
+                "return): no Touchstone file");
         // A Touchstone file's frequencies ascend: the list sorted, each once.
         std::vector<double> ascending = frequencies;
         std::sort(ascending.begin(), ascending.end());
@@ -327,25 +333,28 @@ ScriptOutcome Run(const Words& w) {
             if (model.lineCount() != 2) throw Refusal("mixed-mode S-parameters need a pair (two lines)");
             s = loss::MixedMode(s);
         }
-        touchstone.comments = {"Made by kalvex-cli loss" + (w.sectionFile.empty() ? " " + w.structure : " --section " + w.sectionFile),
-                               "Length " + Shortest(setup.length) + " m, reference " + Shortest(reference) + " ohms"};
+        touchstone.comments = {
+            "Made by kalvex-cli loss" + (w.sectionFile.empty() ? " " + w.structure : " --section " + w.sectionFile),
+            "Length " + Shortest(setup.length) + " m, reference " + Shortest(reference) + " ohms"};
         std::ofstream file(w.touchstone, std::ios::binary);
         file << loss::WriteTouchstone(s, touchstone);
         if (!file.flush()) throw Refusal("cannot write the Touchstone file '" + w.touchstone + "'");
-        out["touchstone"] = {{"file", w.touchstone}, {"ports", s.ports}, {"mixed_mode", s.mixedMode},
-                             {"reference_ohms", reference}};
+        out["touchstone"] = {
+            {"file", w.touchstone}, {"ports", s.ports}, {"mixed_mode", s.mixedMode}, {"reference_ohms", reference}};
     }
 
     if (w.csv) return {0, loss::WriteLossCsv(points), ""};
 
     out["lines"] = model.lineCount();
     out["length"] = {{"value", setup.length}, {"unit", "m"}};
-    out["copper"] = {{"conductivity", setup.copper.Conductivity()}, {"unit", "S/m"}, {"temperature", setup.copper.temperature}};
+    out["copper"] = {
+        {"conductivity", setup.copper.Conductivity()}, {"unit", "S/m"}, {"temperature", setup.copper.temperature}};
     Json roughness = Json::object();
-    const std::pair<const char*, const loss::Roughness*> surfaces[] = {
+    const std::pair<const char*, const loss::Roughness*> surfaces[] = {// clang-format off
         {"top", &setup.roughness.top},               {"foot", &setup.roughness.foot},
         {"sides", &setup.roughness.sides},           {"plane_below", &setup.roughness.planeBelow},
         {"plane_above", &setup.roughness.planeAbove}};
+    // clang-format on
     for (const auto& [name, r] : surfaces) {
         Json entry = {{"model", loss::RoughnessModelName(r->model)}};
         if (r->model == loss::RoughnessModel::Huray) entry["rz_um"] = r->rz / 1e-6;
@@ -359,8 +368,8 @@ ScriptOutcome Run(const Words& w) {
                      {"external_inductance", MatrixJson(model.externalInductance(), n)},
                      {"dc_resistance", MatrixJson(model.dcResistance(), n)},
                      {"units", {{"capacitance", "F/m"}, {"inductance", "H/m"}, {"resistance", "ohm/m"}}}};
-    out["units"] = {{"frequency", "Hz"}, {"r", "ohm/m"}, {"l", "H/m"}, {"g", "S/m"}, {"c", "F/m"}, {"zo", "ohms"},
-                    {"delay", "s/m"}, {"skin_depth", "m"}};
+    out["units"] = {{"frequency", "Hz"}, {"r", "ohm/m"}, {"l", "H/m"},     {"g", "S/m"},
+                    {"c", "F/m"},        {"zo", "ohms"}, {"delay", "s/m"}, {"skin_depth", "m"}};
 
     int status = 0;
     if (!w.budget.empty()) {
@@ -383,7 +392,8 @@ ScriptOutcome Run(const Words& w) {
         }
         out["budget"] = std::move(b);
     }
-    const Json closed = ClosedFormJson(section, model, points, section.layers.empty() ? 0 : section.layers[0].lossTangent);
+    const Json closed =
+        ClosedFormJson(section, model, points, section.layers.empty() ? 0 : section.layers[0].lossTangent);
     if (!closed.is_null()) out["closed_form"] = closed;
     Json list = Json::array();
     for (const loss::FrequencyPoint& p : points) list.push_back(PointJson(p));
@@ -409,7 +419,8 @@ ScriptOutcome RunLossCommand(const std::vector<std::string>& args) {
     command.add_option("structure", w.structure, "the structure's id (as for kalvex-cli field); not with --section");
     command.add_option("inputs", w.assignments, "inputs as NAME=VALUE, e.g. width=6 height=4");
     command.add_option("--units", w.units, "imperial (mils, default) or metric (mm) for the inputs");
-    command.add_option("--section", w.sectionFile, "a cross-section JSON file (format in the README) instead of a structure");
+    command.add_option("--section", w.sectionFile,
+                       "a cross-section JSON file (format in the README) instead of a structure");
     command.add_option("--mask-thickness", w.maskThickness, "solder mask over the laminate (as for field)");
     command.add_option("--mask-on-copper", w.maskOnCopper, "solder mask over the copper (as for field)");
     command.add_option("--mask-er", w.maskEr, "the mask's Er (as for field)");
@@ -417,27 +428,31 @@ ScriptOutcome RunLossCommand(const std::vector<std::string>& args) {
     command.add_option("--top-width", w.topWidth, "etched top width (as for field)");
     command.add_option("--pour-gap", w.pourGap, "coplanar ground pour gap (as for field)");
     command.add_option("--refinement", w.refinement, "the field solver's mesh steps from the default 0");
-    command.add_option("--df", w.df, "the laminate's loss tangent at the anchor (default: the file's; 0.02 for a structure)");
+    command.add_option("--df", w.df,
+                       "the laminate's loss tangent at the anchor (default: the file's; 0.02 for a structure)");
     command.add_option("--mask-df", w.maskDf, "the mask's loss tangent (default: as the laminate for a structure)");
     command.add_option("--anchor", w.anchor, "the frequency in Hz at which Er and Df hold (default 1e9)");
     command.add_option("--temperature", w.temperature, "the copper's temperature in degC (default 20)");
     command.add_option("--conductivity", w.conductivity, "the copper's conductivity at 20 degC in S/m (default 5.8e7)");
     command.add_option("--roughness", w.roughness, "none, hammerstad-jensen, groisse (from Rq) or huray (from Rz)");
-    command.add_option("--rq", w.rq, "RMS roughness in um: HEIGHT, or SURFACE=HEIGHT[,...] (top, foot, sides, planes, all)");
+    command.add_option("--rq", w.rq,
+                       "RMS roughness in um: HEIGHT, or SURFACE=HEIGHT[,...] (top, foot, sides, planes, all)");
     command.add_option("--rz", w.rz, "ten-point roughness in um, as --rq");
     command.add_option("--frequency", w.frequency, "frequencies in Hz: F[,F...]");
     command.add_option("--from", w.from, "a sweep's first frequency in Hz");
     command.add_option("--to", w.to, "a sweep's last frequency in Hz");
     command.add_option("--points", w.points, "a sweep's points (default 200)");
     command.add_flag("--log", w.logarithmic, "space the sweep logarithmically");
-    command.add_option("--length", w.length, "the line's length: 10in, 254mm, 0.25m, 500mils (bare: inches; default 1in)");
+    command.add_option("--length", w.length,
+                       "the line's length: 10in, 254mm, 0.25m, 500mils (bare: inches; default 1in)");
     command.add_flag("--csv", w.csv, "print a CSV table instead of JSON");
     command.add_option("--touchstone", w.touchstone, "write the line's S-parameters to this Touchstone 1.1 file");
     command.add_option("--reference", w.reference, "the Touchstone reference impedance in ohms (default 50)");
     command.add_option("--format", w.format, "the Touchstone number format: ma (default), db or ri");
     command.add_flag("--mixed-mode", w.mixedMode, "a pair's Touchstone file in mixed mode (D1, D2, C1, C2)");
-    command.add_option("--budget", w.budget,
-                       "a loss budget in dB: the frequency at which the length reaches it, or with --at F the longest line");
+    command.add_option(
+        "--budget", w.budget,
+        "a loss budget in dB: the frequency at which the length reaches it, or with --at F the longest line");
     command.add_option("--at", w.at, "the frequency in Hz for --budget");
     const std::string prefix = "kalvex-cli loss: ";
     try {

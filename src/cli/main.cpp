@@ -41,10 +41,12 @@ int main(int argc, char** argv) {
     }
     if (argc > 1 && std::string(argv[1]) == "stackup") {
         // The fabricator report: the same painting as the stackup window's, lengths in mm.
-        cli::SetStackupReportWriter([](const stackup::Stackup& board, const std::vector<std::vector<stackup::LayerResult>>& results,
+        cli::SetStackupReportWriter([](const stackup::Stackup& board,
+                                       const std::vector<std::vector<stackup::LayerResult>>& results,
                                        const std::string& sourceName, const std::string& path) {
             const QString source = QFileInfo(QString::fromStdString(sourceName)).fileName();
-            return report::WritePdfReport(path, {board, results, source, QDate::currentDate(), report::LengthUnit::Millimetres});
+            return report::WritePdfReport(
+                path, {board, results, source, QDate::currentDate(), report::LengthUnit::Millimetres});
         });
         const cli::ScriptOutcome outcome = cli::RunStackupCommand(std::vector<std::string>(argv + 1, argv + argc));
         std::cout << outcome.out;

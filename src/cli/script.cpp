@@ -55,11 +55,11 @@ int ParseInt(const std::string& text, const std::string& word) {
 
 // What a verb takes after its colon.
 enum class Operand {
-    None,     // solve
-    Page,     // page:N, a page number
-    Command,  // menu:HANDLER
-    Window,   // close:FORM
-    Control,  // enter:CTRL
+    None,          // solve
+    Page,          // page:N, a page number
+    Command,       // menu:HANDLER
+    Window,        // close:FORM
+    Control,       // enter:CTRL
     ControlValue,  // set:CTRL=VALUE
 };
 
@@ -107,22 +107,46 @@ const std::vector<Verb>& Verbs() {
     using O = Operand;
     using V = Value;
     static const std::vector<Verb> verbs = {
-        {"solve", O::None, V::None, {}, Reach::Interactive,
+        {"solve",
+         O::None,
+         V::None,
+         {},
+         Reach::Interactive,
          [](Stage& s, const Action&) {
              if (s.form().solveButton.interactive()) s.gestures.Click(s.form().solveButton);
              else s.notes += "note: 'solve' ignored: Solve! is disabled\n";
          }},
-        {"page", O::Page, V::None, {}, Reach::Interactive,
+        {"page",
+         O::Page,
+         V::None,
+         {},
+         Reach::Interactive,
          [](Stage& s, const Action& a) {
              s.form().RunCommand(app::kPages[static_cast<size_t>(std::stoi(a.target))].menuHandler);
          }},
-        {"tab", O::Page, V::None, {}, Reach::Interactive,
+        {"tab",
+         O::Page,
+         V::None,
+         {},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.ClickTab(s.form().pageTabs, std::stoi(a.target)); }},
-        {"menu", O::Command, V::None, {}, Reach::Interactive,
+        {"menu",
+         O::Command,
+         V::None,
+         {},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.form().RunCommand(a.target); }},
-        {"close", O::Window, V::None, {}, Reach::Interactive,
+        {"close",
+         O::Window,
+         V::None,
+         {},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Close(*a.window); }},
-        {"set", O::ControlValue, V::Text, {K::Edit}, Reach::Interactive,
+        {"set",
+         O::ControlValue,
+         V::Text,
+         {K::Edit},
+         Reach::Interactive,
          [](Stage& s, const Action& a) {
              auto& field = As<form::Edit>(a);
              if (field.readOnly()) {
@@ -135,22 +159,54 @@ const std::vector<Verb>& Verbs() {
                             std::to_string(field.maxLength()) + " characters and keeps '" + kept + "'\n";
              s.gestures.Type(field, a.argument);
          }},
-        {"enter", O::Control, V::None, {K::Edit}, Reach::Interactive,
+        {"enter",
+         O::Control,
+         V::None,
+         {K::Edit},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Enter(As<form::Edit>(a)); }},
-        {"select", O::ControlValue, V::WholeNumber, {K::RadioGroup, K::ComboBox, K::TabControl}, Reach::Interactive,
+        {"select",
+         O::ControlValue,
+         V::WholeNumber,
+         {K::RadioGroup, K::ComboBox, K::TabControl},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Select(*a.control, std::stoi(a.argument)); }},
-        {"check", O::ControlValue, V::Bit, {K::CheckBox}, Reach::Interactive,
+        {"check",
+         O::ControlValue,
+         V::Bit,
+         {K::CheckBox},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Check(As<form::CheckBox>(a), a.argument == "1"); }},
-        {"spin", O::ControlValue, V::Direction, {K::UpDown}, Reach::Interactive,
+        {"spin",
+         O::ControlValue,
+         V::Direction,
+         {K::UpDown},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Spin(As<form::UpDown>(a), a.argument == "up" ? 1 : -1); }},
-        {"track", O::ControlValue, V::WholeNumber, {K::TrackBar}, Reach::Interactive,
+        {"track",
+         O::ControlValue,
+         V::WholeNumber,
+         {K::TrackBar},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Track(As<form::TrackBar>(a), std::stoi(a.argument)); }},
-        {"click", O::Control, V::None, {K::Button, K::Label, K::Image, K::StaticText, K::Shape}, Reach::Interactive,
+        {"click",
+         O::Control,
+         V::None,
+         {K::Button, K::Label, K::Image, K::StaticText, K::Shape},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Click(*a.control); }},
-        {"focus", O::Control, V::None, {K::Edit}, Reach::Interactive,
+        {"focus",
+         O::Control,
+         V::None,
+         {K::Edit},
+         Reach::Interactive,
          [](Stage& s, const Action& a) { s.gestures.Focus(As<form::Edit>(a)); }},
-        {"leave", O::Control, V::None, {K::Edit, K::UpDown, K::ComboBox, K::RadioGroup, K::CheckBox, K::TrackBar},
-         Reach::WindowShown, [](Stage& s, const Action& a) { s.gestures.Leave(*a.control); }},
+        {"leave",
+         O::Control,
+         V::None,
+         {K::Edit, K::UpDown, K::ComboBox, K::RadioGroup, K::CheckBox, K::TrackBar},
+         Reach::WindowShown,
+         [](Stage& s, const Action& a) { s.gestures.Leave(*a.control); }},
     };
     return verbs;
 }
@@ -173,7 +229,8 @@ Action ParseAction(const std::string& word) {
     const std::string rest = word.substr(colon + 1);
     if (verb->operand == Operand::ControlValue) {
         const size_t eq = rest.find('=');
-        if (eq == std::string::npos || eq == 0) throw UsageError("malformed action '" + word + "': expected CTRL=VALUE");
+        if (eq == std::string::npos || eq == 0)
+            throw UsageError("malformed action '" + word + "': expected CTRL=VALUE");
         action.target = rest.substr(0, eq);
         action.argument = rest.substr(eq + 1);
     } else {
@@ -196,8 +253,7 @@ form::Control* Resolve(app::Program& program, const std::string& name) {
 void Resolve(app::Program& program, Action& action) {
     const Verb& verb = *action.verb;
     switch (verb.operand) {
-        case Operand::None:
-            return;
+        case Operand::None: return;
         case Operand::Page: {
             const int page = ParseInt(action.target, action.word);
             if (page < 0 || page >= app::kPageCount) throw UsageError("page out of range in '" + action.word + "'");
@@ -212,8 +268,7 @@ void Resolve(app::Program& program, Action& action) {
             if (!action.window) throw UsageError("unknown window '" + action.target + "'");
             return;
         case Operand::Control:
-        case Operand::ControlValue:
-            break;
+        case Operand::ControlValue: break;
     }
     action.control = Resolve(program, action.target);
     if (!action.control) throw UsageError("unknown control '" + action.target + "'");
@@ -222,9 +277,7 @@ void Resolve(app::Program& program, Action& action) {
         throw UsageError("'" + std::string(verb.name) + "' does not apply to " + action.target + " (" +
                          form::KindName(kind) + ")");
     switch (verb.value) {
-        case Value::WholeNumber:
-            ParseInt(action.argument, action.word);
-            break;
+        case Value::WholeNumber: ParseInt(action.argument, action.word); break;
         case Value::Bit:
             if (action.argument != "0" && action.argument != "1")
                 throw UsageError("malformed action '" + action.word + "': expected 0 or 1");
@@ -234,16 +287,15 @@ void Resolve(app::Program& program, Action& action) {
                 throw UsageError("malformed action '" + action.word + "': expected up or down");
             break;
         case Value::None:
-        case Value::Text:
-            break;
+        case Value::Text: break;
     }
 }
 
 // Performs one action as the user would; a control the user cannot reach ignores it.
 void Perform(Stage& stage, const Action& action) {
     if (action.control) {
-        const bool reachable = action.verb->reach == Reach::WindowShown ? action.control->window().shown()
-                                                                        : action.control->interactive();
+        const bool reachable =
+            action.verb->reach == Reach::WindowShown ? action.control->window().shown() : action.control->interactive();
         if (!reachable) {
             stage.notes += "note: '" + action.word + "' ignored: " + action.target + " is disabled or hidden\n";
             return;
@@ -331,7 +383,8 @@ Json DescribeControl(const form::Control& control) {
     ObjectWriter out(json, 10);
     out.Put("kind", form::KindName(control.kind()));
     if (auto* edit = dynamic_cast<const form::Edit*>(&control)) out.Put("text", edit->text());
-    if (auto* captioned = dynamic_cast<const form::CaptionedControl*>(&control)) out.Put("caption", captioned->caption());
+    if (auto* captioned = dynamic_cast<const form::CaptionedControl*>(&control))
+        out.Put("caption", captioned->caption());
     if (auto* box = dynamic_cast<const form::CheckBox*>(&control)) out.Put("checked", box->checked());
     if (auto* list = dynamic_cast<const form::ListControl*>(&control)) {
         out.Put("items", list->items());

@@ -27,10 +27,10 @@ constexpr int kMaxNesting = 16;
 constexpr std::size_t kMaxLayers = 64;
 constexpr std::size_t kMaxConductors = 64;
 
-
 std::string UnitList() {
     std::string list;
-    for (const fieldsolver::LengthUnit& unit : fieldsolver::kLengthUnits) list += (list.empty() ? "" : ", ") + std::string(unit.name);
+    for (const fieldsolver::LengthUnit& unit : fieldsolver::kLengthUnits)
+        list += (list.empty() ? "" : ", ") + std::string(unit.name);
     return list;
 }
 
@@ -155,7 +155,8 @@ fieldsolver::Conductor ReadConductor(Element& e, double metres, int& lines) {
         const Json& index = *e.object("line");
         if (!index.is_number_integer() || index.get<long long>() < 0)
             throw Malformed(e.name() + ": \"line\" must be a whole number from 0");
-        if (index.get<long long>() >= 1000) throw Refused(e.name() + ": line " + index.dump() + " is far past the lines a section may have");
+        if (index.get<long long>() >= 1000)
+            throw Refused(e.name() + ": line " + index.dump() + " is far past the lines a section may have");
         c.signal = static_cast<int>(index.get<long long>());
         lines = std::max(lines, c.signal + 1);
     }
@@ -184,7 +185,7 @@ std::string WithNames(const std::string& message, const Json& conductors) {
         std::size_t number = 0;
         std::from_chars(digits.data(), digits.data() + digits.size(), number);
         out += number >= 1 && number <= conductors.size() ? Named("conductor", number - 1, conductors[number - 1])
-                                                           : (*match)[0].str();
+                                                          : (*match)[0].str();
         from = (*match)[0].second;
     }
     return out.append(from, message.cend());
@@ -239,7 +240,8 @@ fieldsolver::CrossSection Read(std::string_view text) {
     if (const Json* maskJson = document.object("mask")) {
         Element mask(*maskJson, "the mask");
         fieldsolver::Coating coating{mask.number("thickness") * *metres, mask.number("er")};
-        if (const std::optional<double> onCopper = mask.optionalNumber("on_copper")) coating.onCopper = *onCopper * *metres;
+        if (const std::optional<double> onCopper = mask.optionalNumber("on_copper"))
+            coating.onCopper = *onCopper * *metres;
         coating.lossTangent = mask.optionalNumber("loss_tangent").value_or(0);
         mask.noOtherKeys();
         if (!(coating.lossTangent >= 0)) throw Refused("the mask: the loss tangent must not be negative");

@@ -21,7 +21,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-
 struct Request {
     std::string file;
     std::string project;
@@ -64,7 +63,11 @@ double FrequencyOf(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     const std::string unit(end, text.data() + text.size());
-    const double scale = unit.empty() || unit == "Hz" ? 1 : unit == "kHz" ? 1e3 : unit == "MHz" ? 1e6 : unit == "GHz" ? 1e9 : 0;
+    const double scale = unit.empty() || unit == "Hz" ? 1
+                         : unit == "kHz"              ? 1e3
+                         : unit == "MHz"              ? 1e6
+                         : unit == "GHz"              ? 1e9
+                                                      : 0;
     if (error != std::errc() || scale == 0 || !std::isfinite(value) || !(value > 0))
         throw UsageError("--loss-frequency '" + text + "' is not a positive frequency (e.g. 5GHz or 1e9)");
     return value * scale;
@@ -127,7 +130,8 @@ std::pair<int, int> RuleAndEntry(const stackup::Stackup& s, const std::string& t
     const auto& entries = s.rules[static_cast<std::size_t>(rule)].layers;
     for (std::size_t e = 0; e < entries.size(); ++e)
         if (s.layers[static_cast<std::size_t>(entries[e].layer)].name == layerWord) return {rule, static_cast<int>(e)};
-    throw UsageError("rule '" + s.rules[static_cast<std::size_t>(rule)].name + "' does not route on layer '" + layerWord + "'");
+    throw UsageError("rule '" + s.rules[static_cast<std::size_t>(rule)].name + "' does not route on layer '" +
+                     layerWord + "'");
 }
 
 Json ResultJson(const stackup::Rule& rule, const stackup::LayerResult& result) {
@@ -191,12 +195,13 @@ Json DocumentJson(const Request& request, const Loaded& loaded,
             j["result"] = ResultJson(rule, results[r][e]);
             entries.push_back(std::move(j));
         }
-        rules.push_back({{"name", rule.name},
-                         {"kind", std::string(stackup::RuleKindWord(rule.kind))},
-                         {"target", rule.target},
-                         {"result", stackup::IsDifferential(rule.kind) ? "zdiff" : "zo"},
-                         {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
-                         {"layers", std::move(entries)}});
+        rules.push_back(
+            {{"name", rule.name},
+             {"kind", std::string(stackup::RuleKindWord(rule.kind))},
+             {"target", rule.target},
+             {"result", stackup::IsDifferential(rule.kind) ? "zdiff" : "zo"},
+             {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
+             {"layers", std::move(entries)}});
     }
     const std::string symmetry = stackup::SymmetryProblem(s);
     Json out = {{"file", request.file},
@@ -225,16 +230,17 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
     for (std::size_t i = 0; i < s.layers.size(); ++i) {
         const stackup::Layer& layer = s.layers[i];
         text += Format("%3.0f  ", static_cast<double>(i + 1)) + std::string(stackup::LayerKindWord(layer)) + "  ";
-        if (layer.kind == stackup::LayerKind::Copper) text += layer.name + " (" + std::string(stackup::CopperRoleWord(layer.role)) + ")  ";
+        if (layer.kind == stackup::LayerKind::Copper)
+            text += layer.name + " (" + std::string(stackup::CopperRoleWord(layer.role)) + ")  ";
         else text += (layer.material.empty() ? "" : layer.material + "  ") + "Er " + Format("%.3g", layer.er) + "  ";
         text += Format("%.4g", layer.thickness / perUnit) + " " + unit + "\n";
     }
     for (std::size_t r = 0; r < s.rules.size(); ++r) {
         const stackup::Rule& rule = s.rules[r];
         const bool pair = stackup::IsDifferential(rule.kind);
-        text += "\nrule \"" + rule.name + "\" (" + std::string(stackup::RuleKindWord(rule.kind)) + "), target " + (pair ? "Zdiff " : "Zo ") +
-                Format("%.4g", rule.target) + " ohms +/- " + Format("%.4g", rule.tolerance.value) +
-                (rule.tolerance.percent ? " %\n" : " ohms\n");
+        text += "\nrule \"" + rule.name + "\" (" + std::string(stackup::RuleKindWord(rule.kind)) + "), target " +
+                (pair ? "Zdiff " : "Zo ") + Format("%.4g", rule.target) + " ohms +/- " +
+                Format("%.4g", rule.tolerance.value) + (rule.tolerance.percent ? " %\n" : " ohms\n");
         for (std::size_t e = 0; e < rule.layers.size(); ++e) {
             const stackup::RuleLayer& entry = rule.layers[e];
             const stackup::LayerResult& result = results[r][e];
@@ -249,8 +255,8 @@ std::string TextTable(const Loaded& loaded, const std::vector<std::vector<stacku
             }
             text += (pair ? "Zdiff " : "Zo ") + Format("%.2f", result.value) + " ohms";
             if (pair) text += "  Zcommon " + Format("%.2f", result.zcommon);
-            text += "  Er eff " + Format("%.3f", result.erEffective) + "  " + Format("%.1f", result.delayPerInch * 1e12) +
-                    " ps/in";
+            text += "  Er eff " + Format("%.3f", result.erEffective) + "  " +
+                    Format("%.1f", result.delayPerInch * 1e12) + " ps/in";
             if (result.lossDbPerInch) text += "  " + Format("%.3f", *result.lossDbPerInch) + " dB/in";
             else if (!result.lossError.empty()) text += "  no loss: " + result.lossError;
             text += result.withinTolerance ? "\n" : "  OUTSIDE TOLERANCE\n";
@@ -294,9 +300,9 @@ ScriptOutcome Run(const Request& request) {
     if (!request.lossFrequency.empty()) loaded->stackup.lossFrequency = FrequencyOf(request.lossFrequency);
     std::optional<stackup::SolvedStackup> solved;
     if (request.solveWidths) {
-        solved = stackup::SolveAllWidths(loaded->stackup,
-                                         request.solveFor == "spacing" ? stackup::SolveFor::Spacing : stackup::SolveFor::Width,
-                                         grid, options);
+        solved = stackup::SolveAllWidths(
+            loaded->stackup, request.solveFor == "spacing" ? stackup::SolveFor::Spacing : stackup::SolveFor::Width,
+            grid, options);
         loaded->stackup = solved->stackup;
     }
     const auto results = stackup::EvaluateAll(loaded->stackup, options);
@@ -313,7 +319,9 @@ ScriptOutcome Run(const Request& request) {
     }
     if (request.csv) return {0, stackup::RulesCsv(loaded->stackup, results, request.units), err};
     if (request.json)
-        return {0, DocumentJson(request, *loaded, results, solved ? &solved->solutions : nullptr, *perUnit, grid).dump(2) + "\n",
+        return {0,
+                DocumentJson(request, *loaded, results, solved ? &solved->solutions : nullptr, *perUnit, grid).dump(2) +
+                    "\n",
                 err};
     return {0, TextTable(*loaded, results, *perUnit, request.units), err};
 }
@@ -338,13 +346,15 @@ ScriptOutcome RunStackupCommand(const std::vector<std::string>& args) {
     command.add_flag("--solve-widths", request.solveWidths,
                      "solve every rule's width on every layer for its target, rounded to the grid");
     command.add_option("--solve-for", request.solveFor, "width (default) or spacing: a pair's spacing, its width kept");
-    command.add_option("--grid", request.grid, "the manufacturing grid, e.g. 0.1mil or 0.005mm (default 0.005 mm; 0.1 mil with --units mils)");
+    command.add_option("--grid", request.grid,
+                       "the manufacturing grid, e.g. 0.1mil or 0.005mm (default 0.005 mm; 0.1 mil with --units mils)");
     command.add_option("--units", request.units, "lengths in the output: mm (default), mils, um, in or m");
     command.add_flag("--json", request.json, "print JSON");
     command.add_flag("--csv", request.csv, "print the rules table as CSV");
-    command.add_option("--print-section", request.printSection,
-                       "print the cross-section of RULE:LAYER (rule name or number, copper layer name) as a section file "
-                       "for kalvex-cli field --section");
+    command.add_option(
+        "--print-section", request.printSection,
+        "print the cross-section of RULE:LAYER (rule name or number, copper layer name) as a section file "
+        "for kalvex-cli field --section");
     command.add_option("--save", request.save, "save the stackup (with solved widths) as a .kxstack file");
     command.add_option("--loss-frequency", request.lossFrequency,
                        "add each result's loss per inch at this frequency, e.g. 5GHz (copper roughness from the file)");

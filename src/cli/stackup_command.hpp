@@ -19,9 +19,9 @@ namespace cli {
 // Writes the fabricator report of a solved stackup to `path`: empty on success, else why not.
 // The command line's --report goes through the writer a front end registers; without one it is
 // refused.
-using StackupReportWriter = std::function<std::string(const stackup::Stackup&,
-                                                      const std::vector<std::vector<stackup::LayerResult>>&,
-                                                      const std::string& sourceName, const std::string& path)>;
+using StackupReportWriter =
+    std::function<std::string(const stackup::Stackup&, const std::vector<std::vector<stackup::LayerResult>>&,
+                              const std::string& sourceName, const std::string& path)>;
 void SetStackupReportWriter(StackupReportWriter writer);
 
 // Runs `stackup` from its words, "stackup" first: a text table, JSON (--json) or CSV (--csv) on

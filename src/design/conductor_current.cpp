@@ -25,8 +25,14 @@ constexpr calc::ConductorLimits kMmLimits = calc::kConductorLimitsMm;
 
 constexpr std::array kInputs = {
     InputInfo{"width", "Conductor width", Q::Length, 10, 0.254, true, kLengthSearchMils, kLengthSearchMm},
-    InputInfo{"length", "Conductor length", Q::Length, 1000, 25.4, true,
-              {kMilsLimits.leastLength, kMilsLimits.mostLength}, {kMmLimits.leastLength, kMmLimits.mostLength}},
+    InputInfo{"length",
+              "Conductor length",
+              Q::Length,
+              1000,
+              25.4,
+              true,
+              {kMilsLimits.leastLength, kMilsLimits.mostLength},
+              {kMmLimits.leastLength, kMmLimits.mostLength}},
     InputInfo{"thickness", "Base copper thickness", Q::Length, 0.7, 0.018, true, kThicknessSearchMils,
               kThicknessSearchMm},
     InputInfo{"plating", "Plating thickness (external layers)", Q::Length, 1.4, 0.035},
@@ -45,8 +51,23 @@ constexpr std::array kInputs = {
     InputInfo{"frequency", "Frequency (0 for DC)", Q::Frequency, 1, 1},
 };
 enum : std::size_t {
-    kWidth, kLength, kThickness, kPlating, kLayer, kRise, kAmbient, kIpcVersion, kEtchFactor, kBoardThickness,
-    kParallel, kCount, kPlane, kPlaneDistance, kPlaneCopper, kMaterialFactor, kFrequency,
+    kWidth,
+    kLength,
+    kThickness,
+    kPlating,
+    kLayer,
+    kRise,
+    kAmbient,
+    kIpcVersion,
+    kEtchFactor,
+    kBoardThickness,
+    kParallel,
+    kCount,
+    kPlane,
+    kPlaneDistance,
+    kPlaneCopper,
+    kMaterialFactor,
+    kFrequency,
 };
 
 constexpr std::array kResults = {
@@ -70,12 +91,12 @@ bool Accepts(Analysis& out, const Values& v, bool metric, bool modifiers, bool p
     if (!(v[kLength] >= limits.leastLength))
         return Reject(out, metric ? "length must be at least 0.0254 mm" : "length must be at least 1 mil");
     if (modifiers && !(v[kBoardThickness] >= limits.leastLength))
-        return Reject(out, metric ? "board-thickness must be at least 0.0254 mm"
-                                  : "board-thickness must be at least 1 mil");
+        return Reject(out,
+                      metric ? "board-thickness must be at least 0.0254 mm" : "board-thickness must be at least 1 mil");
     if (parallel && !(v[kCount] >= calc::kLeastParallelConductors)) return Reject(out, "count must be at least 2");
     if (modifiers && v[kPlane] == 1 && !(v[kPlaneDistance] >= limits.leastLength))
-        return Reject(out, metric ? "plane-distance must be at least 0.0254 mm"
-                                  : "plane-distance must be at least 1 mil");
+        return Reject(out,
+                      metric ? "plane-distance must be at least 0.0254 mm" : "plane-distance must be at least 1 mil");
     if (!(v[kRise] > 0 && v[kRise] <= 200)) return Reject(out, "rise must be greater than 0 and at most 200");
     if (!(v[kAmbient] >= -80 && v[kAmbient] <= 200)) return Reject(out, "ambient must be from -80 to 200");
     if (!(v[kThickness] >= 0)) return Reject(out, "thickness must not be negative");
@@ -126,12 +147,19 @@ void AnalyseConductor(const StructureInfo&, calc::UnitSystem units, const Values
         calc::SkinDepthInConductor(conductor.units, v[kFrequency], conductor.thickness);
     out.results[kSkinDepth] = Shown(skin.depth);
     out.results[kSkinPercent] = !std::isfinite(skin.depth) ? kNoValue
-                                : skin.percentage >= 100    ? 100
-                                                            : Shown(skin.percentage);
+                                : skin.percentage >= 100   ? 100
+                                                           : Shown(skin.percentage);
 }
 
 const std::array<StructureInfo, 1> kStructures = {{
-    {"conductor", "Conductor current", Family::Current, "conductor_external", kInputs, kResults, {}, "current",
+    {"conductor",
+     "Conductor current",
+     Family::Current,
+     "conductor_external",
+     kInputs,
+     kResults,
+     {},
+     "current",
      AnalyseConductor},
 }};
 

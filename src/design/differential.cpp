@@ -16,8 +16,8 @@ constexpr InputInfo Length(std::string_view id, std::string_view label, double m
 }
 constexpr InputInfo kWidth = Length("width", "Conductor width (W)", 10, 0.254);
 constexpr InputInfo kSpacing = Length("spacing", "Conductor spacing (S)", 5, 0.127);
-constexpr InputInfo kBaseCopper = {"thickness", "Base copper thickness (T)", Q::Length, 0.7, 0.018,
-                                   true, kThicknessSearchMils, kThicknessSearchMm};
+constexpr InputInfo kBaseCopper = {"thickness", "Base copper thickness (T)", Q::Length,         0.7, 0.018,
+                                   true,        kThicknessSearchMils,        kThicknessSearchMm};
 constexpr InputInfo kPlating = {"plating", "Plating thickness", Q::Length, 1.4, 0.035};
 constexpr InputInfo kEr = {"er", "Substrate Er", Q::Number, 4.6, 4.6, true, kErSearch, kErSearch};
 
@@ -27,13 +27,18 @@ constexpr InputInfo Height2(std::string_view label) { return Length("height2", l
 // Width, spacing and height come first in every structure; what follows is each one's own.
 enum : std::size_t { kW, kS, kH };
 
-constexpr std::array kExternalInputs = {kWidth, kSpacing, Height("Conductor height above the plane (H)"), kBaseCopper,
-                                        kPlating, kEr};
+constexpr std::array kExternalInputs = {kWidth,      kSpacing, Height("Conductor height above the plane (H)"),
+                                        kBaseCopper, kPlating, kEr};
 constexpr std::array kSymmetricInputs = {kWidth, kSpacing, Height("Plane to plane distance (H)"), kBaseCopper, kEr};
-constexpr std::array kOffsetInputs = {kWidth, kSpacing, Height("Conductor height above the plane (H1)"),
-                                      Height2("Conductor height below the plane (H2)"), kBaseCopper, kEr};
-constexpr std::array kEmbeddedInputs = {kWidth, kSpacing, Height("Conductor height above the plane (H1)"),
-                                        Height2("Substrate thickness (H2)"), kBaseCopper, kEr};
+constexpr std::array kOffsetInputs = {kWidth,
+                                      kSpacing,
+                                      Height("Conductor height above the plane (H1)"),
+                                      Height2("Conductor height below the plane (H2)"),
+                                      kBaseCopper,
+                                      kEr};
+constexpr std::array kEmbeddedInputs = {
+    kWidth,      kSpacing, Height("Conductor height above the plane (H1)"), Height2("Substrate thickness (H2)"),
+    kBaseCopper, kEr};
 constexpr std::array kShieldedInputs = {kWidth, kSpacing, Height("Plane to plane distance (H)"), kBaseCopper, kEr};
 constexpr std::array kUnshieldedInputs = {kWidth, kSpacing, Height("Substrate thickness (H)"), kBaseCopper, kEr};
 
@@ -144,8 +149,7 @@ constexpr StructureInfo kStructures[] = {
     {"edge-coupled-microstrip", "Edge coupled external", Family::Differential, "diffpair_edge_external",
      kExternalInputs, kEdgeResults, kRatioRestrictions, "zdiff", AnalyseExternal},
     {"edge-coupled-stripline", "Edge coupled internal symmetric", Family::Differential,
-     "diffpair_edge_internal_symmetric", kSymmetricInputs, kEdgeResults, kRatioRestrictions, "zdiff",
-     AnalyseSymmetric},
+     "diffpair_edge_internal_symmetric", kSymmetricInputs, kEdgeResults, kRatioRestrictions, "zdiff", AnalyseSymmetric},
     {"edge-coupled-offset-stripline", "Edge coupled internal asymmetric", Family::Differential,
      "diffpair_edge_internal_asymmetric", kOffsetInputs, kEdgeResults, kOffsetRestrictions, "zdiff", AnalyseOffset},
     {"edge-coupled-embedded-microstrip", "Edge coupled embedded", Family::Differential, "diffpair_edge_embedded",
@@ -159,9 +163,13 @@ constexpr StructureInfo kStructures[] = {
 
 // An edge-coupled surface pair between coplanar ground pours: no page has it and no formula,
 // the field solver gives its impedances; the analysis checks the inputs and gives the ratios.
-constexpr std::array kGroundedCoplanarInputs = {
-    kWidth, kSpacing, Length("gap", "Gap to the coplanar ground (G)", 5, 0.127),
-    Height("Conductor height above the plane (H)"), kBaseCopper, kPlating, kEr};
+constexpr std::array kGroundedCoplanarInputs = {kWidth,
+                                                kSpacing,
+                                                Length("gap", "Gap to the coplanar ground (G)", 5, 0.127),
+                                                Height("Conductor height above the plane (H)"),
+                                                kBaseCopper,
+                                                kPlating,
+                                                kEr};
 constexpr std::array kGroundedCoplanarResults = {kWidthRatio, kSpacingRatio, ResultInfo{"g-over-h", "G/H", Q::Number}};
 
 void AnalyseGroundedCoplanar(const StructureInfo&, calc::UnitSystem, const Values& v, Analysis& out) {
@@ -180,8 +188,14 @@ void AnalyseGroundedCoplanar(const StructureInfo&, calc::UnitSystem, const Value
 }
 
 const std::array<StructureInfo, 1> kFieldOnlyStructures = {{
-    {"grounded-coplanar-pair", "Grounded coplanar differential pair (field solver)", Family::Differential,
-     "diffpair_edge_external", kGroundedCoplanarInputs, kGroundedCoplanarResults, {}, "w-over-h",
+    {"grounded-coplanar-pair",
+     "Grounded coplanar differential pair (field solver)",
+     Family::Differential,
+     "diffpair_edge_external",
+     kGroundedCoplanarInputs,
+     kGroundedCoplanarResults,
+     {},
+     "w-over-h",
      AnalyseGroundedCoplanar},
 }};
 

@@ -280,14 +280,15 @@ std::string Undercut(const SectionOptions& options, const Draft& d, const Reader
         case Etch::OneToOne:
             undercut = thickness;
             if (!(w > 2 * thickness))
-                return "a 1:1 etch leaves no top face: the width " + in.text(w) + " must be more than twice the copper thickness " +
-                       in.text(thickness);
+                return "a 1:1 etch leaves no top face: the width " + in.text(w) +
+                       " must be more than twice the copper thickness " + in.text(thickness);
             return {};
         case Etch::TopWidth: {
             const double top = options.topWidth * in.metres();
             if (!(std::isfinite(top) && top > 0)) return "the top width must be a number greater than 0";
-            if (top > w) return "the top width " + in.text(top) + " must not be wider than the width " + in.text(w) +
-                                " (etched copper narrows away from its foot)";
+            if (top > w)
+                return "the top width " + in.text(top) + " must not be wider than the width " + in.text(w) +
+                       " (etched copper narrows away from its foot)";
             if (thickness == 0 && top != w) return "copper without thickness has no top width of its own";
             undercut = (w - top) / 2;
             return {};
@@ -337,8 +338,9 @@ FieldGeometry BuildCrossSection(const Inputs& inputs, const SectionOptions& opti
     const Reader reader(inputs);
     Draft draft = builder->build(reader);
     if (options.pourGap != 0 && !builder->pour)
-        return {std::nullopt, std::string(inputs.structure().id) + " takes no ground pour" +
-                                  (builder->surface ? " (its coplanar grounds are its own)" : " (its lines are on two layers)")};
+        return {std::nullopt,
+                std::string(inputs.structure().id) + " takes no ground pour" +
+                    (builder->surface ? " (its coplanar grounds are its own)" : " (its lines are on two layers)")};
     if (std::string error = AddPour(draft, options.pourGap * reader.metres()); !error.empty())
         return {std::nullopt, error};
     double undercut = 0;

@@ -11,9 +11,9 @@ namespace {
 
 // The search runs on u = ln(length): impedances go nearly linearly with the logarithm of a
 // width, spacing or height, so secant steps on u land close from the first one.
-constexpr double kProbeStep = 0.05;    // the second point: 5 % from the start
-constexpr double kLongestStep = 1.0;   // a step outside a bracket moves the length by e at most
-constexpr int kRetreats = 6;           // halvings of a step that lands on a refused geometry
+constexpr double kProbeStep = 0.05;   // the second point: 5 % from the start
+constexpr double kLongestStep = 1.0;  // a step outside a bracket moves the length by e at most
+constexpr int kRetreats = 6;          // halvings of a step that lands on a refused geometry
 
 struct Point {
     double u;
@@ -35,8 +35,7 @@ class FieldObjective {
 public:
     FieldObjective(const Inputs& inputs, std::size_t unknown, const SectionOptions& section, std::string_view result,
                    double target, const fieldsolver::Options& options)
-        : inputs_(inputs), unknown_(unknown), section_(section), result_(result), target_(target),
-          options_(options) {
+        : inputs_(inputs), unknown_(unknown), section_(section), result_(result), target_(target), options_(options) {
         options_.picture = false;  // numbers only: no potential sampled at every step
     }
 
@@ -145,9 +144,9 @@ FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& s
     if (known == targets.end()) {
         std::string list;
         for (std::string_view id : targets) list += (list.empty() ? "" : ", ") + std::string(id);
-        return Invalid(std::string(structure.id) + " has no field result " + std::string(result) + " (it has " + list +
-                           ")",
-                       inputs);
+        return Invalid(
+            std::string(structure.id) + " has no field result " + std::string(result) + " (it has " + list + ")",
+            inputs);
     }
     const std::vector<std::string_view> unknowns = FieldUnknowns(structure);
     if (std::find(unknowns.begin(), unknowns.end(), target.unknown) == unknowns.end()) {
@@ -242,7 +241,8 @@ FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& s
         // Outside a bracket, a longest step that hardly brings the target nearer: the result
         // levels off short of it (Zdiff of a pair drawn apart, Zo of a line far from its plane).
         const bool levelling = !(below && above) && std::fabs(point->u - last->u) >= kLongestStep * 0.99 &&
-                               std::fabs(point->f) > 0.9 * std::fabs(last->f) && std::signbit(point->f) == std::signbit(last->f);
+                               std::fabs(point->f) > 0.9 * std::fabs(last->f) &&
+                               std::signbit(point->f) == std::signbit(last->f);
         older = previous;
         previous = last;
         last = point;
@@ -272,8 +272,8 @@ FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& s
         return out;
     }
     out.status = SynthesisStatus::Unreachable;
-    const std::string goal = std::string(result) + " = " + Number(target.value) + " ohms within " +
-                             Number(target.tolerance) + " ohms";
+    const std::string goal =
+        std::string(result) + " = " + Number(target.value) + " ohms within " + Number(target.tolerance) + " ohms";
     out.message = atEdge ? "no " + std::string(target.unknown) + " from " + Length(range.low, units) + " to " +
                                Length(range.high, units) + " gives " + goal
                          : "the field solver found no " + std::string(target.unknown) + " that gives " + goal;

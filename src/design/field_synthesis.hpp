@@ -45,13 +45,13 @@ struct FieldSynthesis {
     SynthesisStatus status = SynthesisStatus::InvalidRequest;
     // Why the request is invalid or the target out of reach; empty when solved.
     std::string message;
-    std::string_view result;  // the target result solved for
-    double unknown = kNoValue;   // the solution, or the closest value found (page units)
-    double achieved = kNoValue;  // the field value there (ohms)
-    double start = kNoValue;     // where the search began
+    std::string_view result;           // the target result solved for
+    double unknown = kNoValue;         // the solution, or the closest value found (page units)
+    double achieved = kNoValue;        // the field value there (ohms)
+    double start = kNoValue;           // where the search began
     bool startFromClosedForm = false;  // the start is the closed form's answer (or its closest)
-    Values values{};  // all inputs, the unknown set to `unknown`
-    int solves = 0;   // field solves made
+    Values values{};                   // all inputs, the unknown set to `unknown`
+    int solves = 0;                    // field solves made
 };
 
 FieldSynthesis SynthesizeWithField(const Inputs& inputs, const SectionOptions& section, const FieldTarget& target,

@@ -18,8 +18,8 @@ constexpr InputInfo Width(std::string_view label, double mils, double mm) {
 constexpr InputInfo Length(std::string_view id, std::string_view label, double mils, double mm) {
     return {id, label, Q::Length, mils, mm, true, kLengthSearchMils, kLengthSearchMm};
 }
-constexpr InputInfo kBaseCopper = {"thickness", "Base copper thickness (T)", Q::Length, 0.7, 0.018,
-                                   true, kThicknessSearchMils, kThicknessSearchMm};
+constexpr InputInfo kBaseCopper = {"thickness", "Base copper thickness (T)", Q::Length,         0.7, 0.018,
+                                   true,        kThicknessSearchMils,        kThicknessSearchMm};
 constexpr InputInfo kPlating = {"plating", "Plating thickness", Q::Length, 1.4, 0.035};
 constexpr InputInfo kEr = {"er", "Substrate Er", Q::Number, 4.6, 4.6, true, kErSearch, kErSearch};
 constexpr InputInfo kFrequency = {"frequency", "Frequency", Q::Frequency, 500, 500};
@@ -29,21 +29,24 @@ constexpr InputInfo kHeight = Length("height", "Conductor height (H)", 10, 0.254
 
 // Every structure's inputs start with width and height; the rest follow in this order.
 constexpr std::array kMicrostripInputs = {kWidth, kHeight, kBaseCopper, kPlating, kEr, kFrequency};
-constexpr std::array kEmbeddedInputs = {
-    kWidth, Length("height", "Substrate thickness (H1)", 10, 0.254),
-    Length("height2", "Conductor height above the plane (H2)", 8, 0.2032), kBaseCopper, kEr};
+constexpr std::array kEmbeddedInputs = {kWidth, Length("height", "Substrate thickness (H1)", 10, 0.254),
+                                        Length("height2", "Conductor height above the plane (H2)", 8, 0.2032),
+                                        kBaseCopper, kEr};
 constexpr std::array kStriplineInputs = {kWidth, kHeight, kBaseCopper, kEr};
 constexpr std::array kOffsetInputs = {kWidth, Length("height", "Conductor height below the plane (H1)", 10, 0.254),
                                       Length("height2", "Conductor height above the plane (H2)", 8, 0.2032),
                                       kBaseCopper, kEr};
-constexpr std::array kDualInputs = {kWidth, kHeight, Length("spacing", "Conductor spacing (C)", 8, 0.2032),
-                                    kBaseCopper, kEr};
+constexpr std::array kDualInputs = {kWidth, kHeight, Length("spacing", "Conductor spacing (C)", 8, 0.2032), kBaseCopper,
+                                    kEr};
 // The formula has no copper thickness; the field solver's section has the page's fixed copper
 // (0.5 oz base, 1 oz plating) unless the designer is given another.
 constexpr std::array kCoplanarInputs = {
-    kWidth, kHeight, Length("gap", "Conductor gap (G)", 8, 0.2032),
+    kWidth,
+    kHeight,
+    Length("gap", "Conductor gap (G)", 8, 0.2032),
     InputInfo{"thickness", "Base copper thickness (T; field solver only)", Q::Length, 0.7, 0.018},
-    InputInfo{"plating", "Plating thickness (field solver only)", Q::Length, 1.4, 0.035}, kEr};
+    InputInfo{"plating", "Plating thickness (field solver only)", Q::Length, 1.4, 0.035},
+    kEr};
 
 enum : std::size_t { kW, kH, kThird };
 
@@ -76,9 +79,8 @@ constexpr std::array kStriplineRestrictions = {
     RestrictionInfo{"height-range", "5 mils <= H <= 15 mils", "0.1269 mm <= H <= 0.3811 mm"},
     kImpedanceRange,
 };
-constexpr std::array kOffsetRestrictions = {
-    RestrictionInfo{"off-centre", "H1 differs from H2 (else use the stripline)",
-                    "H1 differs from H2 (else use the stripline)"}};
+constexpr std::array kOffsetRestrictions = {RestrictionInfo{"off-centre", "H1 differs from H2 (else use the stripline)",
+                                                            "H1 differs from H2 (else use the stripline)"}};
 constexpr std::array kCoplanarRestrictions = {RestrictionInfo{"ratio-range", "0.1 < W/H < 2.0", "0.1 < W/H < 2.0"}};
 
 // The checks every structure's compute routine makes first: Er, width, height, then the third
@@ -178,16 +180,30 @@ void AnalyseCoplanar(const StructureInfo&, calc::UnitSystem, const Values& v, An
 }
 
 constexpr StructureInfo kStructures[] = {
-    {"microstrip", "Surface microstrip", Family::SingleEnded, "microstrip", kMicrostripInputs, kMicrostripResults, {},
-     "zo", AnalyseMicrostrip},
+    {"microstrip",
+     "Surface microstrip",
+     Family::SingleEnded,
+     "microstrip",
+     kMicrostripInputs,
+     kMicrostripResults,
+     {},
+     "zo",
+     AnalyseMicrostrip},
     {"embedded-microstrip", "Embedded microstrip", Family::SingleEnded, "microstrip_embed", kEmbeddedInputs,
      kMicrostripResults, kEmbeddedRestrictions, "zo", AnalyseEmbedded},
     {"stripline", "Stripline", Family::SingleEnded, "stripline", kStriplineInputs, kStriplineResults,
      kStriplineRestrictions, "zo", AnalyseStripline},
     {"offset-stripline", "Asymmetric stripline", Family::SingleEnded, "stripline_asym", kOffsetInputs, kOffsetResults,
      kOffsetRestrictions, "zo", AnalyseOffset},
-    {"dual-stripline", "Dual stripline", Family::SingleEnded, "dual_stripline", kDualInputs, kStriplineResults, {},
-     "zo", AnalyseDual},
+    {"dual-stripline",
+     "Dual stripline",
+     Family::SingleEnded,
+     "dual_stripline",
+     kDualInputs,
+     kStriplineResults,
+     {},
+     "zo",
+     AnalyseDual},
     {"coplanar-waveguide", "Grounded coplanar waveguide", Family::SingleEnded, "coplanar_wave", kCoplanarInputs,
      kCoplanarResults, kCoplanarRestrictions, "zo", AnalyseCoplanar},
 };

@@ -69,8 +69,12 @@ struct InputInfo {
     SearchRange metricSearch = {0, 0};
     std::span<const std::string_view> choices = {};  // Choice inputs only
 
-    double defaultValue(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricDefault : imperialDefault; }
-    SearchRange search(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricSearch : imperialSearch; }
+    double defaultValue(calc::UnitSystem units) const {
+        return units == calc::UnitSystem::Metric ? metricDefault : imperialDefault;
+    }
+    SearchRange search(calc::UnitSystem units) const {
+        return units == calc::UnitSystem::Metric ? metricSearch : imperialSearch;
+    }
 };
 
 struct ResultInfo {
@@ -86,7 +90,9 @@ struct RestrictionInfo {
     std::string_view imperialText;
     std::string_view metricText;
 
-    std::string_view text(calc::UnitSystem units) const { return units == calc::UnitSystem::Metric ? metricText : imperialText; }
+    std::string_view text(calc::UnitSystem units) const {
+        return units == calc::UnitSystem::Metric ? metricText : imperialText;
+    }
 };
 
 inline constexpr std::size_t kMaxInputs = 18;
@@ -103,8 +109,8 @@ using RestrictionMask = std::uint32_t;
 struct Analysis {
     ResultValues results;
     RestrictionMask restrictions = 0;
-    std::string invalid;     // empty when the inputs are accepted
-    std::string noAnswer;    // accepted inputs for which the formula gives no impedance: why; or empty
+    std::string invalid;   // empty when the inputs are accepted
+    std::string noAnswer;  // accepted inputs for which the formula gives no impedance: why; or empty
 
     bool valid() const { return invalid.empty(); }
     // Accepted, and every impedance is a positive number.

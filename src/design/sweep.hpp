@@ -26,13 +26,13 @@ struct SweepRequest {
 };
 
 struct Sweep {
-    std::string error;                  // a refused request; empty when the sweep ran
-    std::size_t input = 0;              // the swept input's index
-    std::vector<std::size_t> results;   // the chosen results' indices
-    std::vector<double> x;              // the swept values, `from` and `to` exactly at the ends
-    std::vector<double> values;         // point by point, one value per chosen result
+    std::string error;                 // a refused request; empty when the sweep ran
+    std::size_t input = 0;             // the swept input's index
+    std::vector<std::size_t> results;  // the chosen results' indices
+    std::vector<double> x;             // the swept values, `from` and `to` exactly at the ends
+    std::vector<double> values;        // point by point, one value per chosen result
     std::vector<RestrictionMask> restrictions;
-    std::vector<std::string> invalid;   // per point: why the inputs are refused or an impedance has no answer, or empty
+    std::vector<std::string> invalid;  // per point: why the inputs are refused or an impedance has no answer, or empty
 
     bool ok() const { return error.empty(); }
     double value(std::size_t point, std::size_t column) const { return values[point * results.size() + column]; }

@@ -42,8 +42,13 @@ class Objective {
 public:
     Objective(const StructureInfo& structure, calc::UnitSystem units, const Values& values, std::size_t unknown,
               std::size_t result, double target)
-        : structure_(structure), units_(units), values_(values), unknown_(unknown), result_(result),
-          target_(target), scale_(target != 0 ? std::fabs(target) : 1.0) {}
+        : structure_(structure),
+          units_(units),
+          values_(values),
+          unknown_(unknown),
+          result_(result),
+          target_(target),
+          scale_(target != 0 ? std::fabs(target) : 1.0) {}
 
     double operator()(double x) {
         ++evaluations_;
@@ -121,8 +126,8 @@ void Refine(Objective& objective, const std::array<Sample, kGridPoints>& grid) {
         return;
     }
     std::uintmax_t iterations = kRefineIterations;
-    boost::math::tools::brent_find_minima([&objective](double x) { return std::fabs(objective(x)); }, below.x,
-                                          above.x, std::numeric_limits<double>::digits / 2, iterations);
+    boost::math::tools::brent_find_minima([&objective](double x) { return std::fabs(objective(x)); }, below.x, above.x,
+                                          std::numeric_limits<double>::digits / 2, iterations);
 }
 
 std::string BrokenRestrictions(const StructureInfo& structure, calc::UnitSystem units, const Analysis& analysis) {
@@ -167,8 +172,7 @@ Synthesis Synthesize(const Inputs& inputs, const Target& target) {
     if (!unknown)
         return Invalid(std::string(structure.id) + " has no input " + std::string(target.unknown), inputs.values());
     const InputInfo& unknownInfo = structure.inputs[*unknown];
-    if (!unknownInfo.solvable)
-        return Invalid(std::string(target.unknown) + " cannot be solved for", inputs.values());
+    if (!unknownInfo.solvable) return Invalid(std::string(target.unknown) + " cannot be solved for", inputs.values());
     if (!std::isfinite(target.value))
         return Invalid("the target " + std::string(resultId) + " is not a number", inputs.values());
 
@@ -192,9 +196,9 @@ Synthesis Synthesize(const Inputs& inputs, const Target& target) {
     const std::string rangeText = "from " + WithUnit(range.low, unknownInfo.quantity, units) + " to " +
                                   WithUnit(range.high, unknownInfo.quantity, units);
     if (!objective.best()) {
-        return Invalid("no " + std::string(unknownInfo.id) + " " + rangeText + " is accepted: " +
-                           objective.firstInvalid(),
-                       inputs.values());
+        return Invalid(
+            "no " + std::string(unknownInfo.id) + " " + rangeText + " is accepted: " + objective.firstInvalid(),
+            inputs.values());
     }
 
     Synthesis out;

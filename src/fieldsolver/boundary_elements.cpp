@@ -27,7 +27,8 @@ BoundarySolution SolveBoundary(std::vector<Panel> panels, const Region& region, 
     for (Eigen::Index i = 0; i < n; ++i) {
         const Panel& at = panels[static_cast<std::size_t>(i)];
         if (at.conductor >= 0) {
-            for (Eigen::Index j = 0; j < n; ++j) a(i, j) = region.Potential(panels[static_cast<std::size_t>(j)], at.mid());
+            for (Eigen::Index j = 0; j < n; ++j)
+                a(i, j) = region.Potential(panels[static_cast<std::size_t>(j)], at.mid());
             if (at.line >= 0) rhs(i, at.line) = 1;
         } else {
             // eps+ E+ = eps- E- with E+- = E(principal value) +- q / 2
@@ -79,8 +80,7 @@ BoundarySolution SolveBoundary(std::vector<Panel> panels, const Region& region, 
     return out;
 }
 
-double PotentialAt(const std::vector<Panel>& panels, const Region& region, const std::vector<double>& charge,
-                   Point p) {
+double PotentialAt(const std::vector<Panel>& panels, const Region& region, const std::vector<double>& charge, Point p) {
     double sum = 0;
     for (std::size_t j = 0; j < panels.size(); ++j) sum += charge[j] * region.Potential(panels[j], p);
     return sum;

@@ -24,7 +24,7 @@ struct BoundarySolution {
     std::vector<std::vector<double>> charge;  // per driven line at 1 V: each panel's charge density
     // The same without dielectrics, on the conductors' panels only (they come first).
     std::vector<std::vector<double>> vacuumCharge;
-    std::string error;                        // set when the equations could not be solved
+    std::string error;  // set when the equations could not be solved
 };
 
 BoundarySolution SolveBoundary(std::vector<Panel> panels, const Region& region, int lineCount);

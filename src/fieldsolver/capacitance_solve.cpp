@@ -64,7 +64,8 @@ Setting SettingOf(const CrossSection& s, const Options& options) {
 Capacitances SolveSection(const CrossSection& section, const Options& options, int lines) {
     // Every face takes its least number of panels: too many conductors are refused before any
     // panel is cut.
-    const std::size_t least = 4 * section.conductors.size() * static_cast<std::size_t>(RuleFor(options.refinement).perFace);
+    const std::size_t least =
+        4 * section.conductors.size() * static_cast<std::size_t>(RuleFor(options.refinement).perFace);
     if (least > kMaxPanels) {
         Capacitances out;
         out.error = "the cross-section's " + std::to_string(section.conductors.size()) + " conductors need at least " +

@@ -44,7 +44,7 @@ struct Conductor {
     // left, right: the ends of the foot (the bottom face); bottom, top: the heights of the
     // bottom and top faces. Without a top face it is a rectangle, and `box` is all of it.
     Box box;
-    int signal = -1;  // 0 .. N-1: a driven line; -1: ground at 0 V
+    int signal = -1;                   // 0 .. N-1: a driven line; -1: ground at 0 V
     std::optional<TopFace> topFace{};  // empty: as wide as the foot
     // A ground pour that continues past its left (right) side out to the side of the section;
     // box.left (box.right) and that end of the top face then only say where the pour is cut

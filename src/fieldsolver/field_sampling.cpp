@@ -68,10 +68,15 @@ Field SampleField(const CrossSection& section, const std::vector<Panel>& panels,
     const double margin = kStride * step;
     for (const Panel& p : panels) {
         if (p.conductor < 0) continue;
-        const int c0 = std::max(0, static_cast<int>(std::floor((std::min(p.a.x, p.b.x) - margin - extent.left) / width * columns)));
-        const int c1 = std::min(columns - 1, static_cast<int>(std::ceil((std::max(p.a.x, p.b.x) + margin - extent.left) / width * columns)));
-        const int r0 = std::max(0, static_cast<int>(std::floor((std::min(p.a.y, p.b.y) - margin - extent.bottom) / height * rows)));
-        const int r1 = std::min(rows - 1, static_cast<int>(std::ceil((std::max(p.a.y, p.b.y) + margin - extent.bottom) / height * rows)));
+        const int c0 = std::max(
+            0, static_cast<int>(std::floor((std::min(p.a.x, p.b.x) - margin - extent.left) / width * columns)));
+        const int c1 =
+            std::min(columns - 1,
+                     static_cast<int>(std::ceil((std::max(p.a.x, p.b.x) + margin - extent.left) / width * columns)));
+        const int r0 = std::max(
+            0, static_cast<int>(std::floor((std::min(p.a.y, p.b.y) - margin - extent.bottom) / height * rows)));
+        const int r1 = std::min(
+            rows - 1, static_cast<int>(std::ceil((std::max(p.a.y, p.b.y) + margin - extent.bottom) / height * rows)));
         for (int r = r0; r <= r1; ++r)
             for (int c = c0; c <= c1; ++c) near[static_cast<std::size_t>(r) * columns + c] = 1;
     }

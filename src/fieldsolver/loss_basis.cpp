@@ -100,7 +100,8 @@ Matrix PlaneIntegral(const std::vector<Source>& sources, int n, double planeY, b
     for (std::size_t s = 0; s < m; ++s) {
         const double h = height(sources[s]);
         for (std::size_t i = 0; i < xs.size(); ++i)
-            density.row(static_cast<Eigen::Index>(i)) += StripDensity(xs[i] - sources[s].x, h, width) * sources[s].charge;
+            density.row(static_cast<Eigen::Index>(i)) +=
+                StripDensity(xs[i] - sources[s].x, h, width) * sources[s].charge;
     }
     Matrix out = Matrix::Zero(n, n);
     for (std::size_t i = 0; i < xs.size(); ++i) {
@@ -122,7 +123,8 @@ std::array<std::vector<double>, kSurfaceKinds> CurrentIntegrals(const BoundarySo
     // carrying none: the density of the current that flows for a unit current.
     Matrix perVolt(panels, n);
     for (int j = 0; j < n; ++j)
-        for (Eigen::Index p = 0; p < panels; ++p) perVolt(p, j) = kEpsilon0 * b.vacuumCharge[static_cast<std::size_t>(j)][static_cast<std::size_t>(p)];
+        for (Eigen::Index p = 0; p < panels; ++p)
+            perVolt(p, j) = kEpsilon0 * b.vacuumCharge[static_cast<std::size_t>(j)][static_cast<std::size_t>(p)];
     const Matrix perAmp = perVolt * maxwell.inverse();
 
     std::array<Matrix, kSurfaceKinds> sums;
@@ -141,9 +143,11 @@ std::array<std::vector<double>, kSurfaceKinds> CurrentIntegrals(const BoundarySo
         }
     }
     if (section.groundBelow)
-        sums[static_cast<int>(Surface::PlaneBelow)] = PlaneIntegral(sources, n, *section.groundBelow, true, section.groundAbove);
+        sums[static_cast<int>(Surface::PlaneBelow)] =
+            PlaneIntegral(sources, n, *section.groundBelow, true, section.groundAbove);
     if (section.groundAbove)
-        sums[static_cast<int>(Surface::PlaneAbove)] = PlaneIntegral(sources, n, *section.groundAbove, false, section.groundBelow);
+        sums[static_cast<int>(Surface::PlaneAbove)] =
+            PlaneIntegral(sources, n, *section.groundAbove, false, section.groundBelow);
     std::array<std::vector<double>, kSurfaceKinds> out;
     for (int k = 0; k < kSurfaceKinds; ++k) out[static_cast<std::size_t>(k)] = Flat(sums[static_cast<std::size_t>(k)]);
     return out;

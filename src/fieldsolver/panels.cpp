@@ -115,7 +115,8 @@ std::vector<Panel> CutPanels(const CrossSection& s, const Span& span, const Pane
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     for (const double y : levels)
-        if (y > below + tolerance && y < above - tolerance) edges.push_back({{span.left, y}, {span.right, y}, -1, false, 0, {}});
+        if (y > below + tolerance && y < above - tolerance)
+            edges.push_back({{span.left, y}, {span.right, y}, -1, false, 0, {}});
     for (std::size_t k = 0; k + 1 < mask.points.size(); ++k) {
         const Point a = mask.points[k], b = mask.points[k + 1];
         // The mask's surface where it has no thickness is the top of the stack, already there.
@@ -133,8 +134,8 @@ std::vector<Panel> CutPanels(const CrossSection& s, const Span& span, const Pane
             if (!o.cutOff[k]) corners.push_back(o.corners[k]);
     for (std::size_t k = 0; k < conductorEdges; ++k)
         for (const double t : edges[k].cuts)
-            corners.push_back({edges[k].a.x + t * (edges[k].b.x - edges[k].a.x),
-                               edges[k].a.y + t * (edges[k].b.y - edges[k].a.y)});
+            corners.push_back(
+                {edges[k].a.x + t * (edges[k].b.x - edges[k].a.x), edges[k].a.y + t * (edges[k].b.y - edges[k].a.y)});
     const double first = rule.cornerFraction * detail;
     const double shieldedCap = std::isfinite(above - below) ? 2 * (above - below) / rule.perFace : INFINITY;
     auto sizeAt = [&](Point p, double cap) {

@@ -67,7 +67,8 @@ std::string CheckShape(const Conductor& c) {
     const double thickness = b.top - b.bottom;
     if (thickness == 0) {
         if (topLeft != b.left || topRight != b.right) return " has no thickness: its top face must be its foot";
-    } else if (std::abs(topLeft - b.left) > kMaxLean * thickness || std::abs(topRight - b.right) > kMaxLean * thickness) {
+    } else if (std::abs(topLeft - b.left) > kMaxLean * thickness ||
+               std::abs(topRight - b.right) > kMaxLean * thickness) {
         return " has a side wall that leans more than " + std::to_string(static_cast<int>(kMaxLean)) +
                " times its height: the top face is wider or narrower than the etch allows";
     }

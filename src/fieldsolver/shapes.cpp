@@ -136,11 +136,11 @@ MaskSurface MaskSurfaceOf(const CrossSection& s, const Span& span) {
     for (const Point& p : mask.points) {
         if (!kept.empty() && std::abs(p.x - kept.back().x) <= tolerance && std::abs(p.y - kept.back().y) <= tolerance)
             continue;
-        if (kept.size() >= 2 && std::abs(Cross(kept[kept.size() - 2], kept.back(), p)) <=
-                                    tolerance * std::hypot(p.x - kept[kept.size() - 2].x, p.y - kept[kept.size() - 2].y))
+        if (kept.size() >= 2 &&
+            std::abs(Cross(kept[kept.size() - 2], kept.back(), p)) <=
+                tolerance * std::hypot(p.x - kept[kept.size() - 2].x, p.y - kept[kept.size() - 2].y))
             kept.back() = p;
-        else
-            kept.push_back(p);
+        else kept.push_back(p);
     }
     mask.points = std::move(kept);
     return mask;

@@ -75,8 +75,8 @@ struct Solution {
     // the line itself); NaN when without the other lines nothing is grounded.
     LineValues line{};
     PairValues pair{};  // two or more lines: lines 0 and 1, any others held at 0 V
-    Field field;  // empty unless Options::picture
-    int unknowns = 0;  // the unknowns solved for
+    Field field;        // empty unless Options::picture
+    int unknowns = 0;   // the unknowns solved for
 };
 
 struct Outcome {

@@ -164,10 +164,8 @@ std::string ComboBox::text() const {
     return i >= 0 ? items()[static_cast<size_t>(i)] : std::string();
 }
 
-UpDown::UpDown(Window& window, std::string name, Control* parent, Edit* associate, int min, int max,
-               int position)
-    : Control(window, std::move(name), parent), associate_(associate), min_(min), max_(max),
-      position_(position) {}
+UpDown::UpDown(Window& window, std::string name, Control* parent, Edit* associate, int min, int max, int position)
+    : Control(window, std::move(name), parent), associate_(associate), min_(min), max_(max), position_(position) {}
 
 void UpDown::setPosition(int position) {
     position = std::clamp(position, min_, max_);

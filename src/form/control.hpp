@@ -13,8 +13,23 @@ namespace form {
 class Window;
 
 enum class Kind {
-    Edit, Label, RadioGroup, ComboBox, CheckBox, UpDown, TrackBar, ProgressBar, Shape, Image,
-    GroupBox, Panel, Button, Memo, TabControl, StatusBar, StaticText
+    Edit,
+    Label,
+    RadioGroup,
+    ComboBox,
+    CheckBox,
+    UpDown,
+    TrackBar,
+    ProgressBar,
+    Shape,
+    Image,
+    GroupBox,
+    Panel,
+    Button,
+    Memo,
+    TabControl,
+    StatusBar,
+    StaticText
 };
 
 const char* KindName(Kind kind);
@@ -218,8 +233,7 @@ public:
 
 class UpDown : public Control {
 public:
-    UpDown(Window& window, std::string name, Control* parent, Edit* associate, int min, int max,
-           int position);
+    UpDown(Window& window, std::string name, Control* parent, Edit* associate, int min, int max, int position);
     Kind kind() const override { return Kind::UpDown; }
     int position() const { return position_; }
     int min() const { return min_; }

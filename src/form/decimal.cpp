@@ -42,12 +42,18 @@ bool TryReadNumber(std::string_view text, const DecimalStyle& style, double& val
         ++i;
     }
     int digits = 0;
-    while (i < n && IsDigit(text[i])) { plain += text[i++]; ++digits; }
+    while (i < n && IsDigit(text[i])) {
+        plain += text[i++];
+        ++digits;
+    }
     const std::string& sep = style.separator();
     if (!sep.empty() && text.substr(i, sep.size()) == sep) {
         plain += '.';
         i += sep.size();
-        while (i < n && IsDigit(text[i])) { plain += text[i++]; ++digits; }
+        while (i < n && IsDigit(text[i])) {
+            plain += text[i++];
+            ++digits;
+        }
     }
     if (digits == 0) return false;
     if (i < n && (text[i] == 'e' || text[i] == 'E')) {
@@ -55,7 +61,10 @@ bool TryReadNumber(std::string_view text, const DecimalStyle& style, double& val
         ++i;
         if (i < n && (text[i] == '+' || text[i] == '-')) plain += text[i++];
         int exponentDigits = 0;
-        while (i < n && IsDigit(text[i])) { plain += text[i++]; ++exponentDigits; }
+        while (i < n && IsDigit(text[i])) {
+            plain += text[i++];
+            ++exponentDigits;
+        }
         if (exponentDigits == 0) return false;
     }
     while (i < n && IsBlank(text[i])) ++i;
@@ -90,8 +99,7 @@ int ReadInteger(std::string_view text) {
     if (!rest.empty() && rest.front() == '+') rest.remove_prefix(1);
     long long value = 0;
     const auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), value);
-    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || value < INT_MIN ||
-        value > INT_MAX)
+    if (rest.empty() || ec != std::errc() || end != rest.data() + rest.size() || value < INT_MIN || value > INT_MAX)
         throw ConversionError("'" + std::string(text) + "' is not a valid integer value");
     return static_cast<int>(value);
 }

@@ -8,8 +8,10 @@
 //   KX_CONTROL(form::Edit, width, "Edit67", box);                      // inside `box`
 //   KX_CONTROL(form::UpDown, viaCountSpin, "UpDown6", box, &viaCount, 1, 999, 10);  // extra arguments
 //   KX_TOP_CONTROL(form::Button, solveButton, "Button1");              // directly on the window
-#define KX_CONTROL(Type, Name, Id, Parent, ...) Type Name{window_, Id, &(Parent) __VA_OPT__(, ) __VA_ARGS__}
-#define KX_TOP_CONTROL(Type, Name, Id, ...) Type Name{window_, Id, nullptr __VA_OPT__(, ) __VA_ARGS__}
+#define KX_CONTROL(Type, Name, Id, Parent, ...) \
+    Type Name { window_, Id, &(Parent)__VA_OPT__(, ) __VA_ARGS__ }
+#define KX_TOP_CONTROL(Type, Name, Id, ...) \
+    Type Name { window_, Id, nullptr __VA_OPT__(, ) __VA_ARGS__ }
 
 // A row of caption label and field in one parent, and the same row with a unit box after the field:
 //

@@ -94,8 +94,8 @@ public:
     std::vector<std::string> opened;
     bool addressesOpen = true;
     std::set<std::string> documents;
-    bool viewers = true;                   // whether the desktop has a viewer for documents
-    std::set<std::string> unreadable;      // documents there but not readable
+    bool viewers = true;                      // whether the desktop has a viewer for documents
+    std::set<std::string> unreadable;         // documents there but not readable
     std::vector<std::string> shownInProgram;  // documents shown in the program's own window
     std::set<std::string> tools;
     std::vector<std::string> folders = {"/opt/kalvex/bin", "/usr/share/kalvex"};

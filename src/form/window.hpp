@@ -30,7 +30,9 @@ public:
     const std::vector<Control*>& controls() const { return controls_; }
     Control* Find(std::string_view name) const;
     template <typename T>
-    T* FindAs(std::string_view name) const { return dynamic_cast<T*>(Find(name)); }
+    T* FindAs(std::string_view name) const {
+        return dynamic_cast<T*>(Find(name));
+    }
 
     // The close box: the window's close-query handler (none: the window just closes).
     Handler onCloseQuery;

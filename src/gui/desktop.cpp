@@ -140,7 +140,9 @@ DesignerWindow& Desktop::OpenDesigner() {
         host.units = [this] { return form().metric() ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial; };
         host.board = [this](design::Inputs& inputs) { TakeBoardInputs(form(), inputs); };
         // Each gesture is one user event through Act(), as if typed into the page.
-        host.copyToPage = [this](const design::Inputs& inputs) { return CopyToPage(form(), mainView().gestures(), inputs); };
+        host.copyToPage = [this](const design::Inputs& inputs) {
+            return CopyToPage(form(), mainView().gestures(), inputs);
+        };
         designer_ = new DesignerWindow(std::move(host), mainWindow());
     }
     designer_->show();
@@ -164,21 +166,21 @@ StackupWindow& Desktop::OpenStackup() {
 
 void Desktop::BuildMenus() {
     // The designer and the stackup window are windows of the desktop, not of the form model.
-    const CommandRouter router{
-        [this](const std::string& handler) {
-            return handler == app::kDesignerCommand || handler == app::kStackupCommand || form().HasCommand(handler);
-        },
-        [this](const std::string& handler) {
-            if (handler == app::kDesignerCommand) OpenDesigner();
-            else if (handler == app::kStackupCommand) OpenStackup();
-            else RunCommand(handler);
-        }};
+    const CommandRouter router{[this](const std::string& handler) {
+                                   return handler == app::kDesignerCommand || handler == app::kStackupCommand ||
+                                          form().HasCommand(handler);
+                               },
+                               [this](const std::string& handler) {
+                                   if (handler == app::kDesignerCommand) OpenDesigner();
+                                   else if (handler == app::kStackupCommand) OpenStackup();
+                                   else RunCommand(handler);
+                               }};
     FillMenuBar(*mainWindow()->menuBar(), app::MainMenu(), router);
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages, as in any tabbed window.
     for (int step : {1, -1}) {
-        auto* shortcut = new QShortcut(QKeySequence(step > 0 ? Qt::CTRL | Qt::Key_Tab : Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
-                                       mainWindow());
+        auto* shortcut = new QShortcut(
+            QKeySequence(step > 0 ? Qt::CTRL | Qt::Key_Tab : Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), mainWindow());
         QObject::connect(shortcut, &QShortcut::activated, mainWindow(), [this, step] {
             const int page = (form().currentPageNumber() + step + app::kPageCount) % app::kPageCount;
             mainView().gestures().ClickTab(form().pageTabs, page);

@@ -24,7 +24,8 @@ public:
         if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
             window_.removeEventFilter(this);
             window_.windowHandle()->installEventFilter(this);
-        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose && window_.windowHandle()->isExposed()) {
+        } else if (watched == window_.windowHandle() && event->type() == QEvent::Expose &&
+                   window_.windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             watched->event(event);  // paints and flushes
             timespec now{};

@@ -14,7 +14,8 @@ HintTracker::HintTracker(std::function<void(const form::Control*)> onHover) : on
 
 const form::Control* HintTracker::ControlAt(QPoint globalPosition) {
     for (QWidget* w = QApplication::widgetAt(globalPosition); w; w = w->parentWidget()) {
-        if (void* control = w->property(kControlProperty).value<void*>()) return static_cast<const form::Control*>(control);
+        if (void* control = w->property(kControlProperty).value<void*>())
+            return static_cast<const form::Control*>(control);
         if (w->isWindow()) break;
     }
     return nullptr;

@@ -83,14 +83,19 @@ int main(int argc, char** argv) {
     if (!args.screenshotDir.empty()) return Screenshots(args.screenshotDir);
 
     gui::Desktop* desktop = nullptr;
-    const gui::MessageOwner owner{[&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; },
-                                  [&desktop] { if (desktop) desktop->SyncAll(); }};
+    const gui::MessageOwner owner{
+        [&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; },
+        [&desktop] {
+            if (desktop) desktop->SyncAll();
+        }};
     gui::QtMessages messages(owner);
     platform::IniSettingsStore settings(platform::DefaultSettingsPath());
     settings.InstallDefaultsIfMissing();
     gui::QtShell shell;
     gui::QtPrinter printer([&desktop] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; });
-    gui::QtClock clock([&desktop] { if (desktop) desktop->SyncAll(); });
+    gui::QtClock clock([&desktop] {
+        if (desktop) desktop->SyncAll();
+    });
 
     gui::Desktop program({messages, settings, shell, printer, clock}, gui::SystemDecimalStyle());
     desktop = &program;

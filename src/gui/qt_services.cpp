@@ -67,7 +67,8 @@ form::Shell::Opening QtShell::OpenDocument(const std::string& path) {
     const QFileInfo file(QString::fromStdString(path));
     if (!ReadableFile(file)) return Opening::Missing;
     // Handed to the viewer for the file's type; the file itself is never run.
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? Opening::Opened : Opening::NoViewer;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? Opening::Opened
+                                                                                   : Opening::NoViewer;
 }
 
 bool QtShell::ShowTextDocument(const std::string& path) {
@@ -116,7 +117,9 @@ std::vector<std::string> QtShell::DocumentFolders() {
 
 QtPrinter::QtPrinter(std::function<QWidget*()> window, std::function<QString()> choosePdfPath,
                      std::function<bool()> systemHasPrinter)
-    : window_(std::move(window)), choosePdfPath_(std::move(choosePdfPath)), systemHasPrinter_(std::move(systemHasPrinter)) {
+    : window_(std::move(window)),
+      choosePdfPath_(std::move(choosePdfPath)),
+      systemHasPrinter_(std::move(systemHasPrinter)) {
     if (!choosePdfPath_) {
         choosePdfPath_ = [this] {
             return QFileDialog::getSaveFileName(window_ ? window_() : nullptr, QStringLiteral("Save the form as PDF"),

@@ -34,7 +34,8 @@ int WriteScreenshots(Desktop& desktop, const QString& directory) {
     for (int page = 0; page < app::kPageCount; ++page) {
         const std::string handler = app::kPages[static_cast<size_t>(page)].menuHandler;
         desktop.Act([&desktop, handler] { desktop.form().RunCommand(handler); });
-        if (!Save(*desktop.mainWindow(), dir, QStringLiteral("page_%1.png").arg(page, 2, 10, QLatin1Char('0')))) return -1;
+        if (!Save(*desktop.mainWindow(), dir, QStringLiteral("page_%1.png").arg(page, 2, 10, QLatin1Char('0'))))
+            return -1;
         ++written;
     }
     // The dialogs as they would open, without running the commands that open them.

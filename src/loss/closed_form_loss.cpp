@@ -45,8 +45,8 @@ double StriplineConductorLoss(const StriplineGeometry& g, double surfaceResistan
         const double a = 1 + 2 * g.w / (g.b - g.t) + (g.b + g.t) / (pi * (g.b - g.t)) * std::log((2 * g.b - g.t) / g.t);
         return 2.7e-3 * surfaceResistance * g.er * g.zo / (30 * pi * (g.b - g.t)) * a;
     }
-    const double b = 1 + g.b / (0.5 * g.w + 0.7 * g.t) *
-                             (0.5 + 0.414 * g.t / g.w + std::log(4 * pi * g.w / g.t) / (2 * pi));
+    const double b =
+        1 + g.b / (0.5 * g.w + 0.7 * g.t) * (0.5 + 0.414 * g.t / g.w + std::log(4 * pi * g.w / g.t) / (2 * pi));
     return 0.16 * surfaceResistance / (g.zo * g.b) * b;
 }
 

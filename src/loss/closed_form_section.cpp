@@ -14,10 +14,11 @@ std::optional<ClosedFormLine> RecogniseClosedFormLine(const fieldsolver::CrossSe
     line.width = c.box.right - c.box.left;
     line.thickness = c.box.top - c.box.bottom;
     line.er = layer.er;
-    const bool microstrip = s.groundBelow && !s.groundAbove && *s.groundBelow == layer.bottom && c.box.bottom == layer.top;
-    const bool stripline = s.groundBelow && s.groundAbove && *s.groundBelow == layer.bottom &&
-                           *s.groundAbove == layer.top &&
-                           std::abs((c.box.bottom - layer.bottom) - (layer.top - c.box.top)) <= 1e-9 * (layer.top - layer.bottom);
+    const bool microstrip =
+        s.groundBelow && !s.groundAbove && *s.groundBelow == layer.bottom && c.box.bottom == layer.top;
+    const bool stripline =
+        s.groundBelow && s.groundAbove && *s.groundBelow == layer.bottom && *s.groundAbove == layer.top &&
+        std::abs((c.box.bottom - layer.bottom) - (layer.top - c.box.top)) <= 1e-9 * (layer.top - layer.bottom);
     if (microstrip) {
         line.kind = ClosedFormLine::Kind::Microstrip;
         line.height = c.box.bottom - layer.bottom;

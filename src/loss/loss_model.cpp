@@ -35,7 +35,8 @@ bool SameMaterial(const Dielectric& a, const Dielectric& b) {
 
 // The inverse of a small matrix (N x N row-major).
 std::vector<double> Inverse(const std::vector<double>& a, int n) {
-    const Eigen::MatrixXd m = Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(a.data(), n, n);
+    const Eigen::MatrixXd m =
+        Eigen::Map<const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor>>(a.data(), n, n);
     const Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::RowMajor> inverse = m.inverse();
     return {inverse.data(), inverse.data() + inverse.size()};
 }
@@ -46,15 +47,19 @@ std::string CheckSetup(const LossSetup& setup, std::size_t layerCount, double th
     if (!(std::isfinite(setup.length) && setup.length > 0)) return "the length must be a finite number above 0";
     if (!(std::isfinite(setup.anchorFrequency) && setup.anchorFrequency > 0))
         return "the materials' frequency must be finite and above 0 Hz";
-    if (!std::isfinite(setup.copper.Conductivity())) return "the copper's conductivity at that temperature is not a positive number";
+    if (!std::isfinite(setup.copper.Conductivity()))
+        return "the copper's conductivity at that temperature is not a positive number";
     if (!setup.layers.empty() && setup.layers.size() != layerCount)
         return "give a material for every layer of the cross-section, or none";
     const SurfaceRoughness& roughness = setup.roughness;
-    const std::pair<const Roughness*, const char*> faces[] = {
-        {&roughness.top, "top"}, {&roughness.foot, "foot"}, {&roughness.sides, "side"},
-        {&roughness.planeBelow, "lower plane"}, {&roughness.planeAbove, "upper plane"}};
+    const std::pair<const Roughness*, const char*> faces[] = {{&roughness.top, "top"},
+                                                              {&roughness.foot, "foot"},
+                                                              {&roughness.sides, "side"},
+                                                              {&roughness.planeBelow, "lower plane"},
+                                                              {&roughness.planeAbove, "upper plane"}};
     for (const auto& [r, name] : faces) {
-        if (std::string error = CheckRoughness(*r); !error.empty()) return std::string("the ") + name + " roughness: " + error;
+        if (std::string error = CheckRoughness(*r); !error.empty())
+            return std::string("the ") + name + " roughness: " + error;
         if (r->model == RoughnessModel::None) continue;
         const double height = r->model == RoughnessModel::Huray ? r->rz : r->rq;
         const bool onTrace = r != &roughness.planeBelow && r != &roughness.planeAbove;
@@ -91,8 +96,8 @@ Grouping GroupMaterials(const std::vector<fieldsolver::Layer>& layers, const std
         return d;
     };
     for (std::size_t k = 0; k < layers.size(); ++k)
-        out.layerGroup.push_back(
-            groupOf(materialOf(layers[k].er, layers[k].lossTangent, setup.layers.empty() ? std::nullopt : setup.layers[k])));
+        out.layerGroup.push_back(groupOf(
+            materialOf(layers[k].er, layers[k].lossTangent, setup.layers.empty() ? std::nullopt : setup.layers[k])));
     if (mask) out.maskGroup = groupOf(materialOf(mask->er, mask->lossTangent, setup.mask));
     return out;
 }
@@ -180,7 +185,8 @@ Prepared Prepare(const fieldsolver::CrossSection& section, const LossSetup& setu
     fieldsolver::Options options;
     options.refinement = setup.refinement;
     options.picture = false;
-    const fieldsolver::LossBasis basis = fieldsolver::SolveLossBasis(solved, options, grouping.layerGroup, grouping.maskGroup);
+    const fieldsolver::LossBasis basis =
+        fieldsolver::SolveLossBasis(solved, options, grouping.layerGroup, grouping.maskGroup);
     if (!basis.error.empty()) return refuse(basis.error);
 
     const int n = basis.lineCount;
@@ -208,7 +214,8 @@ void LossModel::SetCopper(const LossSetup& setup, double conductivity) {
     conductivity_ = conductivity;
     const int n = lines_;
     dcResistance_.assign(static_cast<std::size_t>(n * n), 0.0);
-    for (int k = 0; k < n; ++k) dcResistance_[Index(n, k, k)] = 1 / (conductivity * copperArea_[static_cast<std::size_t>(k)]);
+    for (int k = 0; k < n; ++k)
+        dcResistance_[Index(n, k, k)] = 1 / (conductivity * copperArea_[static_cast<std::size_t>(k)]);
     const Roughness surfaces[fieldsolver::kSurfaceKinds] = {setup.roughness.top, setup.roughness.foot,
                                                             setup.roughness.sides, setup.roughness.planeBelow,
                                                             setup.roughness.planeAbove};
@@ -276,7 +283,8 @@ Matrices Evaluate(int n, double conductivity, double frequency, const std::vecto
     m.l = inductance;
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j) {
-            const double ri = skin[Index(n, i, i)] / m.r[Index(n, i, i)], rj = skin[Index(n, j, j)] / m.r[Index(n, j, j)];
+            const double ri = skin[Index(n, i, i)] / m.r[Index(n, i, i)],
+                         rj = skin[Index(n, j, j)] / m.r[Index(n, j, j)];
             m.l[Index(n, i, j)] += skin[Index(n, i, j)] / omega * std::sqrt(ri * rj);
         }
     // Each material's Er(f) and loss to first order in its share of the capacitance (exact for
@@ -297,7 +305,8 @@ Matrices Evaluate(int n, double conductivity, double frequency, const std::vecto
 }  // namespace
 
 Rlgc LossModel::RlgcAt(double frequency) const {
-    return Evaluate(lines_, conductivity_, frequency, dcResistance_, inductance_, capacitance_, surfaces_, materials_).rlgc;
+    return Evaluate(lines_, conductivity_, frequency, dcResistance_, inductance_, capacitance_, surfaces_, materials_)
+        .rlgc;
 }
 
 FrequencyPoint LossModel::At(double frequency) const {
@@ -310,7 +319,8 @@ FrequencyPoint LossModel::At(double frequency) const {
         if (n >= 2) p.differential = p.common = Nothing();
         return p;
     }
-    const Matrices m = Evaluate(n, conductivity_, frequency, dcResistance_, inductance_, capacitance_, surfaces_, materials_);
+    const Matrices m =
+        Evaluate(n, conductivity_, frequency, dcResistance_, inductance_, capacitance_, surfaces_, materials_);
     p.rlgc = m.rlgc;
     p.skinDepth = m.skinDepth;
     const double omega = 2 * std::numbers::pi * frequency;
@@ -327,8 +337,8 @@ FrequencyPoint LossModel::At(double frequency) const {
         };
         p.differential = Mode(series(x.r, -1), series(m.rSmooth, -1), series(x.l, -1), series(x.g, -1) / 4,
                               series(x.c, -1) / 4, omega, setup_.length);
-        p.common = hasReturn_ ? Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4,
-                                     series(x.g, 1), series(x.c, 1), omega, setup_.length)
+        p.common = hasReturn_ ? Mode(series(x.r, 1) / 4, series(m.rSmooth, 1) / 4, series(x.l, 1) / 4, series(x.g, 1),
+                                     series(x.c, 1), omega, setup_.length)
                               : Nothing();
     }
     return p;
@@ -346,12 +356,9 @@ namespace {
 double DbPerMetre(const LossModel& model, ModeChoice mode, double frequency) {
     const FrequencyPoint p = model.At(frequency);
     switch (mode.kind) {
-    case ModeChoice::Kind::Line:
-        return p.lines[static_cast<std::size_t>(mode.line)].dbPerMetre;
-    case ModeChoice::Kind::Differential:
-        return p.differential->dbPerMetre;
-    case ModeChoice::Kind::Common:
-        return p.common->dbPerMetre;
+        case ModeChoice::Kind::Line: return p.lines[static_cast<std::size_t>(mode.line)].dbPerMetre;
+        case ModeChoice::Kind::Differential: return p.differential->dbPerMetre;
+        case ModeChoice::Kind::Common: return p.common->dbPerMetre;
     }
     return kNaN;
 }
@@ -373,17 +380,20 @@ double Fail(std::string* error, std::string why) {
 
 double LengthForBudget(const LossModel& model, ModeChoice mode, double budgetDb, double frequency, std::string* error) {
     if (std::string why = CheckMode(model, mode); !why.empty()) return Fail(error, why);
-    if (!(std::isfinite(budgetDb) && budgetDb > 0)) return Fail(error, "the loss budget must be a finite number of dB above 0");
+    if (!(std::isfinite(budgetDb) && budgetDb > 0))
+        return Fail(error, "the loss budget must be a finite number of dB above 0");
     if (!(std::isfinite(frequency) && frequency > 0)) return Fail(error, "the frequency must be finite and above 0 Hz");
     const double perMetre = DbPerMetre(model, mode, frequency);
-    if (!(perMetre > 0)) return Fail(error, "the line has no loss at that frequency: any length stays within the budget");
+    if (!(perMetre > 0))
+        return Fail(error, "the line has no loss at that frequency: any length stays within the budget");
     return budgetDb / perMetre;
 }
 
 double FrequencyForBudget(const LossModel& model, ModeChoice mode, double budgetDb, double length, double from,
                           double to, std::string* error) {
     if (std::string why = CheckMode(model, mode); !why.empty()) return Fail(error, why);
-    if (!(std::isfinite(budgetDb) && budgetDb > 0)) return Fail(error, "the loss budget must be a finite number of dB above 0");
+    if (!(std::isfinite(budgetDb) && budgetDb > 0))
+        return Fail(error, "the loss budget must be a finite number of dB above 0");
     if (!(std::isfinite(length) && length > 0)) return Fail(error, "the length must be a finite number above 0");
     if (!(std::isfinite(from) && std::isfinite(to) && from > 0 && to > from))
         return Fail(error, "the search range must run upwards from above 0 Hz");

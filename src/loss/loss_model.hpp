@@ -55,9 +55,9 @@ struct ModeValues {
     // The mode's per-unit-length values: differential R, L in series over both lines and G, C
     // across them; common R, L of both lines in parallel and G, C of both to ground.
     double r = 0, l = 0, g = 0, c = 0;
-    std::complex<double> zo;        // characteristic impedance, ohms
-    double erEffective = 0;         // (phase velocity / c)^-2
-    double delay = 0;               // s/m, 1 / phase velocity
+    std::complex<double> zo;  // characteristic impedance, ohms
+    double erEffective = 0;   // (phase velocity / c)^-2
+    double delay = 0;         // s/m, 1 / phase velocity
     // Attenuation in Np/m. The parts are the first-order (low-loss) terms: conductor as if
     // smooth R_smooth / 2Zo, roughness the rest of R / 2Zo, dielectric G Zo / 2, with Zo =
     // sqrt(L/C); `total` is Re(gamma) from the full R, L, G, C, which differs from their sum
@@ -70,8 +70,8 @@ struct ModeValues {
 struct FrequencyPoint {
     double frequency = 0;  // Hz
     Rlgc rlgc;
-    double skinDepth = 0;  // m
-    std::vector<ModeValues> lines;          // per driven line
+    double skinDepth = 0;                    // m
+    std::vector<ModeValues> lines;           // per driven line
     std::optional<ModeValues> differential;  // two or more lines: lines 0 and 1
     std::optional<ModeValues> common;
 };
@@ -169,7 +169,7 @@ double LengthForBudget(const LossModel& model, ModeChoice mode, double budgetDb,
 // The frequency at which a line of `length` (m) reaches `budgetDb`, searched between `from` and
 // `to` (Hz); NaN with `error` set when it stays below the budget there (or is above it at
 // `from`).
-double FrequencyForBudget(const LossModel& model, ModeChoice mode, double budgetDb, double length,
-                          double from = 1e6, double to = 1e12, std::string* error = nullptr);
+double FrequencyForBudget(const LossModel& model, ModeChoice mode, double budgetDb, double length, double from = 1e6,
+                          double to = 1e12, std::string* error = nullptr);
 
 }  // namespace loss

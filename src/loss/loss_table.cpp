@@ -15,15 +15,29 @@ std::string Number(double value) {
     return std::string(buffer, result.ptr);
 }
 
-constexpr const char* kColumns[] = {
-    "R (ohm/m)", "L (H/m)", "G (S/m)", "C (F/m)", "Zo real (ohm)", "Zo imaginary (ohm)", "Er effective",
-    "delay (s/m)", "conductor (dB/m)", "roughness (dB/m)", "dielectric (dB/m)", "loss (dB/m)", "loss (dB/in)",
-    "loss over length (dB)"};
+constexpr const char* kColumns[] = {"R (ohm/m)",         "L (H/m)",
+                                    "G (S/m)",           "C (F/m)",
+                                    "Zo real (ohm)",     "Zo imaginary (ohm)",
+                                    "Er effective",      "delay (s/m)",
+                                    "conductor (dB/m)",  "roughness (dB/m)",
+                                    "dielectric (dB/m)", "loss (dB/m)",
+                                    "loss (dB/in)",      "loss over length (dB)"};
 
 void Row(std::string& out, const ModeValues& m) {
-    const double values[] = {m.r, m.l, m.g, m.c, m.zo.real(), m.zo.imag(), m.erEffective, m.delay,
-                             kDbPerNeper * m.alphaConductor, kDbPerNeper * m.alphaRoughness,
-                             kDbPerNeper * m.alphaDielectric, m.dbPerMetre, m.dbPerInch, m.dbForLength};
+    const double values[] = {m.r,
+                             m.l,
+                             m.g,
+                             m.c,
+                             m.zo.real(),
+                             m.zo.imag(),
+                             m.erEffective,
+                             m.delay,
+                             kDbPerNeper * m.alphaConductor,
+                             kDbPerNeper * m.alphaRoughness,
+                             kDbPerNeper * m.alphaDielectric,
+                             m.dbPerMetre,
+                             m.dbPerInch,
+                             m.dbForLength};
     for (double v : values) out += "," + Number(v);
 }
 

@@ -38,12 +38,14 @@ std::optional<WidebandDebye> WidebandDebye::Fit(const Dielectric& d, std::string
     m.erInfinity_ = d.er - m.deltaEr_ * f.real();
     if (!Finite(m.deltaEr_) || !Finite(m.erInfinity_)) return refuse("the material's model could not be fitted");
     if (m.erInfinity_ < 1)
-        return refuse("Df is too large for Er: the material would fall below the permittivity of vacuum at high frequency");
+        return refuse(
+            "Df is too large for Er: the material would fall below the permittivity of vacuum at high frequency");
     return m;
 }
 
 std::complex<double> WidebandDebye::Permittivity(double frequency) const {
-    const std::complex<double> eps = erInfinity_ + deltaEr_ * Shape(2 * std::numbers::pi * frequency, omegaLow_, omegaHigh_);
+    const std::complex<double> eps =
+        erInfinity_ + deltaEr_ * Shape(2 * std::numbers::pi * frequency, omegaLow_, omegaHigh_);
     return {eps.real(), eps.imag()};  // already eps' - j eps''
 }
 

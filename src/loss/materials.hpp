@@ -43,9 +43,9 @@ private:
 // Annealed copper (IACS, 5.80e7 S/m at 20 degC), its resistivity growing linearly with
 // temperature.
 struct Copper {
-    double conductivity = 5.8e7;          // S/m at `referenceTemperature`
-    double referenceTemperature = 20;     // degC
-    double temperature = 20;              // degC, the board's
+    double conductivity = 5.8e7;              // S/m at `referenceTemperature`
+    double referenceTemperature = 20;         // degC
+    double temperature = 20;                  // degC, the board's
     double temperatureCoefficient = 0.00393;  // 1/degC, of the resistivity
 
     // The conductivity at `temperature`; NaN when the temperature makes it impossible.

@@ -15,8 +15,8 @@ constexpr double kRzPerRq = 6;
 // 3 x 3 on the tile, 2 x 2 on them and one on top (14 spheres), the tile a square of side 6r that
 // the bottom layer just covers. The stack stands 2r + 2 sqrt(2) r tall, which is taken as Rz.
 constexpr double kSpheres = 14;
-constexpr double kTileSide = 6;                                   // in sphere radii
-const double kStackHeight = 2 + 2 * std::numbers::sqrt2;          // in sphere radii
+constexpr double kTileSide = 6;                           // in sphere radii
+const double kStackHeight = 2 + 2 * std::numbers::sqrt2;  // in sphere radii
 
 double HurayFactor(double rz, double delta) {
     const double r = rz / kStackHeight;
@@ -38,16 +38,14 @@ Roughness RoughnessFromRz(RoughnessModel model, double rz) {
 
 double RoughnessFactor(const Roughness& roughness, double skinDepth) {
     switch (roughness.model) {
-    case RoughnessModel::None:
-        return 1;
-    case RoughnessModel::HammerstadJensen: {
-        const double ratio = roughness.rq / skinDepth;
-        return 1 + 2 / std::numbers::pi * std::atan(1.4 * ratio * ratio);
-    }
-    case RoughnessModel::Huray:
-        return roughness.rz > 0 ? HurayFactor(roughness.rz, skinDepth) : 1;
-    case RoughnessModel::Groisse:
-        return roughness.rq > 0 ? 1 + std::exp(-std::pow(skinDepth / (2 * roughness.rq), 1.6)) : 1;
+        case RoughnessModel::None: return 1;
+        case RoughnessModel::HammerstadJensen: {
+            const double ratio = roughness.rq / skinDepth;
+            return 1 + 2 / std::numbers::pi * std::atan(1.4 * ratio * ratio);
+        }
+        case RoughnessModel::Huray: return roughness.rz > 0 ? HurayFactor(roughness.rz, skinDepth) : 1;
+        case RoughnessModel::Groisse:
+            return roughness.rq > 0 ? 1 + std::exp(-std::pow(skinDepth / (2 * roughness.rq), 1.6)) : 1;
     }
     return 1;
 }
@@ -63,17 +61,17 @@ std::string CheckRoughness(const Roughness& roughness) {
 
 const char* RoughnessModelName(RoughnessModel model) {
     switch (model) {
-    case RoughnessModel::None: return "none";
-    case RoughnessModel::HammerstadJensen: return "hammerstad-jensen";
-    case RoughnessModel::Huray: return "huray";
-    case RoughnessModel::Groisse: return "groisse";
+        case RoughnessModel::None: return "none";
+        case RoughnessModel::HammerstadJensen: return "hammerstad-jensen";
+        case RoughnessModel::Huray: return "huray";
+        case RoughnessModel::Groisse: return "groisse";
     }
     return "none";
 }
 
 bool ParseRoughnessModel(const std::string& name, RoughnessModel* model) {
-    for (RoughnessModel m : {RoughnessModel::None, RoughnessModel::HammerstadJensen, RoughnessModel::Huray,
-                             RoughnessModel::Groisse})
+    for (RoughnessModel m :
+         {RoughnessModel::None, RoughnessModel::HammerstadJensen, RoughnessModel::Huray, RoughnessModel::Groisse})
         if (name == RoughnessModelName(m)) {
             *model = m;
             return true;

@@ -103,7 +103,8 @@ SParameters LineSParameters(const LossModel& model, const std::vector<double>& f
             referenceImpedance > 0) {
             const Rlgc m = model.RlgcAt(f);
             const double omega = 2 * std::numbers::pi * f;
-            const CMatrix s = LineS(FromRlgc(m.r, m.l, omega, n), FromRlgc(m.g, m.c, omega, n), length, referenceImpedance);
+            const CMatrix s =
+                LineS(FromRlgc(m.r, m.l, omega, n), FromRlgc(m.g, m.c, omega, n), length, referenceImpedance);
             for (int i = 0; i < out.ports; ++i)
                 for (int j = 0; j < out.ports; ++j) entries[static_cast<std::size_t>(i * out.ports + j)] = s(i, j);
         }

@@ -14,11 +14,11 @@ namespace loss {
 
 struct SParameters {
     int ports = 0;
-    double referenceImpedance = 50;          // ohms, every port
-    std::vector<double> frequencies;         // Hz
+    double referenceImpedance = 50;   // ohms, every port
+    std::vector<double> frequencies;  // Hz
     // Per frequency: ports x ports, row-major, entry (i, j) = S(i+1)(j+1).
     std::vector<std::vector<std::complex<double>>> s;
-    std::vector<std::string> portNames;      // "line 0 near end", "D1", ...
+    std::vector<std::string> portNames;  // "line 0 near end", "D1", ...
     bool mixedMode = false;
 };
 

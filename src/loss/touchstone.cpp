@@ -39,9 +39,9 @@ void Pair(std::string& out, std::complex<double> s, TouchstoneFormat format) {
 
 const char* FormatWord(TouchstoneFormat format) {
     switch (format) {
-    case TouchstoneFormat::MagnitudeAngle: return "MA";
-    case TouchstoneFormat::DecibelAngle: return "DB";
-    case TouchstoneFormat::RealImaginary: return "RI";
+        case TouchstoneFormat::MagnitudeAngle: return "MA";
+        case TouchstoneFormat::DecibelAngle: return "DB";
+        case TouchstoneFormat::RealImaginary: return "RI";
     }
     return "MA";
 }
@@ -52,7 +52,8 @@ std::string TouchstoneExtension(int ports) { return ".s" + std::to_string(ports)
 
 std::string WriteTouchstone(const SParameters& s, const TouchstoneOptions& options) {
     std::string out;
-    out += "! Written by Kalvex: " + std::to_string(s.ports) + "-port S-parameters of a transmission line, Touchstone 1.1\n";
+    out += "! Written by Kalvex: " + std::to_string(s.ports) +
+           "-port S-parameters of a transmission line, Touchstone 1.1\n";
     for (const std::string& line : options.comments) out += "! " + line + "\n";
     out += "! Port order:";
     for (std::size_t k = 0; k < s.portNames.size(); ++k)

@@ -17,11 +17,13 @@ namespace {
 
 // The fields in their order for a switch to `to`; two at one place would make it ambiguous.
 std::vector<ConvertedField> InOrder(std::vector<ConvertedField> fields, UnitSystem to) {
-    const auto earlier = [to](const ConvertedField& a, const ConvertedField& b) { return a.orderFor(to) < b.orderFor(to); };
+    const auto earlier = [to](const ConvertedField& a, const ConvertedField& b) {
+        return a.orderFor(to) < b.orderFor(to);
+    };
     std::sort(fields.begin(), fields.end(), earlier);
-    const auto same = std::adjacent_find(fields.begin(), fields.end(), [to](const ConvertedField& a, const ConvertedField& b) {
-        return a.orderFor(to) == b.orderFor(to);
-    });
+    const auto same = std::adjacent_find(
+        fields.begin(), fields.end(),
+        [to](const ConvertedField& a, const ConvertedField& b) { return a.orderFor(to) == b.orderFor(to); });
     if (same != fields.end())
         throw std::logic_error("unit switch: " + same->field->name() + " and " + (same + 1)->field->name() +
                                " are converted at the same place");
@@ -31,7 +33,8 @@ std::vector<ConvertedField> InOrder(std::vector<ConvertedField> fields, UnitSyst
 // The pages' declarations in page order, then the options panel's.
 std::vector<app::UnitDeclarations> WindowDeclarations(app::MainWindow& form) {
     std::vector<app::UnitDeclarations> declared;
-    for (int i = 0; i < app::kPageCount; ++i) declared.push_back(form.declarations(static_cast<app::CalculatorPage>(i)).units);
+    for (int i = 0; i < app::kPageCount; ++i)
+        declared.push_back(form.declarations(static_cast<app::CalculatorPage>(i)).units);
     declared.push_back(form.DeclaredUnits());
     return declared;
 }
@@ -77,7 +80,8 @@ std::vector<std::string> DeclaredUnits::ConvertTypedValues(UnitSystem to) {
         double value = 0;
         if (eitherMark ? form::TryReadCommaOrPoint(field.text(), value)
                        : form::TryReadNumber(field.text(), form_.decimalStyle(), value)) {
-            field.setText(form::FormatGeneral(app::ConvertUnits(value, converted.conversion, to), form_.decimalStyle()));
+            field.setText(
+                form::FormatGeneral(app::ConvertUnits(value, converted.conversion, to), form_.decimalStyle()));
         } else {
             // the run time's conversion message, quoting the text as the user typed it
             unreadable.push_back("'" + field.text() + "' is not a valid floating point value");

@@ -33,7 +33,6 @@ public:
     const std::vector<app::UnitText>& unitTexts() const { return unitTexts_; }
 
 private:
-
     app::MainWindow& form_;
     std::vector<app::UnitText> unitTexts_;
     std::vector<app::ShownIn> shownIn_;

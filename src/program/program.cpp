@@ -19,9 +19,8 @@ Program::Program(form::Services services, form::DecimalStyle decimalStyle)
     main_->registryError.onClick = [this] { install_->Open(); };
     // The conductor page's "?" beside its etch-factor note shows the dialog without disabling
     // the main window.
-    main_->pageAs<calc::ConductorPropertiesPage>(CalculatorPage::ConductorProperties).programOptionsButton.onClick = [this] {
-        options_->Show();
-    };
+    main_->pageAs<calc::ConductorPropertiesPage>(CalculatorPage::ConductorProperties).programOptionsButton.onClick =
+        [this] { options_->Show(); };
 }
 
 Program::~Program() = default;

@@ -7,8 +7,7 @@ namespace app {
 double ConvertUnits(double value, UnitConversion conversion, calc::UnitSystem to) {
     const bool metric = to == calc::UnitSystem::Metric;
     switch (conversion) {
-        case UnitConversion::Length:
-            return metric ? calc::MilsToMillimetres(value) : calc::MillimetresToMils(value);
+        case UnitConversion::Length: return metric ? calc::MilsToMillimetres(value) : calc::MillimetresToMils(value);
         case UnitConversion::ThinLength:
             return metric ? calc::MilsToMicrometres(value) : calc::MicrometresToMils(value);
         case UnitConversion::Area:

@@ -120,9 +120,14 @@ private:
 QString Number(double value, int significant = 4) { return QString::number(value, 'g', significant); }
 
 void LayerTable(Pages& pages, const ReportContent& content) {
-    const std::vector<Column> columns{{"#", 0.05},          {"Layer", 0.09},  {"Type", 0.15}, {"Material", 0.27},
-                                      {"Thickness", 0.14, Qt::AlignRight}, {"Er", 0.08, Qt::AlignRight},
-                                      {"Df", 0.09, Qt::AlignRight},        {"At", 0.13, Qt::AlignRight}};
+    const std::vector<Column> columns{{"#", 0.05},
+                                      {"Layer", 0.09},
+                                      {"Type", 0.15},
+                                      {"Material", 0.27},
+                                      {"Thickness", 0.14, Qt::AlignRight},
+                                      {"Er", 0.08, Qt::AlignRight},
+                                      {"Df", 0.09, Qt::AlignRight},
+                                      {"At", 0.13, Qt::AlignRight}};
     std::vector<std::vector<QString>> rows;
     const std::vector<stackup::Layer>& layers = content.stackup.layers;
     for (std::size_t i = 0; i < layers.size(); ++i) {
@@ -160,19 +165,21 @@ void RulesTable(Pages& pages, const ReportContent& content) {
             const stackup::RuleLayer& entry = rule.layers[e];
             const bool known = entry.layer >= 0 && entry.layer < static_cast<int>(s.layers.size());
             const std::optional<stackup::LayerResult> result =
-                r < content.results.size() && e < content.results[r].size() ? std::optional(content.results[r][e]) : std::nullopt;
-            rows.push_back({QString::fromStdString(rule.name), KindText(rule.kind),
-                            known ? QString::fromStdString(s.layers[static_cast<std::size_t>(entry.layer)].name) : QString(),
-                            LengthText(entry.width, content.unit),
-                            stackup::IsDifferential(rule.kind) ? LengthText(entry.spacing, content.unit) : QString(),
-                            stackup::IsCoplanar(rule.kind) ? LengthText(entry.pourGap, content.unit) : QString(),
-                            TargetText(rule), ToleranceText(rule.tolerance), result ? ResultText(*result) : QString(),
-                            result && result->solved ? QString::number(result->erEffective, 'f', 3) : QString(),
-                            result ? DelayText(*result) : QString()});
+                r < content.results.size() && e < content.results[r].size() ? std::optional(content.results[r][e])
+                                                                            : std::nullopt;
+            rows.push_back(
+                {QString::fromStdString(rule.name), KindText(rule.kind),
+                 known ? QString::fromStdString(s.layers[static_cast<std::size_t>(entry.layer)].name) : QString(),
+                 LengthText(entry.width, content.unit),
+                 stackup::IsDifferential(rule.kind) ? LengthText(entry.spacing, content.unit) : QString(),
+                 stackup::IsCoplanar(rule.kind) ? LengthText(entry.pourGap, content.unit) : QString(), TargetText(rule),
+                 ToleranceText(rule.tolerance), result ? ResultText(*result) : QString(),
+                 result && result->solved ? QString::number(result->erEffective, 'f', 3) : QString(),
+                 result ? DelayText(*result) : QString()});
             if (loss)
                 rows.back().push_back(!result || !result->solved ? QString()
-                                      : result->lossDbPerInch ? QString::number(*result->lossDbPerInch, 'f', 3)
-                                                              : QString("Error"));
+                                      : result->lossDbPerInch    ? QString::number(*result->lossDbPerInch, 'f', 3)
+                                                                 : QString("Error"));
             marked.push_back(result && (!result->solved || !result->withinTolerance));
         }
     }
@@ -195,8 +202,10 @@ int PaintReport(QPagedPaintDevice& device, const ReportContent& content) {
                    .arg(stackup::CopperLayers(s).size())
                    .arg(s.etchFactor > 0 ? QString(", etch factor %1").arg(s.etchFactor, 0, 'g', 3) : QString()));
     if (s.lossFrequency > 0)
-        pages.Line(QString("Loss (dB/in) at %1 GHz: conductor with its roughness, and dielectric").arg(s.lossFrequency / 1e9, 0, 'g', 4));
-    if (s.typical) pages.Line("Typical FR-4 values, not a fabricator's: to be confirmed by the fabricator.", kBodySize, true);
+        pages.Line(QString("Loss (dB/in) at %1 GHz: conductor with its roughness, and dielectric")
+                       .arg(s.lossFrequency / 1e9, 0, 'g', 4));
+    if (s.typical)
+        pages.Line("Typical FR-4 values, not a fabricator's: to be confirmed by the fabricator.", kBodySize, true);
     pages.y += 6;
 
     const double drawingHeight = std::min(320.0, pages.height() * 0.42);

@@ -20,7 +20,7 @@ namespace report {
 struct ReportContent {
     stackup::Stackup stackup;
     std::vector<std::vector<stackup::LayerResult>> results;  // results[rule][entry], as EvaluateAll gives
-    QString fileName;  // shown as given ("board.kxstack"); empty: "not saved"
+    QString fileName;                                        // shown as given ("board.kxstack"); empty: "not saved"
     QDate date;
     LengthUnit unit = LengthUnit::Millimetres;
 };

@@ -27,7 +27,8 @@ QColor BandColour(const stackup::Layer& layer) {
     switch (layer.kind) {
         case stackup::LayerKind::Mask: return kMask;
         case stackup::LayerKind::Copper: return layer.role == stackup::CopperRole::Plane ? kGround : kCopper;
-        case stackup::LayerKind::Dielectric: return layer.dielectric == stackup::DielectricKind::Core ? kCore : kPrepreg;
+        case stackup::LayerKind::Dielectric:
+            return layer.dielectric == stackup::DielectricKind::Core ? kCore : kPrepreg;
     }
     return kCore;
 }
@@ -43,7 +44,8 @@ QString LayerLabel(const stackup::Layer& layer, LengthUnit unit) {
             return QString("%1  %2  %3").arg(QString::fromStdString(layer.name), RoleText(layer.role), thickness);
         case stackup::LayerKind::Dielectric: {
             // The material last: a narrow drawing cuts it before the numbers.
-            return QString("%1  %2  %3  %4").arg(LayerKindText(layer), thickness, ErText(layer.er), QString::fromStdString(layer.material));
+            return QString("%1  %2  %3  %4")
+                .arg(LayerKindText(layer), thickness, ErText(layer.er), QString::fromStdString(layer.material));
         }
     }
     return {};
@@ -92,7 +94,8 @@ void PaintStack(QPainter& painter, const QRectF& area, const stackup::Stackup& s
     double above = 0;
     for (const stackup::Layer& layer : stackup.layers) {
         const double thickness = std::max(0.0, layer.thickness);
-        const QRectF band(bar.left(), bar.top() + above / total * bar.height(), bar.width(), thickness / total * bar.height());
+        const QRectF band(bar.left(), bar.top() + above / total * bar.height(), bar.width(),
+                          thickness / total * bar.height());
         bands.push_back(band);
         wished.push_back(band.center().y());
         above += thickness;
@@ -144,7 +147,8 @@ void PaintSection(QPainter& painter, const QRectF& area, const fieldsolver::Cros
         if (!section.groundAbove) top = std::max(top, conductor.box.top);
     }
     if (section.mask && !section.groundAbove) top += section.mask->onCopper.value_or(section.mask->thickness);
-    if (!std::isfinite(bottom) || !std::isfinite(top) || !std::isfinite(left) || !(top > bottom) || area.isEmpty()) return;
+    if (!std::isfinite(bottom) || !std::isfinite(top) || !std::isfinite(left) || !(top > bottom) || area.isEmpty())
+        return;
     const double height = top - bottom;
     const double half = (right - left) / 2 + 1.5 * height;
     const double middle = (left + right) / 2;
@@ -155,7 +159,9 @@ void PaintSection(QPainter& painter, const QRectF& area, const fieldsolver::Cros
     const QRectF room = area.adjusted(0, planeBand, 0, -planeBand);
     const double scale = std::min(room.width() / (right - left), room.height() / height);
     const QPointF origin(room.center().x() - (right - left) * scale / 2, room.center().y() + height * scale / 2);
-    auto at = [&](double x, double y) { return QPointF(origin.x() + (x - left) * scale, origin.y() - (y - bottom) * scale); };
+    auto at = [&](double x, double y) {
+        return QPointF(origin.x() + (x - left) * scale, origin.y() - (y - bottom) * scale);
+    };
     const QRectF shown(at(left, top), at(right, bottom));
 
     painter.save();
@@ -165,7 +171,8 @@ void PaintSection(QPainter& painter, const QRectF& area, const fieldsolver::Cros
     for (const fieldsolver::Layer& layer : section.layers) maxEr = std::max(maxEr, layer.er);
     for (const fieldsolver::Layer& layer : section.layers) {
         const double shade = maxEr > 1 ? (layer.er - 1) / (maxEr - 1) : 0;
-        painter.setBrush(QColor::fromRgbF(0.96f - 0.12f * static_cast<float>(shade), 0.93f - 0.14f * static_cast<float>(shade),
+        painter.setBrush(QColor::fromRgbF(0.96f - 0.12f * static_cast<float>(shade),
+                                          0.93f - 0.14f * static_cast<float>(shade),
                                           0.80f - 0.30f * static_cast<float>(shade)));
         painter.drawRect(QRectF(at(left, layer.top), at(right, layer.bottom)));
     }
@@ -192,13 +199,15 @@ void PaintSection(QPainter& painter, const QRectF& area, const fieldsolver::Cros
     }
     painter.setBrush(kGround);
     if (section.groundBelow) painter.drawRect(QRectF(at(left, bottom), QSizeF(shown.width(), planeBand)));
-    if (section.groundAbove) painter.drawRect(QRectF(at(left, top) - QPointF(0, planeBand), QSizeF(shown.width(), planeBand)));
+    if (section.groundAbove)
+        painter.drawRect(QRectF(at(left, top) - QPointF(0, planeBand), QSizeF(shown.width(), planeBand)));
     painter.setClipping(false);
     painter.setPen(kOutline);
     const QFontMetricsF metrics(painter.font());
     for (const fieldsolver::Layer& layer : section.layers) {
         const QRectF slab(at(left, layer.top), at(right, layer.bottom));
-        if (slab.height() >= metrics.height()) painter.drawText(slab.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ErText(layer.er));
+        if (slab.height() >= metrics.height())
+            painter.drawText(slab.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ErText(layer.er));
     }
     painter.restore();
 }

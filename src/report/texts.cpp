@@ -16,7 +16,8 @@ QString LayerKindText(const stackup::Layer& layer) {
     switch (layer.kind) {
         case stackup::LayerKind::Mask: return "Mask";
         case stackup::LayerKind::Copper: return "Copper";
-        case stackup::LayerKind::Dielectric: return layer.dielectric == stackup::DielectricKind::Core ? "Core" : "Prepreg";
+        case stackup::LayerKind::Dielectric:
+            return layer.dielectric == stackup::DielectricKind::Core ? "Core" : "Prepreg";
     }
     return {};
 }

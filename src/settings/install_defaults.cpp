@@ -36,7 +36,8 @@ void InstallDefaultsDialog::Open() {
 void InstallDefaultsDialog::RunClicked() {
     std::string why;
     if (!main_.services().settings.ReplaceAll(DefaultSettingValues(), why)) {
-        const std::string where = settingsPath.text().empty() ? std::string("the settings file") : "'" + settingsPath.text() + "'";
+        const std::string where =
+            settingsPath.text().empty() ? std::string("the settings file") : "'" + settingsPath.text() + "'";
         main_.ShowMessage("The default values could not be written to " + where + ": " + why + ".");
         return;
     }

@@ -38,7 +38,7 @@ private:
 
 public:
     KX_TOP_CONTROL(form::Memo, defaultLines, "RichEdit1");  // the lines "Run " writes
-    KX_TOP_CONTROL(form::Edit, settingsPath, "Edit1");       // an absolute path
+    KX_TOP_CONTROL(form::Edit, settingsPath, "Edit1");      // an absolute path
     KX_TOP_CONTROL(form::Button, runButton, "Button1");
     KX_TOP_CONTROL(form::Button, cancelButton, "Button2");
 

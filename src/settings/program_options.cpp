@@ -7,9 +7,7 @@
 
 namespace settings {
 
-ProgramOptionsDialog::ProgramOptionsDialog(app::MainWindow& main)
-    : Window("TForm6"),
-      main_(main) {
+ProgramOptionsDialog::ProgramOptionsDialog(app::MainWindow& main) : Window("TForm6"), main_(main) {
     setCaption("Program Options - Kalvex");
 
     ipcVersion.setCaption("  IPC version for conductor calc  ");

@@ -51,8 +51,8 @@ void StartupReader::ReadSettings() {
 void StartupReader::ShowDecimalStyle() { main_.setDecimalStyle(main_.decimalStyle()); }
 
 void StartupReader::WriteViaDefaults() {
-    for (const auto& [name, text] : {std::pair{"Edit3", "10"}, {"Edit4", "20"}, {"Edit5", "40"}, {"Edit6", "62"},
-                                     {"Edit9", "1"}})
+    for (const auto& [name, text] :
+         {std::pair{"Edit3", "10"}, {"Edit4", "20"}, {"Edit5", "40"}, {"Edit6", "62"}, {"Edit9", "1"}})
         if (auto* field = dynamic_cast<form::Edit*>(main_.Find(name))) field->setText(text);
 }
 
@@ -67,8 +67,8 @@ void StartupReader::ApplyUnits() {
         // The switch to Metric re-selects both lists from the key once they carry Metric
         // captions; a stored text it could not read would stop it halfway, so the items just
         // applied go back into the key first.
-        for (const auto& [choice, item] : {std::pair{kStoredBaseWeight, stored_.baseWeight},
-                                           {kStoredPlateWeight, stored_.plateWeight}})
+        for (const auto& [choice, item] :
+             {std::pair{kStoredBaseWeight, stored_.baseWeight}, {kStoredPlateWeight, stored_.plateWeight}})
             if (stored_.tookDefault(choice.name)) main_.WriteSetting(choice.name, std::to_string(item));
     }
     main_.unitsList.setItemIndex(stored_.units);

@@ -72,13 +72,13 @@ public:
 
     const StartupSettings& stored() const { return stored_; }
 
-    void ReadSettings();         // health flag and stored values; "Registry Error!" when unhealthy
-    void ShowDecimalStyle();     // the hidden label that holds the user's separator
-    void WriteViaDefaults();     // the via page's inputs
+    void ReadSettings();      // health flag and stored values; "Registry Error!" when unhealthy
+    void ShowDecimalStyle();  // the hidden label that holds the user's separator
+    void WriteViaDefaults();  // the via page's inputs
     void ApplyStandardMaterial();
-    void ApplyUnits();           // the copper selections, then the unit system
-    void ApplyPage();            // the stored page, activated with its solve cycle
-    void ApplyOptions();         // the Program Options choices
+    void ApplyUnits();    // the copper selections, then the unit system
+    void ApplyPage();     // the stored page, activated with its solve cycle
+    void ApplyOptions();  // the Program Options choices
 
 private:
     app::MainWindow& main_;

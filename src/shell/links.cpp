@@ -116,8 +116,8 @@ void StartTool(const Link& link, form::Services& services) {
     const auto candidates = ToolCandidates(link.where);
     for (const char* name : candidates)
         if (services.shell.StartTool(name)) return;
-    services.messages.Show("No " + std::string(link.where) + " program was found. Install one of: " +
-                           Joined(candidates) + ".");
+    services.messages.Show("No " + std::string(link.where) +
+                           " program was found. Install one of: " + Joined(candidates) + ".");
 }
 
 }  // namespace
@@ -139,7 +139,9 @@ std::vector<std::string> DocumentCandidates(std::string_view document) {
     return {std::string(document) + ".pdf", std::string(document) + ".txt"};
 }
 
-std::string MakerSiteAddress(std::string_view path) { return "https://" + std::string(app::kMakerAddress) + "/" + std::string(path); }
+std::string MakerSiteAddress(std::string_view path) {
+    return "https://" + std::string(app::kMakerAddress) + "/" + std::string(path);
+}
 
 std::string MakerMailAddress() { return "sales@" + std::string(MakerDomain()); }
 
@@ -198,7 +200,8 @@ void WireMainWindowLinks(app::MainWindow& main) {
     for (const Link& link : kLinks) {
         const std::string_view source = link.source;
         if (source.find('.') != std::string_view::npos) continue;
-        if (source.ends_with("Click")) main.RegisterCommand(link.source, [&link, &main] { Open(link, main.services()); });
+        if (source.ends_with("Click"))
+            main.RegisterCommand(link.source, [&link, &main] { Open(link, main.services()); });
         else WireControl(main, source, link, main.services());
     }
 }

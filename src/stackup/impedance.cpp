@@ -17,7 +17,9 @@ constexpr double kMetresPerInch = 0.0254;
 
 const Layer& At(const Stackup& stackup, int index) { return stackup.layers[static_cast<std::size_t>(index)]; }
 
-bool InStack(const Stackup& stackup, int index) { return index >= 0 && index < static_cast<int>(stackup.layers.size()); }
+bool InStack(const Stackup& stackup, int index) {
+    return index >= 0 && index < static_cast<int>(stackup.layers.size());
+}
 
 bool IsDielectricAt(const Stackup& stackup, int index, DielectricKind kind) {
     return InStack(stackup, index) && At(stackup, index).kind == LayerKind::Dielectric &&
@@ -60,7 +62,8 @@ Slab SlabOf(const Stackup& stackup, double bottom, double top, int source) {
 std::string Place(const Stackup& stackup, int rule, int entry) {
     const Rule& r = stackup.rules[static_cast<std::size_t>(rule)];
     const int layer = r.layers[static_cast<std::size_t>(entry)].layer;
-    std::string place = "rule " + std::to_string(rule + 1) + " (\"" + r.name + "\") on layer " + std::to_string(layer + 1);
+    std::string place =
+        "rule " + std::to_string(rule + 1) + " (\"" + r.name + "\") on layer " + std::to_string(layer + 1);
     if (InStack(stackup, layer) && At(stackup, layer).kind == LayerKind::Copper)
         place += " (\"" + At(stackup, layer).name + "\")";
     return place;
@@ -76,7 +79,8 @@ bool ValidIndices(const Stackup& stackup, int rule, int entry) {
 fieldsolver::Conductor Copper(double left, double right, double t, double undercut, bool etchLeft, bool etchRight,
                               int signal) {
     fieldsolver::Conductor c{{left, 0, right, t}, signal};
-    if (undercut > 0) c.topFace = fieldsolver::TopFace{left + (etchLeft ? undercut : 0), right - (etchRight ? undercut : 0)};
+    if (undercut > 0)
+        c.topFace = fieldsolver::TopFace{left + (etchLeft ? undercut : 0), right - (etchRight ? undercut : 0)};
     return c;
 }
 
@@ -197,15 +201,16 @@ SectionBuild BuildSection(const Stackup& stackup, int rule, int entry) {
     if (IsCoplanar(r.kind)) {
         // Pours reaching the sides; their outer ends only say where a picture cuts them.
         const double extent = std::max(2 * (right - left), 4 * e.pourGap);
-        fieldsolver::Conductor leftPour = Copper(left - e.pourGap - extent, left - e.pourGap, t, undercut, false, true, -1);
+        fieldsolver::Conductor leftPour =
+            Copper(left - e.pourGap - extent, left - e.pourGap, t, undercut, false, true, -1);
         leftPour.reachesLeft = true;
-        fieldsolver::Conductor rightPour = Copper(right + e.pourGap, right + e.pourGap + extent, t, undercut, true, false, -1);
+        fieldsolver::Conductor rightPour =
+            Copper(right + e.pourGap, right + e.pourGap + extent, t, undercut, true, false, -1);
         rightPour.reachesRight = true;
         section.conductors.push_back(leftPour);
         section.conductors.push_back(rightPour);
     }
-    if (std::string problem = fieldsolver::CheckSection(section); !problem.empty())
-        return {{}, place + ": " + problem};
+    if (std::string problem = fieldsolver::CheckSection(section); !problem.empty()) return {{}, place + ": " + problem};
     build.section = std::move(section);
     return build;
 }

@@ -35,12 +35,12 @@ SectionBuild BuildSection(const Stackup& stackup, int rule, int entry);
 
 struct LayerResult {
     bool solved = false;
-    std::string error;       // why not solved
-    double value = 0;        // what the rule aims at: Zo, or Zdiff for a pair (ohms)
-    double zo = 0;           // single-ended kinds
+    std::string error;              // why not solved
+    double value = 0;               // what the rule aims at: Zo, or Zdiff for a pair (ohms)
+    double zo = 0;                  // single-ended kinds
     double zdiff = 0, zcommon = 0;  // differential kinds
-    double erEffective = 0;  // of the line, or of the differential (odd) mode
-    double delayPerInch = 0;  // s per inch of the same mode
+    double erEffective = 0;         // of the line, or of the differential (odd) mode
+    double delayPerInch = 0;        // s per inch of the same mode
     bool withinTolerance = false;
     // With Stackup::lossFrequency set: the loss of the same mode (dB per inch) at that frequency,
     // conductor (roughness included) and dielectric; lossError says why there is none.
@@ -66,11 +66,11 @@ inline constexpr double kDefaultGridMetric = 5e-6;
 
 struct WidthSolution {
     bool solved = false;
-    std::string error;       // the target out of reach, a refused section, ...
-    double length = 0;       // the width or spacing found, rounded to the grid (m)
-    RuleLayer ruleLayer{};   // the rule layer with that length set
-    LayerResult result{};    // the field solver's answer at the rounded length
-    int solves = 0;          // field solves made
+    std::string error;      // the target out of reach, a refused section, ...
+    double length = 0;      // the width or spacing found, rounded to the grid (m)
+    RuleLayer ruleLayer{};  // the rule layer with that length set
+    LayerResult result{};   // the field solver's answer at the rounded length
+    int solves = 0;         // field solves made
 };
 
 // The width (or spacing) of rule `rule`, entry `entry` that brings its value to the target,

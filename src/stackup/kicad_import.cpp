@@ -74,7 +74,9 @@ std::map<std::string, CopperRole> CopperRoles(const Node& board) {
     for (const Node& entry : layers->items) {
         if (!entry.list || entry.items.size() < 3 || entry.items[1].list || entry.items[2].list) continue;
         const std::string& type = entry.items[2].atom;
-        roles[entry.items[1].atom] = type == "power" ? CopperRole::Plane : type == "mixed" ? CopperRole::Mixed : CopperRole::Signal;
+        roles[entry.items[1].atom] = type == "power"   ? CopperRole::Plane
+                                     : type == "mixed" ? CopperRole::Mixed
+                                                       : CopperRole::Signal;
     }
     return roles;
 }
@@ -105,13 +107,15 @@ void AddDielectric(Stackup& stackup, const Node& properties, DielectricKind kind
         layer.lossTangent = tangent.value_or(0.02);
     }
     if (!(layer.er >= 1)) throw Refused{place + ": epsilon_r must be at least 1"};
-    if (!(layer.lossTangent >= 0 && layer.lossTangent < 1)) throw Refused{place + ": loss_tangent must be from 0 to below 1"};
+    if (!(layer.lossTangent >= 0 && layer.lossTangent < 1))
+        throw Refused{place + ": loss_tangent must be from 0 to below 1"};
     stackup.layers.push_back(layer);
 }
 
 void ReadStackupLayer(Stackup& stackup, const Node& entry, const std::map<std::string, CopperRole>& roles,
                       KicadImport& import) {
-    if (entry.items.size() < 2 || entry.items[1].list) throw Refused{"line " + std::to_string(entry.line) + ": a stackup layer without a name"};
+    if (entry.items.size() < 2 || entry.items[1].list)
+        throw Refused{"line " + std::to_string(entry.line) + ": a stackup layer without a name"};
     const std::string name = entry.items[1].atom;
     const std::string place = "stackup layer " + Quoted(name);
     const std::string type = TextIn(entry, "type");
@@ -151,7 +155,8 @@ void ReadStackupLayer(Stackup& stackup, const Node& entry, const std::map<std::s
         mask.er = er.value_or(3.3);
         mask.lossTangent = NumberIn(entry, "loss_tangent", place).value_or(0);
         if (!(mask.er >= 1)) throw Refused{place + ": epsilon_r must be at least 1"};
-        if (!(mask.lossTangent >= 0 && mask.lossTangent < 1)) throw Refused{place + ": loss_tangent must be from 0 to below 1"};
+        if (!(mask.lossTangent >= 0 && mask.lossTangent < 1))
+            throw Refused{place + ": loss_tangent must be from 0 to below 1"};
         stackup.layers.push_back(mask);
     } else if (type == "Top Silk Screen" || type == "Bottom Silk Screen" || type == "Top Solder Paste" ||
                type == "Bottom Solder Paste") {
@@ -226,8 +231,9 @@ void ReadProject(std::string_view text, Stackup& stackup, KicadImport& import) {
         }
     }
     if (!stackup.rules.empty())
-        import.notes.push_back("targets are not kept in the project: 50 ohms single-ended and 100 ohms differential, "
-                               "10 % tolerance, assumed");
+        import.notes.push_back(
+            "targets are not kept in the project: 50 ohms single-ended and 100 ohms differential, "
+            "10 % tolerance, assumed");
 }
 
 std::optional<std::string> ReadWhole(const std::string& path, std::uintmax_t limit, std::string& error) {

@@ -28,7 +28,8 @@ std::string LayerName(const Stackup& stackup, std::optional<int> index) {
 
 }  // namespace
 
-std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<LayerResult>>& results, std::string_view unit) {
+std::string RulesCsv(const Stackup& stackup, const std::vector<std::vector<LayerResult>>& results,
+                     std::string_view unit) {
     const std::optional<double> known = MetresPerUnit(unit);
     const double perUnit = known.value_or(1e-3);
     const std::string u = known ? std::string(unit) : "mm";

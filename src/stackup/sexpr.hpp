@@ -12,11 +12,11 @@
 namespace stackup::sexpr {
 
 struct Node {
-    std::string atom;          // an atom's text; empty for a list
-    bool quoted = false;       // the atom was written in quotes
+    std::string atom;     // an atom's text; empty for a list
+    bool quoted = false;  // the atom was written in quotes
     bool list = false;
-    std::vector<Node> items;   // a list's items
-    int line = 0;              // where it starts, from 1
+    std::vector<Node> items;  // a list's items
+    int line = 0;             // where it starts, from 1
 
     // The first item, when it is an atom: a list's keyword, e.g. "layer" in (layer "F.Cu" ...).
     std::string_view head() const;

@@ -32,7 +32,8 @@ std::string CheckLayer(const Layer& layer) {
     if (!std::isfinite(layer.er) || layer.er < 1) return "Er must be a number of at least 1";
     if (!std::isfinite(layer.lossTangent) || layer.lossTangent < 0 || layer.lossTangent >= 1)
         return "the loss tangent must be a number from 0 to below 1";
-    if (!std::isfinite(layer.frequency) || layer.frequency <= 0) return "the frequency must be a positive number of hertz";
+    if (!std::isfinite(layer.frequency) || layer.frequency <= 0)
+        return "the frequency must be a positive number of hertz";
     return {};
 }
 
@@ -100,7 +101,8 @@ std::string CheckRules(const Stackup& stackup) {
         const Rule& rule = stackup.rules[r];
         const std::string place = RulePlace(stackup, static_cast<int>(r));
         if (rule.name.empty()) return "rule " + std::to_string(r + 1) + ": a rule needs a name";
-        if (!std::isfinite(rule.target) || rule.target <= 0) return place + ": the target must be a positive number of ohms";
+        if (!std::isfinite(rule.target) || rule.target <= 0)
+            return place + ": the target must be a positive number of ohms";
         if (!std::isfinite(rule.tolerance.value) || rule.tolerance.value < 0 ||
             (rule.tolerance.percent && rule.tolerance.value >= 100))
             return place + ": the tolerance must be 0 or more ohms, or 0 to below 100 %";

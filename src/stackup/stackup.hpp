@@ -83,8 +83,8 @@ struct References {
 struct RuleLayer {
     int layer = 0;  // index of a signal or mixed copper layer
     double width = 0;
-    double spacing = 0;  // differential kinds
-    double pourGap = 0;  // coplanar kinds
+    double spacing = 0;                      // differential kinds
+    double pourGap = 0;                      // coplanar kinds
     std::optional<References> references{};  // empty: the nearest planes (ReferencePlanes)
     bool operator==(const RuleLayer&) const = default;
 };

@@ -32,7 +32,6 @@ struct Bad {
     std::string message;
 };
 
-
 // One JSON object of the document, read key by key; every key must be known to the reader.
 class Object {
 public:
@@ -136,8 +135,9 @@ int Nesting(std::string_view text) {
 Layer ReadLayer(const Json& json, std::size_t index, double metres) {
     const std::string place = "layer " + std::to_string(index + 1);
     if (!json.is_object()) throw Bad{place + ": must be an object"};
-    const Object kindOnly(json, place, {"kind", "name", "material", "thickness", "weight_oz", "role", "roughness_rq",
-                                        "er", "loss_tangent", "frequency"});
+    const Object kindOnly(json, place,
+                          {"kind", "name", "material", "thickness", "weight_oz", "role", "roughness_rq", "er",
+                           "loss_tangent", "frequency"});
     const std::string kind = kindOnly.text("kind");
     Layer layer;
     if (kind == "copper") {
@@ -213,13 +213,15 @@ Rule ReadRule(const Json& json, std::size_t index, double metres, const std::map
     if (!layers.is_array()) o.Fail("\"layers\" must be a list");
     if (layers.size() > kMaxLayers) o.Fail("too many layers");
     for (std::size_t e = 0; e < layers.size(); ++e)
-        rule.layers.push_back(ReadRuleLayer(layers[e], place + " layer entry " + std::to_string(e + 1), rule, metres, copper));
+        rule.layers.push_back(
+            ReadRuleLayer(layers[e], place + " layer entry " + std::to_string(e + 1), rule, metres, copper));
     return rule;
 }
 
 Stackup ReadDocument(const Json& json) {
     if (!json.is_object()) throw Bad{"the file is not a stackup (its top is not a JSON object)"};
-    if (!json.contains("format") || json["format"] != kFormat) throw Bad{"the file is not a Kalvex stackup (no \"format\": \"kalvex-stackup\")"};
+    if (!json.contains("format") || json["format"] != kFormat)
+        throw Bad{"the file is not a Kalvex stackup (no \"format\": \"kalvex-stackup\")"};
     if (!json.contains("version") || !json["version"].is_number_integer())
         throw Bad{"\"version\" is missing or not a whole number"};
     const long long version = json["version"].get<long long>();
@@ -227,8 +229,9 @@ Stackup ReadDocument(const Json& json) {
         throw Bad{"the file is of version " + std::to_string(version) + ", newer than this program reads (version " +
                   std::to_string(kFileVersion) + "); open it with a newer Kalvex"};
     if (version < 1) throw Bad{"\"version\" must be 1 or more"};
-    const Object o(json, "", {"format", "version", "units", "name", "typical", "etch_factor", "loss_frequency",
-                              "roughness_model", "layers", "rules"});
+    const Object o(json, "",
+                   {"format", "version", "units", "name", "typical", "etch_factor", "loss_frequency", "roughness_model",
+                    "layers", "rules"});
     const std::string unit = o.text("units");
     const std::optional<double> metres = MetresPerUnit(unit);
     if (!metres) o.Fail("\"units\" must be one of \"mm\", \"mils\", \"um\", \"in\", \"m\", not \"" + unit + "\"");
@@ -238,9 +241,9 @@ Stackup ReadDocument(const Json& json) {
     stackup.etchFactor = o.has("etch_factor") ? o.number("etch_factor") : 0;
     if (stackup.etchFactor < 0) o.Fail("\"etch_factor\" must be 0 (no etch) or positive");
     stackup.lossFrequency = o.has("loss_frequency") ? o.number("loss_frequency") : 0;
-    if (stackup.lossFrequency < 0) o.Fail("\"loss_frequency\" must be 0 (no loss column) or a positive number of hertz");
-    if (o.has("roughness_model") &&
-        !loss::ParseRoughnessModel(o.text("roughness_model"), &stackup.roughnessModel))
+    if (stackup.lossFrequency < 0)
+        o.Fail("\"loss_frequency\" must be 0 (no loss column) or a positive number of hertz");
+    if (o.has("roughness_model") && !loss::ParseRoughnessModel(o.text("roughness_model"), &stackup.roughnessModel))
         o.Fail("\"roughness_model\" must be one of \"none\", \"hammerstad-jensen\", \"huray\", \"groisse\"");
     const Json& layers = o.at("layers");
     if (!layers.is_array()) o.Fail("\"layers\" must be a list");
@@ -250,7 +253,8 @@ Stackup ReadDocument(const Json& json) {
         stackup.layers.push_back(ReadLayer(layers[i], i, *metres));
         const Layer& layer = stackup.layers.back();
         if (layer.kind == LayerKind::Copper && !copper.emplace(layer.name, static_cast<int>(i)).second)
-            throw Bad{"layer " + std::to_string(i + 1) + ": another copper layer is already named \"" + layer.name + "\""};
+            throw Bad{"layer " + std::to_string(i + 1) + ": another copper layer is already named \"" + layer.name +
+                      "\""};
     }
     if (o.has("rules")) {
         const Json& rules = o.at("rules");
@@ -277,7 +281,8 @@ double InUnit(double metres, double perUnit) {
 std::optional<double> MetresPerUnit(std::string_view unit) { return fieldsolver::MetresPerUnit(unit); }
 
 FileReading ReadStackupText(std::string_view text) {
-    if (text.size() > kMaxFileBytes) return {{}, "the file is too large for a stackup (" + std::to_string(text.size()) + " bytes)"};
+    if (text.size() > kMaxFileBytes)
+        return {{}, "the file is too large for a stackup (" + std::to_string(text.size()) + " bytes)"};
     if (Nesting(text) > kMaxNesting) return {{}, "the file nests lists and objects far deeper than a stackup does"};
     Json json;
     try {
@@ -314,8 +319,11 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
     for (const Layer& layer : stackup.layers) {
         nlohmann::ordered_json l = nlohmann::ordered_json::object();
         if (layer.kind == LayerKind::Copper) {
-            l = {{"kind", "copper"}, {"name", layer.name}, {"thickness", length(layer.thickness)},
-                 {"role", CopperRoleWord(layer.role)}, {"roughness_rq", length(layer.roughness)}};
+            l = {{"kind", "copper"},
+                 {"name", layer.name},
+                 {"thickness", length(layer.thickness)},
+                 {"role", CopperRoleWord(layer.role)},
+                 {"roughness_rq", length(layer.roughness)}};
         } else {
             l["kind"] = LayerKindWord(layer);
             l["material"] = layer.material;
@@ -338,21 +346,29 @@ std::string StackupText(const Stackup& stackup, std::string_view unit) {
             if (IsDifferential(rule.kind)) entry["spacing"] = length(e.spacing);
             if (IsCoplanar(rule.kind)) entry["pour_gap"] = length(e.pourGap);
             if (e.references)
-                entry["references"] = {{"above", e.references->above ? copperName(*e.references->above) : nlohmann::ordered_json(nullptr)},
-                                       {"below", e.references->below ? copperName(*e.references->below) : nlohmann::ordered_json(nullptr)}};
+                entry["references"] = {
+                    {"above", e.references->above ? copperName(*e.references->above) : nlohmann::ordered_json(nullptr)},
+                    {"below",
+                     e.references->below ? copperName(*e.references->below) : nlohmann::ordered_json(nullptr)}};
             entries.push_back(std::move(entry));
         }
-        rules.push_back({{"name", rule.name},
-                         {"kind", RuleKindWord(rule.kind)},
-                         {"target", rule.target},
-                         {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
-                         {"layers", std::move(entries)}});
+        rules.push_back(
+            {{"name", rule.name},
+             {"kind", RuleKindWord(rule.kind)},
+             {"target", rule.target},
+             {"tolerance", {{"value", rule.tolerance.value}, {"unit", rule.tolerance.percent ? "%" : "ohms"}}},
+             {"layers", std::move(entries)}});
     }
-    nlohmann::ordered_json document = {{"format", kFormat}, {"version", kFileVersion}, {"units", unitName}, {"name", stackup.name},
-                     {"typical", stackup.typical}, {"etch_factor", stackup.etchFactor},
-                     {"loss_frequency", stackup.lossFrequency},
-                     {"roughness_model", loss::RoughnessModelName(stackup.roughnessModel)}, {"layers", std::move(layers)},
-                     {"rules", std::move(rules)}};
+    nlohmann::ordered_json document = {{"format", kFormat},
+                                       {"version", kFileVersion},
+                                       {"units", unitName},
+                                       {"name", stackup.name},
+                                       {"typical", stackup.typical},
+                                       {"etch_factor", stackup.etchFactor},
+                                       {"loss_frequency", stackup.lossFrequency},
+                                       {"roughness_model", loss::RoughnessModelName(stackup.roughnessModel)},
+                                       {"layers", std::move(layers)},
+                                       {"rules", std::move(rules)}};
     return document.dump(2) + "\n";
 }
 

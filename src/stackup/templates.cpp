@@ -24,11 +24,13 @@ struct TemplateRow {
 };
 
 constexpr TemplateRow kTemplates[] = {
+    // clang-format off
     {2,  "SP",         {1.5}},
     {4,  "SPPS",       {0.2, 1.065, 0.2}},
     {6,  "SPSSPS",     {0.1, 0.3, 0.6, 0.3, 0.1}},
     {8,  "SPSPPSPS",   {0.1, 0.2, 0.2, 0.3, 0.2, 0.2, 0.1}},
     {10, "SPSSPPSSPS", {0.09, 0.13, 0.15, 0.13, 0.15, 0.13, 0.15, 0.13, 0.09}},
+    // clang-format on
 };
 
 Layer Mask() {

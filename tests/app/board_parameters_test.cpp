@@ -26,19 +26,24 @@ TEST_P(TemperatureLimits, ResetsOutOfRangeValues) {
     h.TakeMessages();
     h.TypeEnter(c.field, c.typed);
     EXPECT_EQ(h.text(c.field), c.shown);
-    const std::vector<std::string> expected = c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
+    const std::vector<std::string> expected =
+        c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{};
     EXPECT_EQ(h.TakeMessages(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(RiseAndAmbient, TemperatureLimits, ::testing::Values(
-    LimitCase{"RiseAtMaximum", "Edit1", "200", "200", nullptr},
-    LimitCase{"RiseAboveMaximum", "Edit1", "200.01", "200", "Maximum temperature rise can't be greater than 200C"},
-    LimitCase{"RiseAtZero", "Edit1", "0", "1", "Minimum temperature rise can't be less than 0C"},
-    LimitCase{"RiseNegative", "Edit1", "-5", "1", "Minimum temperature rise can't be less than 0C"},
-    LimitCase{"AmbientAtMinimum", "Edit2", "-80", "-80", nullptr},
-    LimitCase{"AmbientBelowMinimum", "Edit2", "-80.5", "-80", "Minimum ambient temperature can't be less than -80C"},
-    LimitCase{"AmbientAtMaximum", "Edit2", "200", "200", nullptr},
-    LimitCase{"AmbientAboveMaximum", "Edit2", "250", "200", "Maximum ambient temperature can't be greater than 200C"}),
+INSTANTIATE_TEST_SUITE_P(
+    RiseAndAmbient, TemperatureLimits,
+    ::testing::Values(LimitCase{"RiseAtMaximum", "Edit1", "200", "200", nullptr},
+                      LimitCase{"RiseAboveMaximum", "Edit1", "200.01", "200",
+                                "Maximum temperature rise can't be greater than 200C"},
+                      LimitCase{"RiseAtZero", "Edit1", "0", "1", "Minimum temperature rise can't be less than 0C"},
+                      LimitCase{"RiseNegative", "Edit1", "-5", "1", "Minimum temperature rise can't be less than 0C"},
+                      LimitCase{"AmbientAtMinimum", "Edit2", "-80", "-80", nullptr},
+                      LimitCase{"AmbientBelowMinimum", "Edit2", "-80.5", "-80",
+                                "Minimum ambient temperature can't be less than -80C"},
+                      LimitCase{"AmbientAtMaximum", "Edit2", "200", "200", nullptr},
+                      LimitCase{"AmbientAboveMaximum", "Edit2", "250", "200",
+                                "Maximum ambient temperature can't be greater than 200C"}),
     testing_support::NameField{});
 
 TEST(TemperatureDisplays, ShowFahrenheitAndTruncatedBars) {
@@ -87,11 +92,11 @@ TEST_P(MaterialTemperature, WarnsStrictlyAboveTg) {
     EXPECT_EQ(h.form().statusBar.panels()[1], GetParam().warned ? "WARNING! Material temperature exceeded!" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(TgOf130, MaterialTemperature, ::testing::Values(
-    WarningCase{"AtTg", "110", "20", false},
-    WarningCase{"JustAboveTg", "110.01", "20", true},
-    WarningCase{"FarAboveTg", "200", "20", true}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(TgOf130, MaterialTemperature,
+                         ::testing::Values(WarningCase{"AtTg", "110", "20", false},
+                                           WarningCase{"JustAboveTg", "110.01", "20", true},
+                                           WarningCase{"FarAboveTg", "200", "20", true}),
+                         testing_support::NameField{});
 
 TEST(MaterialTemperature, AirHasNoLimitAndClearsTheWarning) {
     Headless h;

@@ -65,7 +65,9 @@ TEST(Materials, AirIsRefusedOnTheErEffectivePageOnly) {
 TEST(Materials, AnotherSeparatorWritesTheUsersSpelling) {
     Headless h(form::DecimalStyle::Other());
     h.Select("ComboBox1", 3);
-    EXPECT_EQ(h.text("Edit7"), "3\xD9\xAB" "8");
+    EXPECT_EQ(h.text("Edit7"),
+              "3\xD9\xAB"
+              "8");
     EXPECT_EQ(h.text("Edit66"), "180");
     EXPECT_DOUBLE_EQ(h.form().Read(h.edit("Edit7")), 3.8);
 }

@@ -27,8 +27,19 @@ std::vector<StructureExpectation> StructureTable() {
         {0, " Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1, true, false},
         {1, " Conductor Layer ", kLayers, 1, true, false},
         {2, " Passive Circuits ", kTwo, 0, true, false},
-        {3, " Differential Layer ", {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld", "Broad Cpld NShld"}, 0, true, true},
-        {7, " Passive Circuits ", {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"}, 0, true, true},
+        {3,
+         " Differential Layer ",
+         {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed", "Broad Cpld Shld",
+          "Broad Cpld NShld"},
+         0,
+         true,
+         true},
+        {7,
+         " Passive Circuits ",
+         {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline", "Coplanar Wave"},
+         0,
+         true,
+         true},
         {9, " Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true, true},
         {15, " Conductor Layer ", kTwo, 0, true, false},
         // Selected but disabled: the tables give page 16 a default item and leave the list off.
@@ -72,12 +83,20 @@ TEST(PageActivation, EnablesTheSharedInputsPerPage) {
         {"Label36", {0, 2, 3, 7, 10, 15, 17}},
         {"Edit66", {0, 1, 10}},
         {"Label9", {0, 1, 10}},
-        {"Edit1", {0, 1}}, {"UpDown1", {0, 1}}, {"Label1", {0, 1}}, {"Label2", {0, 1}},
-        {"GroupBox4", {0, 1, 11}}, {"Edit2", {0, 1, 11}}, {"UpDown2", {0, 1, 11}},
-        {"Label3", {0, 1, 11}}, {"Label4", {0, 1, 11}},
+        {"Edit1", {0, 1}},
+        {"UpDown1", {0, 1}},
+        {"Label1", {0, 1}},
+        {"Label2", {0, 1}},
+        {"GroupBox4", {0, 1, 11}},
+        {"Edit2", {0, 1, 11}},
+        {"UpDown2", {0, 1, 11}},
+        {"Label3", {0, 1, 11}},
+        {"Label4", {0, 1, 11}},
         {"RadioGroup4", {1, 3, 7, 12, 17}},
-        {"GroupBox31", {1, 3, 7, 12}}, {"Edit136", {1, 3, 7, 12}},
-        {"Edit227", {0}}, {"UpDown6", {0}},
+        {"GroupBox31", {1, 3, 7, 12}},
+        {"Edit136", {1, 3, 7, 12}},
+        {"Edit227", {0}},
+        {"UpDown6", {0}},
         {"RadioGroup6", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 15, 16, 17}},
     };
     Headless h;
@@ -99,9 +118,12 @@ TEST(PageActivation, SetsTheInformationPanel) {
         SCOPED_TRACE("page " + std::to_string(page));
         h.Page(page);
         app::MainWindow& f = h.form();
-        EXPECT_EQ(f.totalCopperCaption.caption(), page == 0 ? "Power Dissipation (dBm)" : page == 18 ? "R Total" : "Total Copper Thickness");
+        EXPECT_EQ(f.totalCopperCaption.caption(), page == 0    ? "Power Dissipation (dBm)"
+                                                  : page == 18 ? "R Total"
+                                                               : "Total Copper Thickness");
         EXPECT_EQ(f.temperatureCaption.caption(), page == 0 ? "Via Temperature" : "Conductor Temperature");
-        for (form::Label* label : {&f.temperatureCaption, &f.celsiusCaption, &f.fahrenheitCaption, &f.celsius, &f.fahrenheit})
+        for (form::Label* label :
+             {&f.temperatureCaption, &f.celsiusCaption, &f.fahrenheitCaption, &f.celsius, &f.fahrenheit})
             EXPECT_EQ(label->visible(), page != 18) << label->name();
         EXPECT_EQ(f.seriesCurrentCaption.visible(), page == 18);
         EXPECT_EQ(f.seriesCurrent.visible(), page == 18);

@@ -25,8 +25,8 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using testing_support::Headless;
-using testing_support::ShownText;
 using testing_support::PrintTo;
+using testing_support::ShownText;
 
 void Units(Headless& h, int item) { h.Select("RadioGroup6", item); }
 
@@ -56,15 +56,16 @@ TEST_P(ConvertsTypedValues, ToMetricAndBack) {
     EXPECT_THAT(h.TakeMessages(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ConvertsTypedValues, ::testing::Values(
-    ConversionCase{"ViaHole", "Edit3", "10", "0.254", "10"},
-    ConversionCase{"PlaneArea", "Edit228", "64", "41290.32", "64"},              // rounded to 2 decimals
-    ConversionCase{"PlaneAreaRoundsDown", "Edit228", "0.01", "6.45", "0.01"},    // 6.4516...
-    ConversionCase{"ManualCopperMicrometres", "Edit136", "0.7", "17.78", "0.7"},
-    ConversionCase{"PlaneDistance", "Edit229", "2", "0.0508", "2"},
-    ConversionCase{"SignSurvives", "Edit67", "-3", "-0.0762", "-3"},
-    ConversionCase{"BackInGeneralForm", "Edit18", "1e3", "25.4", "1000"},
-    ConversionCase{"ScientificWhenTiny", "Edit140", "0.001", "2.54E-5", "0.001"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConvertsTypedValues,
+    ::testing::Values(ConversionCase{"ViaHole", "Edit3", "10", "0.254", "10"},
+                      ConversionCase{"PlaneArea", "Edit228", "64", "41290.32", "64"},  // rounded to 2 decimals
+                      ConversionCase{"PlaneAreaRoundsDown", "Edit228", "0.01", "6.45", "0.01"},  // 6.4516...
+                      ConversionCase{"ManualCopperMicrometres", "Edit136", "0.7", "17.78", "0.7"},
+                      ConversionCase{"PlaneDistance", "Edit229", "2", "0.0508", "2"},
+                      ConversionCase{"SignSurvives", "Edit67", "-3", "-0.0762", "-3"},
+                      ConversionCase{"BackInGeneralForm", "Edit18", "1e3", "25.4", "1000"},
+                      ConversionCase{"ScientificWhenTiny", "Edit140", "0.001", "2.54E-5", "0.001"}),
     testing_support::NameField{});
 
 // The area keeps only 2 decimals each way, so a value with more does not come back.
@@ -75,7 +76,7 @@ TEST(UnitSwitch, AreaRoundsEachWay) {
     Units(h, 1);
     EXPECT_EQ(h.text("Edit228"), "796.13");  // 796.1290...
     Units(h, 0);
-    EXPECT_EQ(h.text("Edit228"), "1.23");    // 1.2340...
+    EXPECT_EQ(h.text("Edit228"), "1.23");  // 1.2340...
 }
 
 TEST(UnitSwitch, CommaUsersGetCommas) {
@@ -137,6 +138,7 @@ struct Converted {
 };
 
 constexpr Converted kConverted[] = {
+    // clang-format off
     {"Edit3", 0.0254},   {"Edit4", 0.0254},   {"Edit5", 0.0254},   {"Edit6", 0.0254},   {"Edit9", 0.0254},
     {"Edit15", 0.0254},  {"Edit136", 25.4},   {"Edit138", 25.4},   {"Edit18", 0.0254},  {"Edit21", 0.0254},
     {"Edit26", 0.0254},  {"Edit27", 0.0254},  {"Edit32", 0.0254},  {"Edit33", 0.0254},  {"Edit67", 0.0254},
@@ -145,6 +147,7 @@ constexpr Converted kConverted[] = {
     {"Edit89", 25.4},    {"Edit91", 25.4},    {"Edit92", 25.4},    {"Edit157", 0.0254}, {"Edit195", 0.0254},
     {"Edit197", 0.0254}, {"Edit199", 0.0254}, {"Edit201", 0.0254}, {"Edit203", 0.0254}, {"Edit25", 0.0254},
     {"Edit46", 0.0254},  {"Edit158", 0.0254}, {"Edit34", 0.0254},  {"Edit35", 0.0254},
+    // clang-format on
 };
 
 double Number(const std::string& text) { return form::ReadNumber(text, form::DecimalStyle::Point()); }
@@ -173,8 +176,8 @@ TEST(UnitSwitch, EveryConvertedInputRoundTrips) {
 TEST(UnitSwitch, SetsUnitTextsBothWays) {
     Headless h;
     Units(h, 1);
-    for (const char* box : {"Edit52", "Edit56", "Edit58", "Edit127", "Edit133", "Edit62", "Edit65", "Edit71",
-                            "Edit75", "Edit82", "Edit155", "Edit196", "Edit204", "Edit222", "Edit223", "Edit232"})
+    for (const char* box : {"Edit52", "Edit56", "Edit58", "Edit127", "Edit133", "Edit62", "Edit65", "Edit71", "Edit75",
+                            "Edit82", "Edit155", "Edit196", "Edit204", "Edit222", "Edit223", "Edit232"})
         EXPECT_EQ(h.text(box), "mm") << box;
     EXPECT_EQ(h.text("Edit57"), "mm");
     EXPECT_EQ(h.text("Edit83"), "mils");
@@ -186,8 +189,8 @@ TEST(UnitSwitch, SetsUnitTextsBothWays) {
     EXPECT_EQ(h.text("Edit137"), "um");
     EXPECT_EQ(h.text("Edit139"), "um");
     Units(h, 0);
-    for (const char* box : {"Edit52", "Edit58", "Edit57", "Edit62", "Edit71", "Edit82", "Edit155", "Edit196",
-                            "Edit222", "Edit232", "Edit137", "Edit139"})
+    for (const char* box : {"Edit52", "Edit58", "Edit57", "Edit62", "Edit71", "Edit82", "Edit155", "Edit196", "Edit222",
+                            "Edit232", "Edit137", "Edit139"})
         EXPECT_EQ(h.text(box), "mils") << box;
     EXPECT_EQ(h.text("Edit83"), "mm");
     EXPECT_EQ(h.text("Edit144"), "in");
@@ -380,8 +383,7 @@ TEST(UnitSwitch, NamesEveryUnreadableTextOnceInConversionOrder) {
         h.settings.values["Base_Weight"] = "x";
         h.TakeMessages();
         Units(h, 1);
-        EXPECT_THAT(h.TakeMessages(),
-                    ElementsAre(message("a"), message("b"), "'x' is not a valid integer value"));
+        EXPECT_THAT(h.TakeMessages(), ElementsAre(message("a"), message("b"), "'x' is not a valid integer value"));
     }
 }
 
@@ -429,11 +431,14 @@ TEST_P(BadStoredCopper, StopsWhenSelectingThatList) {
     EXPECT_EQ(h.settings.values["Units"], "0");
 }
 
-INSTANTIATE_TEST_SUITE_P(Values, BadStoredCopper, ::testing::Values(
-    StoredCopperCase{"EmptyPlating", "Plate_Weight", "", "'' is not a valid integer value", true},
-    StoredCopperCase{"FractionalPlating", "Plate_Weight", "1.5", "'1.5' is not a valid integer value", true},
-    StoredCopperCase{"LettersForBase", "Base_Weight", "x", "'x' is not a valid integer value", false}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Values, BadStoredCopper,
+                         ::testing::Values(StoredCopperCase{"EmptyPlating", "Plate_Weight", "",
+                                                            "'' is not a valid integer value", true},
+                                           StoredCopperCase{"FractionalPlating", "Plate_Weight", "1.5",
+                                                            "'1.5' is not a valid integer value", true},
+                                           StoredCopperCase{"LettersForBase", "Base_Weight", "x",
+                                                            "'x' is not a valid integer value", false}),
+                         testing_support::NameField{});
 
 // --- agreement with the calculators ---------------------------------------------------------
 
@@ -496,6 +501,7 @@ struct Slip {
 };
 
 constexpr Slip kSlipsInImperialOrder[] = {
+    // clang-format off
     {"Edit3", "via hole?"},           {"Edit4", "via pad?"},            {"Edit5", "via antipad?"},
     {"Edit6", "board?"},              {"Edit9", "via length?"},         {"Edit15", "conductor width?"},
     {"Edit136", "manual base?"},      {"Edit138", "manual plating?"},   {"Edit18", "conductor length?"},
@@ -509,11 +515,13 @@ constexpr Slip kSlipsInImperialOrder[] = {
     {"Edit197", "crosstalk 2?"},      {"Edit199", "crosstalk 3?"},      {"Edit201", "crosstalk 4?"},
     {"Edit203", "crosstalk 5?"},      {"Edit25", "er width?"},          {"Edit46", "er height?"},
     {"Edit158", "resistor width?"},   {"Edit34", "pad result?"},        {"Edit35", "antipad result?"},
+    // clang-format on
 };
 
 std::vector<std::string> SlipMessages(const std::vector<const char*>& texts) {
     std::vector<std::string> messages;
-    for (const char* text : texts) messages.push_back(std::string("'") + text + "' is not a valid floating point value");
+    for (const char* text : texts)
+        messages.push_back(std::string("'") + text + "' is not a valid floating point value");
     return messages;
 }
 
@@ -564,15 +572,17 @@ TEST_P(UnitDeclarationCheck, FailsWhenTheProgramIsBuilt) {
     app::MainWindow& form = h.form();
     app::UnitDeclarations declared;
     declared.convertedFields = {{&form.manualBaseCopper, c.firstOrder}, {&form.manualPlating, c.secondOrder}};
-    declared.unitTexts = {{c.textless ? static_cast<form::Control*>(&form.temperatureRiseSpin) : &form.manualBaseCopperUnit, "mils", "um"}};
+    declared.unitTexts = {
+        {c.textless ? static_cast<form::Control*>(&form.temperatureRiseSpin) : &form.manualBaseCopperUnit, "mils",
+         "um"}};
     if (c.fails) EXPECT_THROW(program::DeclaredUnits(form, {declared}), std::logic_error);
     else EXPECT_NO_THROW(program::DeclaredUnits(form, {declared}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, UnitDeclarationCheck, ::testing::Values(
-    BadDeclarationCase{"Right", false, 1, 2, false},
-    BadDeclarationCase{"UnitTextWithoutText", true, 1, 2, true},
-    BadDeclarationCase{"TwoFieldsAtOnePlace", false, 5, 5, true}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Cases, UnitDeclarationCheck,
+                         ::testing::Values(BadDeclarationCase{"Right", false, 1, 2, false},
+                                           BadDeclarationCase{"UnitTextWithoutText", true, 1, 2, true},
+                                           BadDeclarationCase{"TwoFieldsAtOnePlace", false, 5, 5, true}),
+                         testing_support::NameField{});
 
 }  // namespace

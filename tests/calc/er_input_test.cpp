@@ -42,7 +42,10 @@ TEST_P(BoardErLimits, RefusesWhatThePageCannotTake) {
     EXPECT_EQ(h.TakeMessages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, BoardErLimits, ::testing::Values(
+INSTANTIATE_TEST_SUITE_P(
+    Pages, BoardErLimits,
+    ::testing::Values(
+        // clang-format off
     ErCase{"FromOneTakesOne",            &calc::kErFromOne,      "1",       1,       "1",       nullptr},
     ErCase{"FromOneRefusesBelow",        &calc::kErFromOne,      "0.999",   1,       "1",       kFromOne},
     ErCase{"ImpedanceRefusesOne",        &calc::kImpedanceEr,    "1",       1.01,    "1.01",    kAboveOne},
@@ -52,6 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Pages, BoardErLimits, ::testing::Values(
     ErCase{"ViaRefusesAbove350",         &calc::kViaEr,          "350.5",   350,     "350",     kAt350},
     ErCase{"ViaRefusesBelowOne",         &calc::kViaEr,          "0",       1,       "1",       kFromOne}),
     testing_support::NameField{});
+// clang-format on
 
 TEST(BoardEr, ResetTextTakesTheUsersSeparator) {
     Headless h(form::DecimalStyle::Comma());

@@ -21,7 +21,8 @@ void ExpectNoNonFiniteText(const form::Window& window, const std::string& contex
     static const std::regex nonFinite(R"((^|[^A-Za-z])-?(nan|inf|infinity)([^A-Za-z]|$))", std::regex::icase);
     for (const form::Control* control : window.controls()) {
         const std::string text = VisibleText(*control);
-        EXPECT_FALSE(std::regex_search(text, nonFinite)) << control->name() << " shows '" << text << "' after " << context;
+        EXPECT_FALSE(std::regex_search(text, nonFinite))
+            << control->name() << " shows '" << text << "' after " << context;
     }
 }
 
@@ -42,23 +43,39 @@ void Tab(Headless& h, int tab) {
 
 TEST(SignalPagesDegenerateInputs, NoNonFiniteNumberIsEverShown) {
     const std::vector<PageModes> pages = {
-        {2, {{"rise time", [](Headless&) {}},
-             {"stripline", [](Headless& h) { Select(h, "RadioGroup3", 1); }},
-             {"frequency", [](Headless& h) { Select(h, "RadioGroup12", 1); }},
-             {"frequency Hz", [](Headless& h) { Select(h, "RadioGroup12", 1); Select(h, "RadioGroup20", 2); }}}},
-        {16, {{"period", [](Headless&) {}},
-              {"period ps", [](Headless& h) { Select(h, "RadioGroup21", 1); }},
-              {"frequency", [](Headless& h) { Select(h, "RadioGroup22", 1); }}}},
-        {18, {{"LED", [](Headless&) {}},
-              {"amps", [](Headless& h) { Select(h, "RadioGroup13", 1); }},
-              {"ohms", [](Headless& h) { Select(h, "RadioGroup13", 2); }},
-              {"divider 2", [](Headless& h) { Tab(h, 1); }},
-              {"divider 4", [](Headless& h) { Tab(h, 1); Select(h, "RadioGroup16", 2); }},
-              {"PI pad", [](Headless& h) { Tab(h, 2); }},
-              {"T pad", [](Headless& h) { Tab(h, 3); }}}},
-        {19, {{"MHz uF mH", [](Headless&) {}},
-              {"Hz pF nH", [](Headless& h) {
-                   Select(h, "RadioGroup19", 2); Select(h, "RadioGroup17", 2); Select(h, "RadioGroup18", 2); }}}},
+        {2,
+         {{"rise time", [](Headless&) {}},
+          {"stripline", [](Headless& h) { Select(h, "RadioGroup3", 1); }},
+          {"frequency", [](Headless& h) { Select(h, "RadioGroup12", 1); }},
+          {"frequency Hz",
+           [](Headless& h) {
+               Select(h, "RadioGroup12", 1);
+               Select(h, "RadioGroup20", 2);
+           }}}},
+        {16,
+         {{"period", [](Headless&) {}},
+          {"period ps", [](Headless& h) { Select(h, "RadioGroup21", 1); }},
+          {"frequency", [](Headless& h) { Select(h, "RadioGroup22", 1); }}}},
+        {18,
+         {{"LED", [](Headless&) {}},
+          {"amps", [](Headless& h) { Select(h, "RadioGroup13", 1); }},
+          {"ohms", [](Headless& h) { Select(h, "RadioGroup13", 2); }},
+          {"divider 2", [](Headless& h) { Tab(h, 1); }},
+          {"divider 4",
+           [](Headless& h) {
+               Tab(h, 1);
+               Select(h, "RadioGroup16", 2);
+           }},
+          {"PI pad", [](Headless& h) { Tab(h, 2); }},
+          {"T pad", [](Headless& h) { Tab(h, 3); }}}},
+        {19,
+         {{"MHz uF mH", [](Headless&) {}},
+          {"Hz pF nH",
+           [](Headless& h) {
+               Select(h, "RadioGroup19", 2);
+               Select(h, "RadioGroup17", 2);
+               Select(h, "RadioGroup18", 2);
+           }}}},
     };
     const char* typed[] = {"0", "-0", "-1", "1e308", "-1e308", "1e-308", "4.9e-324"};
 
@@ -75,11 +92,13 @@ TEST(SignalPagesDegenerateInputs, NoNonFiniteNumberIsEverShown) {
             }
             EXPECT_GE(inputs.size(), 3u) << page.page << " " << mode.name;
             for (form::Edit* input : inputs) {
-                if (input->name() == "Edit1" || input->name() == "Edit2" || input->name() == "Edit66") continue;  // checked by the cycle
+                if (input->name() == "Edit1" || input->name() == "Edit2" || input->name() == "Edit66")
+                    continue;  // checked by the cycle
                 const std::string before = input->text();
                 for (const char* value : typed) {
                     h.TypeEnter(input->name(), value);
-                    ExpectNoNonFiniteText(h.form(), std::to_string(page.page) + " " + mode.name + " " + input->name() + "=" + value);
+                    ExpectNoNonFiniteText(
+                        h.form(), std::to_string(page.page) + " " + mode.name + " " + input->name() + "=" + value);
                 }
                 h.TypeEnter(input->name(), before);
             }

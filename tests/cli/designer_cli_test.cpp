@@ -49,7 +49,8 @@ TEST(DesignCli, AnalyzesWithTheEnginesNumbers) {
 TEST(DesignCli, TakesCopperWeightsAndChoicesByName) {
     EXPECT_EQ(RunJson({"analyze", "microstrip", "thickness=1oz", "plating=bare"})["results"],
               RunJson({"analyze", "microstrip", "thickness=1.4", "plating=0"})["results"]);
-    EXPECT_EQ(Value(RunJson({"analyze", "microstrip", "thickness=1oz", "--units", "metric"}), "inputs", "thickness"), 0.035);
+    EXPECT_EQ(Value(RunJson({"analyze", "microstrip", "thickness=1oz", "--units", "metric"}), "inputs", "thickness"),
+              0.035);
     EXPECT_EQ(RunJson({"analyze", "conductor", "layer=internal"})["inputs"]["layer"]["value"], "internal");
     EXPECT_EQ(RunJson({"analyze", "conductor", "layer=internal"})["results"],
               RunJson({"analyze", "conductor", "layer=0"})["results"]);
@@ -90,15 +91,23 @@ TEST_P(DesignCliSynth, RoundTripsThroughAnalyze) {
     EXPECT_EQ(Value(solved, "results", c.result), achieved);
 }
 
-INSTANTIATE_TEST_SUITE_P(Targets, DesignCliSynth, ::testing::Values(
-    SynthCase{"microstrip width", {"microstrip", "--target", "zo=50", "height=4"}, "zo", 50},
-    SynthCase{"default result", {"stripline", "--target", "45", "--units", "metric"}, "zo", 45},
-    SynthCase{"pair spacing metric", {"edge-coupled-stripline", "--target", "zdiff=100", "--solve-for", "spacing",
-                                      "--units", "metric", "width=0.1"}, "zdiff", 100},
-    SynthCase{"conductor width for current", {"conductor", "--target", "current=3", "rise=10", "thickness=1oz"},
-              "current", 3},
-    SynthCase{"conductor resistance", {"conductor", "--target", "resistance=0.05", "layer=internal"}, "resistance",
-              0.05}),
+INSTANTIATE_TEST_SUITE_P(
+    Targets, DesignCliSynth,
+    ::testing::Values(SynthCase{"microstrip width", {"microstrip", "--target", "zo=50", "height=4"}, "zo", 50},
+                      SynthCase{"default result", {"stripline", "--target", "45", "--units", "metric"}, "zo", 45},
+                      SynthCase{"pair spacing metric",
+                                {"edge-coupled-stripline", "--target", "zdiff=100", "--solve-for", "spacing", "--units",
+                                 "metric", "width=0.1"},
+                                "zdiff",
+                                100},
+                      SynthCase{"conductor width for current",
+                                {"conductor", "--target", "current=3", "rise=10", "thickness=1oz"},
+                                "current",
+                                3},
+                      SynthCase{"conductor resistance",
+                                {"conductor", "--target", "resistance=0.05", "layer=internal"},
+                                "resistance",
+                                0.05}),
     testing_support::NameField{});
 
 TEST(DesignCli, UnreachableTargetGivesTheClosestWithStatusOne) {
@@ -110,8 +119,13 @@ TEST(DesignCli, UnreachableTargetGivesTheClosestWithStatusOne) {
 }
 
 TEST(DesignCli, SweepJsonAndCsvCarryTheSamePoints) {
-    const std::vector<std::string> args = {"sweep", "edge-coupled-microstrip", "--input", "spacing", "--from", "1",
-                                           "--to", "1000", "--points", "4", "--log", "--results", "zdiff,s-over-h"};
+    const std::vector<std::string> args = {"sweep",         "edge-coupled-microstrip",
+                                           "--input",       "spacing",
+                                           "--from",        "1",
+                                           "--to",          "1000",
+                                           "--points",      "4",
+                                           "--log",         "--results",
+                                           "zdiff,s-over-h"};
     const Json json = RunJson(args);
     ASSERT_EQ(json["points"].size(), 4U);
     EXPECT_EQ(json["sweep"]["spacing"], "logarithmic");
@@ -161,35 +175,51 @@ TEST_P(DesignCliRefusal, ExitsTwoWithOneLine) {
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, DesignCliRefusal, ::testing::Values(
-    Refusal{"unknown structure", {"analyze", "microstripe"}, "kalvex-cli analyze: unknown structure 'microstripe'"},
-    Refusal{"no structure", {"analyze"}, "kalvex-cli analyze: structure is required"},
-    Refusal{"unknown input", {"analyze", "stripline", "gap=3"}, "kalvex-cli analyze: stripline has no input 'gap'"},
-    Refusal{"no assignment", {"analyze", "stripline", "width"}, "kalvex-cli analyze: 'width' is no NAME=VALUE"},
-    Refusal{"value not a number", {"analyze", "stripline", "width=5mil"}, "kalvex-cli analyze: width '5mil' is not a number"},
-    Refusal{"infinite value", {"analyze", "stripline", "width=inf"}, "kalvex-cli analyze: width 'inf' is not a number"},
-    Refusal{"unknown copper weight", {"analyze", "stripline", "thickness=7oz"},
-            "kalvex-cli analyze: thickness '7oz' is not a number"},
-    Refusal{"unknown choice", {"analyze", "conductor", "layer=top"}, "kalvex-cli analyze: layer 'top' is none of"},
-    Refusal{"unknown unit system", {"analyze", "stripline", "--units", "si"},
-            "kalvex-cli analyze: unknown unit system 'si'"},
-    Refusal{"unknown option", {"analyze", "stripline", "--frobnicate"}, "kalvex-cli analyze: "},
-    Refusal{"no target", {"synth", "stripline"}, "kalvex-cli synth: --target is missing"},
-    Refusal{"unknown result", {"synth", "stripline", "--target", "zdiff=100"},
-            "kalvex-cli synth: stripline has no result 'zdiff'"},
-    Refusal{"target not a number", {"synth", "stripline", "--target", "zo=fifty"},
-            "kalvex-cli synth: target 'fifty' is not a number"},
-    Refusal{"unsolvable input", {"synth", "microstrip", "--target", "50", "--solve-for", "frequency"},
-            "kalvex-cli synth: microstrip cannot solve for frequency"},
-    Refusal{"no sweep input", {"sweep", "stripline", "--from", "1", "--to", "2"}, "kalvex-cli sweep: --input is missing"},
-    Refusal{"choice swept", {"sweep", "conductor", "--input", "layer", "--from", "0", "--to", "1"},
-            "kalvex-cli sweep: layer is a choice"},
-    Refusal{"range not a number", {"sweep", "stripline", "--input", "width", "--from", "one", "--to", "2"},
-            "kalvex-cli sweep: --from 'one' is not a number"},
-    Refusal{"too many points", {"sweep", "stripline", "--input", "width", "--from", "1", "--to", "2", "--points", "10001"},
-            "kalvex-cli sweep: --points must be a whole number from 1 to 10000"},
-    Refusal{"log through zero", {"sweep", "stripline", "--input", "width", "--from", "0", "--to", "2", "--log"},
-            "kalvex-cli sweep: a logarithmic sweep needs a range above 0"}),
+INSTANTIATE_TEST_SUITE_P(
+    Requests, DesignCliRefusal,
+    ::testing::Values(
+        Refusal{"unknown structure", {"analyze", "microstripe"}, "kalvex-cli analyze: unknown structure 'microstripe'"},
+        Refusal{"no structure", {"analyze"}, "kalvex-cli analyze: structure is required"},
+        Refusal{"unknown input", {"analyze", "stripline", "gap=3"}, "kalvex-cli analyze: stripline has no input 'gap'"},
+        Refusal{"no assignment", {"analyze", "stripline", "width"}, "kalvex-cli analyze: 'width' is no NAME=VALUE"},
+        Refusal{"value not a number",
+                {"analyze", "stripline", "width=5mil"},
+                "kalvex-cli analyze: width '5mil' is not a number"},
+        Refusal{
+            "infinite value", {"analyze", "stripline", "width=inf"}, "kalvex-cli analyze: width 'inf' is not a number"},
+        Refusal{"unknown copper weight",
+                {"analyze", "stripline", "thickness=7oz"},
+                "kalvex-cli analyze: thickness '7oz' is not a number"},
+        Refusal{"unknown choice", {"analyze", "conductor", "layer=top"}, "kalvex-cli analyze: layer 'top' is none of"},
+        Refusal{"unknown unit system",
+                {"analyze", "stripline", "--units", "si"},
+                "kalvex-cli analyze: unknown unit system 'si'"},
+        Refusal{"unknown option", {"analyze", "stripline", "--frobnicate"}, "kalvex-cli analyze: "},
+        Refusal{"no target", {"synth", "stripline"}, "kalvex-cli synth: --target is missing"},
+        Refusal{"unknown result",
+                {"synth", "stripline", "--target", "zdiff=100"},
+                "kalvex-cli synth: stripline has no result 'zdiff'"},
+        Refusal{"target not a number",
+                {"synth", "stripline", "--target", "zo=fifty"},
+                "kalvex-cli synth: target 'fifty' is not a number"},
+        Refusal{"unsolvable input",
+                {"synth", "microstrip", "--target", "50", "--solve-for", "frequency"},
+                "kalvex-cli synth: microstrip cannot solve for frequency"},
+        Refusal{"no sweep input",
+                {"sweep", "stripline", "--from", "1", "--to", "2"},
+                "kalvex-cli sweep: --input is missing"},
+        Refusal{"choice swept",
+                {"sweep", "conductor", "--input", "layer", "--from", "0", "--to", "1"},
+                "kalvex-cli sweep: layer is a choice"},
+        Refusal{"range not a number",
+                {"sweep", "stripline", "--input", "width", "--from", "one", "--to", "2"},
+                "kalvex-cli sweep: --from 'one' is not a number"},
+        Refusal{"too many points",
+                {"sweep", "stripline", "--input", "width", "--from", "1", "--to", "2", "--points", "10001"},
+                "kalvex-cli sweep: --points must be a whole number from 1 to 10000"},
+        Refusal{"log through zero",
+                {"sweep", "stripline", "--input", "width", "--from", "0", "--to", "2", "--log"},
+                "kalvex-cli sweep: a logarithmic sweep needs a range above 0"}),
     testing_support::NameField{});
 
 TEST(DesignCli, HelpListsStructuresInputsAndAnExample) {
@@ -198,7 +228,8 @@ TEST(DesignCli, HelpListsStructuresInputsAndAnExample) {
         EXPECT_EQ(outcome.exitCode, 0);
         EXPECT_NE(outcome.out.find(std::string("example: kalvex-cli ") + command), std::string::npos) << command;
         for (const design::StructureInfo& structure : design::Structures())
-            EXPECT_NE(outcome.out.find("  " + std::string(structure.id) + ": width"), std::string::npos) << structure.id;
+            EXPECT_NE(outcome.out.find("  " + std::string(structure.id) + ": width"), std::string::npos)
+                << structure.id;
     }
 }
 

@@ -49,7 +49,8 @@ TEST_P(FieldCliStructure, GivesFiniteRows) {
     const Json& field = json["field"];
     // A lone line has an impedance wherever there is ground to return to: every structure but the
     // unshielded broadside pair.
-    EXPECT_EQ(Finite(field["line"]["zo"]["value"]), GetParam() != "broadside-coupled-unshielded") << field["line"].dump();
+    EXPECT_EQ(Finite(field["line"]["zo"]["value"]), GetParam() != "broadside-coupled-unshielded")
+        << field["line"].dump();
     EXPECT_EQ(field.contains("pair"), pair);
     if (pair) {
         EXPECT_TRUE(Finite(field["pair"]["zdiff"]["value"]));
@@ -58,7 +59,8 @@ TEST_P(FieldCliStructure, GivesFiniteRows) {
     ASSERT_EQ(field["capacitance"]["matrix"].size(), size);
     ASSERT_EQ(field["vacuum_capacitance"]["matrix"][0].size(), size);
     // With dielectrics the self capacitance can only grow.
-    EXPECT_GT(field["capacitance"]["matrix"][0][0].get<double>(), field["vacuum_capacitance"]["matrix"][0][0].get<double>());
+    EXPECT_GT(field["capacitance"]["matrix"][0][0].get<double>(),
+              field["vacuum_capacitance"]["matrix"][0][0].get<double>());
     EXPECT_GT(field["unknowns"].get<int>(), 0);
     EXPECT_EQ(json.contains("mask"), design::HasSurfaceConductors(structure));
 }
@@ -163,34 +165,52 @@ TEST_P(FieldCliRefusal, ExitsTwoWithOneLine) {
     EXPECT_EQ(outcome.err.find('\n'), outcome.err.size() - 1) << outcome.err;
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, FieldCliRefusal, ::testing::Values(
-    Refusal{"conductor current", {"field", "conductor"}, "kalvex-cli field: conductor has no cross-section to solve"},
-    Refusal{"mask on a buried structure", {"field", "stripline", "--mask-thickness", "1"},
-            "kalvex-cli field: stripline has no conductor on the surface"},
-    Refusal{"mask Er on a buried pair", {"field", "broadside-coupled-shielded", "--mask-er", "3"},
-            "kalvex-cli field: broadside-coupled-shielded has no conductor on the surface"},
-    Refusal{"mask not a number", {"field", "microstrip", "--mask-thickness", "thin"},
-            "kalvex-cli field: --mask-thickness 'thin' is not a number"},
-    Refusal{"fractional refinement", {"field", "microstrip", "--refinement", "1.5"},
-            "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
-    Refusal{"refinement beyond the solver's", {"field", "microstrip", "--refinement", "50"},
-            "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
-    Refusal{"refinement not a number", {"field", "microstrip", "--refinement", "fine"},
-            "kalvex-cli field: --refinement 'fine' is not a number"},
-    Refusal{"unknown input", {"field", "microstrip", "gap=3"}, "kalvex-cli field: microstrip has no input 'gap'"},
-    Refusal{"no structure", {"field"}, "kalvex-cli field: a structure or --section FILE is required"},
-    Refusal{"etch of no kind", {"field", "stripline", "--etch", "2:1"}, "kalvex-cli field: --etch '2:1' is neither none nor 1:1"},
-    Refusal{"two etches", {"field", "stripline", "--etch", "1:1", "--top-width", "4"},
-            "kalvex-cli field: --top-width and --etch 1:1 are two etches"},
-    Refusal{"pour on a broadside pair", {"field", "broadside-coupled-shielded", "--pour-gap", "5"},
-            "kalvex-cli field: broadside-coupled-shielded takes no --pour-gap (its lines are on two layers)"},
-    Refusal{"field target of no kind", {"field", "microstrip", "--target", "zdiff=100"},
-            "kalvex-cli field: microstrip has no field result 'zdiff' to aim at (it has zo)"},
-    Refusal{"solve for Er", {"field", "stripline", "--target", "50", "--solve-for", "er"},
-            "kalvex-cli field: stripline cannot solve for 'er' by the field solver"},
-    Refusal{"tolerance zero", {"field", "stripline", "--target", "50", "--tolerance", "0"},
-            "kalvex-cli field: --tolerance must be greater than 0 ohms"},
-    Refusal{"tolerance alone", {"field", "stripline", "--tolerance", "0.5"}, "kalvex-cli field: --tolerance goes with --target"}),
+INSTANTIATE_TEST_SUITE_P(
+    Requests, FieldCliRefusal,
+    ::testing::Values(
+        Refusal{
+            "conductor current", {"field", "conductor"}, "kalvex-cli field: conductor has no cross-section to solve"},
+        Refusal{"mask on a buried structure",
+                {"field", "stripline", "--mask-thickness", "1"},
+                "kalvex-cli field: stripline has no conductor on the surface"},
+        Refusal{"mask Er on a buried pair",
+                {"field", "broadside-coupled-shielded", "--mask-er", "3"},
+                "kalvex-cli field: broadside-coupled-shielded has no conductor on the surface"},
+        Refusal{"mask not a number",
+                {"field", "microstrip", "--mask-thickness", "thin"},
+                "kalvex-cli field: --mask-thickness 'thin' is not a number"},
+        Refusal{"fractional refinement",
+                {"field", "microstrip", "--refinement", "1.5"},
+                "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
+        Refusal{"refinement beyond the solver's",
+                {"field", "microstrip", "--refinement", "50"},
+                "kalvex-cli field: --refinement must be a whole number from -2 to 2"},
+        Refusal{"refinement not a number",
+                {"field", "microstrip", "--refinement", "fine"},
+                "kalvex-cli field: --refinement 'fine' is not a number"},
+        Refusal{"unknown input", {"field", "microstrip", "gap=3"}, "kalvex-cli field: microstrip has no input 'gap'"},
+        Refusal{"no structure", {"field"}, "kalvex-cli field: a structure or --section FILE is required"},
+        Refusal{"etch of no kind",
+                {"field", "stripline", "--etch", "2:1"},
+                "kalvex-cli field: --etch '2:1' is neither none nor 1:1"},
+        Refusal{"two etches",
+                {"field", "stripline", "--etch", "1:1", "--top-width", "4"},
+                "kalvex-cli field: --top-width and --etch 1:1 are two etches"},
+        Refusal{"pour on a broadside pair",
+                {"field", "broadside-coupled-shielded", "--pour-gap", "5"},
+                "kalvex-cli field: broadside-coupled-shielded takes no --pour-gap (its lines are on two layers)"},
+        Refusal{"field target of no kind",
+                {"field", "microstrip", "--target", "zdiff=100"},
+                "kalvex-cli field: microstrip has no field result 'zdiff' to aim at (it has zo)"},
+        Refusal{"solve for Er",
+                {"field", "stripline", "--target", "50", "--solve-for", "er"},
+                "kalvex-cli field: stripline cannot solve for 'er' by the field solver"},
+        Refusal{"tolerance zero",
+                {"field", "stripline", "--target", "50", "--tolerance", "0"},
+                "kalvex-cli field: --tolerance must be greater than 0 ohms"},
+        Refusal{"tolerance alone",
+                {"field", "stripline", "--tolerance", "0.5"},
+                "kalvex-cli field: --tolerance goes with --target"}),
     testing_support::NameField{});
 
 }  // namespace

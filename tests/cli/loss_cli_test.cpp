@@ -33,11 +33,19 @@ bool PositiveFinite(const Json& v) { return v.is_number() && std::isfinite(v.get
 // mode alone has a return, its lines and common mode have no value (null) and no Touchstone file;
 // the conductor calculator has no cross-section.
 TEST(LossCli, EveryStructureGivesItsLoss) {
-    const std::vector<std::string> structures = {
-        "microstrip", "embedded-microstrip", "stripline", "offset-stripline", "dual-stripline", "coplanar-waveguide",
-        "edge-coupled-microstrip", "edge-coupled-stripline", "edge-coupled-offset-stripline",
-        "edge-coupled-embedded-microstrip", "broadside-coupled-shielded", "broadside-coupled-unshielded",
-        "grounded-coplanar-pair"};
+    const std::vector<std::string> structures = {"microstrip",
+                                                 "embedded-microstrip",
+                                                 "stripline",
+                                                 "offset-stripline",
+                                                 "dual-stripline",
+                                                 "coplanar-waveguide",
+                                                 "edge-coupled-microstrip",
+                                                 "edge-coupled-stripline",
+                                                 "edge-coupled-offset-stripline",
+                                                 "edge-coupled-embedded-microstrip",
+                                                 "broadside-coupled-shielded",
+                                                 "broadside-coupled-unshielded",
+                                                 "grounded-coplanar-pair"};
     for (const std::string& structure : structures) {
         const Json json = RunJson({structure, "--frequency", "1e8,1e9,1e10"});
         ASSERT_EQ(json["points"].size(), 3u) << structure;
@@ -54,7 +62,8 @@ TEST(LossCli, EveryStructureGivesItsLoss) {
     const Json floating = RunJson({"broadside-coupled-unshielded", "--frequency", "1e9"});
     EXPECT_TRUE(floating["points"][0]["lines"][0]["loss_db_per_in"].is_null());
     EXPECT_TRUE(floating["points"][0]["common"]["zo"]["real"].is_null());
-    EXPECT_TRUE(RunJson({"broadside-coupled-unshielded", "--frequency", "1e9", "--touchstone", "/dev/null"}, 1).contains("error"));
+    EXPECT_TRUE(RunJson({"broadside-coupled-unshielded", "--frequency", "1e9", "--touchstone", "/dev/null"}, 1)
+                    .contains("error"));
     EXPECT_EQ(cli::RunLossCommand({"loss", "conductor", "--frequency", "1e9"}).exitCode, 2);
 }
 
@@ -115,7 +124,8 @@ TEST(LossCli, RefusesImpossibleAndUnreadableRequests) {
 // frequency; a section file printed by `field` gives the structure's own answer; the budget's
 // length loses the budget.
 TEST(LossCli, WritesFilesAndAnswersBudgets) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kalvex_loss_cli_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvex_loss_cli_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string s4p = (folder / "pair.s4p").string();
     const Json written = RunJson({"edge-coupled-stripline", "--from", "1e7", "--to", "2e10", "--points", "7", "--log",
@@ -158,7 +168,8 @@ TEST(LossCli, WritesFilesAndAnswersBudgets) {
 // digit: the field solver's mesh follows the lengths' last bits, so a section built apart from
 // the printed one differs in the sixth digit.
 TEST(LossCli, AStructureLosesWhatItsPrintedSectionLoses) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kalvex_loss_print_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvex_loss_print_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::vector<std::vector<std::string>> structures = {
         {"embedded-microstrip"}, {"edge-coupled-microstrip", "--units", "metric"}, {"grounded-coplanar-pair"}};
@@ -172,7 +183,8 @@ TEST(LossCli, AStructureLosesWhatItsPrintedSectionLoses) {
         std::ofstream(section) << printed.out;
         std::vector<std::string> loss = words;
         loss.insert(loss.end(), {"--frequency", "1e9,1e10"});
-        EXPECT_EQ(RunJson(loss)["points"], RunJson({"--section", section, "--frequency", "1e9,1e10", "--df", "0.02"})["points"])
+        EXPECT_EQ(RunJson(loss)["points"],
+                  RunJson({"--section", section, "--frequency", "1e9,1e10", "--df", "0.02"})["points"])
             << words.front();
     }
     std::filesystem::remove_all(folder);

@@ -28,36 +28,98 @@ int Runs(int slice) {
     return slice * (scale ? std::max(1, std::atoi(scale)) : 1);
 }
 
-std::string Pick(std::mt19937& random, const std::vector<std::string>& pool) {
-    return pool[random() % pool.size()];
-}
+std::string Pick(std::mt19937& random, const std::vector<std::string>& pool) { return pool[random() % pool.size()]; }
 
 // Texts that break parsers: empty, separators alone, non-finite and huge numbers, bytes that are
 // not UTF-8, a very long word.
 std::string AwkwardValue(std::mt19937& random) {
-    static const std::vector<std::string> pool = {
-        "", "=", ":", ",", ".", "-", "--", "nan", "inf", "-inf", "1e308", "1e-320", "-0", "0", "-1", "99999999999",
-        "2147483648", "-2147483649", "0x10", "1,5", " 3 ", "\xff\xfe", "\xc3", "\xed\xa0\x80", "\xe2\x82", "caf\xc3\xa9",
-        "\xce\xa9", "1oz", "35um", "abc", std::string(5000, '9'), std::string(100000, 'x')};
+    static const std::vector<std::string> pool = {"",
+                                                  "=",
+                                                  ":",
+                                                  ",",
+                                                  ".",
+                                                  "-",
+                                                  "--",
+                                                  "nan",
+                                                  "inf",
+                                                  "-inf",
+                                                  "1e308",
+                                                  "1e-320",
+                                                  "-0",
+                                                  "0",
+                                                  "-1",
+                                                  "99999999999",
+                                                  "2147483648",
+                                                  "-2147483649",
+                                                  "0x10",
+                                                  "1,5",
+                                                  " 3 ",
+                                                  "\xff\xfe",
+                                                  "\xc3",
+                                                  "\xed\xa0\x80",
+                                                  "\xe2\x82",
+                                                  "caf\xc3\xa9",
+                                                  "\xce\xa9",
+                                                  "1oz",
+                                                  "35um",
+                                                  "abc",
+                                                  std::string(5000, '9'),
+                                                  std::string(100000, 'x')};
     return Pick(random, pool);
 }
 
 std::string ScriptWord(std::mt19937& random) {
-    static const std::vector<std::string> verbs = {"page", "tab", "set", "enter", "select", "check", "spin", "track",
-                                                   "click", "focus", "leave", "menu", "close", "solve", "",
-                                                   "SET", "bogus"};
-    static const std::vector<std::string> targets = {"Edit5", "Edit116", "RadioGroup6", "ComboBox1", "CheckBox1",
-                                                     "UpDown1", "TrackBar1", "Button1", "Label301", "TForm6.RadioGroup1",
-                                                     "TForm6.CheckBox1", "TForm6.Button1", "TForm99.Edit1", "TForm6.",
-                                                     ".Edit5", "NoSuch", "TForm6", "TForm2", "Exit1Click",
-                                                     "CopperWeight1Click", "ViaProperties1Click", "7", "-1", "20"};
+    static const std::vector<std::string> verbs = {"page",  "tab",   "set",   "enter", "select", "check",
+                                                   "spin",  "track", "click", "focus", "leave",  "menu",
+                                                   "close", "solve", "",      "SET",   "bogus"};
+    static const std::vector<std::string> targets = {"Edit5",
+                                                     "Edit116",
+                                                     "RadioGroup6",
+                                                     "ComboBox1",
+                                                     "CheckBox1",
+                                                     "UpDown1",
+                                                     "TrackBar1",
+                                                     "Button1",
+                                                     "Label301",
+                                                     "TForm6.RadioGroup1",
+                                                     "TForm6.CheckBox1",
+                                                     "TForm6.Button1",
+                                                     "TForm99.Edit1",
+                                                     "TForm6.",
+                                                     ".Edit5",
+                                                     "NoSuch",
+                                                     "TForm6",
+                                                     "TForm2",
+                                                     "Exit1Click",
+                                                     "CopperWeight1Click",
+                                                     "ViaProperties1Click",
+                                                     "7",
+                                                     "-1",
+                                                     "20"};
     // Mostly actions a script may hold, with awkward values; the rest any mix of words.
     if (random() % 10 < 6) {
-        static const std::vector<std::string> actions = {
-            "page:3", "page:19", "tab:7", "set:Edit5=", "set:Edit116=", "set:TForm6.Edit1=", "enter:Edit5",
-            "enter:Edit116", "select:RadioGroup6=", "select:ComboBox1=", "check:TForm6.CheckBox1=1", "spin:UpDown1=up",
-            "spin:UpDown2=down", "track:TrackBar1=", "click:Button1", "click:TForm6.Button1", "focus:Edit7",
-            "leave:Edit7", "menu:CopperWeight1Click", "menu:About1Click", "close:TForm6", "solve"};
+        static const std::vector<std::string> actions = {"page:3",
+                                                         "page:19",
+                                                         "tab:7",
+                                                         "set:Edit5=",
+                                                         "set:Edit116=",
+                                                         "set:TForm6.Edit1=",
+                                                         "enter:Edit5",
+                                                         "enter:Edit116",
+                                                         "select:RadioGroup6=",
+                                                         "select:ComboBox1=",
+                                                         "check:TForm6.CheckBox1=1",
+                                                         "spin:UpDown1=up",
+                                                         "spin:UpDown2=down",
+                                                         "track:TrackBar1=",
+                                                         "click:Button1",
+                                                         "click:TForm6.Button1",
+                                                         "focus:Edit7",
+                                                         "leave:Edit7",
+                                                         "menu:CopperWeight1Click",
+                                                         "menu:About1Click",
+                                                         "close:TForm6",
+                                                         "solve"};
         std::string word = Pick(random, actions);
         if (word.back() == '=') {
             static const std::vector<std::string> numbers = {"0", "1", "5", "-1", "43", "99999"};
@@ -68,10 +130,22 @@ std::string ScriptWord(std::mt19937& random) {
     switch (random() % 10) {
         case 0: return AwkwardValue(random);
         case 1: {
-            static const std::vector<std::string> options = {"--decimal", "--decimal=comma", "--decimal=xyz", "--setting",
-                                                             "--setting=Program=3", "--setting==1", "--no-settings",
-                                                             "--answer", "--answer=maybe", "--only", "--only=,,",
-                                                             "--help", "-h", "--", "--unknown", "-x"};
+            static const std::vector<std::string> options = {"--decimal",
+                                                             "--decimal=comma",
+                                                             "--decimal=xyz",
+                                                             "--setting",
+                                                             "--setting=Program=3",
+                                                             "--setting==1",
+                                                             "--no-settings",
+                                                             "--answer",
+                                                             "--answer=maybe",
+                                                             "--only",
+                                                             "--only=,,",
+                                                             "--help",
+                                                             "-h",
+                                                             "--",
+                                                             "--unknown",
+                                                             "-x"};
             return Pick(random, options);
         }
         default: {
@@ -85,15 +159,22 @@ std::string ScriptWord(std::mt19937& random) {
 
 std::vector<std::string> DesignWords(std::mt19937& random) {
     static const std::vector<std::string> commands = {"analyze", "synth", "sweep"};
-    static const std::vector<std::string> structures = {
-        "microstrip", "stripline", "offset-stripline", "coplanar-waveguide", "edge-coupled-stripline",
-        "broadside-coupled-unshielded", "conductor", "nosuch", "", "MICROSTRIP"};
-    static const std::vector<std::string> names = {"width", "height", "height2", "thickness", "plating", "er",
-                                                   "spacing", "gap", "frequency", "length", "layer", "count",
-                                                   "points", "zo", "zdiff", "current", "", "bogus"};
-    static const std::vector<std::string> options = {"--units", "--target", "--solve-for", "--input", "--from",
-                                                     "--to", "--points", "--results", "--log", "--csv", "--help",
-                                                     "--bogus"};
+    static const std::vector<std::string> structures = {"microstrip",
+                                                        "stripline",
+                                                        "offset-stripline",
+                                                        "coplanar-waveguide",
+                                                        "edge-coupled-stripline",
+                                                        "broadside-coupled-unshielded",
+                                                        "conductor",
+                                                        "nosuch",
+                                                        "",
+                                                        "MICROSTRIP"};
+    static const std::vector<std::string> names = {"width",   "height", "height2",   "thickness", "plating", "er",
+                                                   "spacing", "gap",    "frequency", "length",    "layer",   "count",
+                                                   "points",  "zo",     "zdiff",     "current",   "",        "bogus"};
+    static const std::vector<std::string> options = {"--units", "--target", "--solve-for", "--input",
+                                                     "--from",  "--to",     "--points",    "--results",
+                                                     "--log",   "--csv",    "--help",      "--bogus"};
     std::vector<std::string> words = {Pick(random, commands)};
     if (random() % 10 != 0) words.push_back(Pick(random, structures));
     const int count = static_cast<int>(random() % 8);
@@ -215,9 +296,9 @@ TEST(MalformedArgumentsFuzz, ProgramTakesInvalidUtf8Arguments) {
         std::string arguments;
         int status;
     };
-    for (const Case& c : {Case{"script 'set:Edit5=\xff\xfe' enter:Edit5 --only Edit5", 0},
-                          Case{"script 'click:\xff\xfe'", 2}, Case{"'\xc3'", 2},
-                          Case{"analyze microstrip 'width=\xff'", 2}, Case{"synth '\xed\xa0\x80'", 2}}) {
+    for (const Case& c :
+         {Case{"script 'set:Edit5=\xff\xfe' enter:Edit5 --only Edit5", 0}, Case{"script 'click:\xff\xfe'", 2},
+          Case{"'\xc3'", 2}, Case{"analyze microstrip 'width=\xff'", 2}, Case{"synth '\xed\xa0\x80'", 2}}) {
         const std::string command = std::string("'") + program + "' " + c.arguments + " >/dev/null 2>&1";
         const int status = std::system(command.c_str());
         ASSERT_TRUE(WIFEXITED(status)) << c.arguments;

@@ -37,7 +37,8 @@ TEST(Script, ShowsThermalResults) {
 // register them, and each control's properties in a fixed order.
 TEST(Script, KeepsTheOrderOfSectionsControlsAndProperties) {
     const auto json = RunScriptJson({});
-    EXPECT_EQ(Keys(json), (std::vector<std::string>{"page", "units", "messages", "status", "settings", "opened", "controls"}));
+    EXPECT_EQ(Keys(json),
+              (std::vector<std::string>{"page", "units", "messages", "status", "settings", "opened", "controls"}));
 
     testing_support::Headless h(form::DecimalStyle::Point(), false);
     std::vector<std::string> registered;
@@ -47,11 +48,12 @@ TEST(Script, KeepsTheOrderOfSectionsControlsAndProperties) {
     EXPECT_EQ(Keys(json["controls"]), registered);
 
     const auto& controls = json["controls"];
-    EXPECT_EQ(Keys(controls["Edit119"]), (std::vector<std::string>{"kind", "text", "visible", "enabled", "color", "hint"}));
+    EXPECT_EQ(Keys(controls["Edit119"]),
+              (std::vector<std::string>{"kind", "text", "visible", "enabled", "color", "hint"}));
     EXPECT_EQ(Keys(controls["RadioGroup3"]),
               (std::vector<std::string>{"kind", "caption", "items", "index", "visible", "enabled", "color", "hint"}));
-    EXPECT_EQ(Keys(controls["ComboBox1"]),
-              (std::vector<std::string>{"kind", "caption", "items", "index", "text", "visible", "enabled", "color", "hint"}));
+    EXPECT_EQ(Keys(controls["ComboBox1"]), (std::vector<std::string>{"kind", "caption", "items", "index", "text",
+                                                                     "visible", "enabled", "color", "hint"}));
     EXPECT_EQ(Keys(controls["TabControl1"]),
               (std::vector<std::string>{"kind", "tabs", "index", "visible", "enabled", "color", "hint"}));
 }
@@ -91,19 +93,23 @@ TEST(Script, DecimalStyleAndSettingsOptions) {
 // A separator that is neither point nor comma: the manual copper fields start in it, so a
 // Metric start converts them like every other length, without a message.
 TEST(Script, ManualCopperStartsInAnySeparator) {
-    const auto json = RunScriptJson({"--decimal", "other", "--setting", "Units=1", "--setting", "Program=2",
-                                     "--only", "Edit136,Edit138"});
+    const auto json = RunScriptJson(
+        {"--decimal", "other", "--setting", "Units=1", "--setting", "Program=2", "--only", "Edit136,Edit138"});
     EXPECT_EQ(json["messages"], ScriptJson::array());
-    EXPECT_EQ(json["controls"]["Edit136"]["text"], "17\xD9\xAB" "78");
-    EXPECT_EQ(json["controls"]["Edit138"]["text"], "35\xD9\xAB" "56");
+    EXPECT_EQ(json["controls"]["Edit136"]["text"],
+              "17\xD9\xAB"
+              "78");
+    EXPECT_EQ(json["controls"]["Edit138"]["text"],
+              "35\xD9\xAB"
+              "56");
 }
 
 // A unit switch past several unreadable fields names each of them once, in conversion order.
 TEST(Script, AUnitSwitchNamesEveryUnreadableField) {
     const auto json = RunScriptJson({"page:3", "set:Edit26=x", "page:13", "set:Edit157=", "page:6",
                                      "select:RadioGroup6=1", "--only", "Edit26,Edit157,Edit21"});
-    EXPECT_EQ(json["messages"], ScriptJson({"'x' is not a valid floating point value",
-                                            "'' is not a valid floating point value"}));
+    EXPECT_EQ(json["messages"],
+              ScriptJson({"'x' is not a valid floating point value", "'' is not a valid floating point value"}));
     EXPECT_EQ(json["controls"]["Edit26"]["text"], "x");
     EXPECT_EQ(json["controls"]["Edit21"]["text"], "0.254");
 }
@@ -122,7 +128,9 @@ TEST(Script, TypingStopsAtTheFieldLimitInCharacters) {
     EXPECT_EQ(ParseScript(cut)["controls"]["Edit116"]["text"], "12345678");
     EXPECT_EQ(cut.err, "note: 'set:Edit116=123456789' cut: Edit116 takes at most 8 characters and keeps '12345678'\n");
     // Eight characters, one of them two bytes long: nothing is cut in the middle.
-    auto json = RunScriptJson({"--decimal", "other", "--only", "Edit116", "page:11", "set:Edit116=1234567\xD9\xAB" "5"});
+    auto json = RunScriptJson({"--decimal", "other", "--only", "Edit116", "page:11",
+                               "set:Edit116=1234567\xD9\xAB"
+                               "5"});
     EXPECT_EQ(json["controls"]["Edit116"]["text"], "1234567\xD9\xAB");
 }
 
@@ -188,14 +196,18 @@ TEST_P(ScriptText, ReadsBackAsGiven) {
     EXPECT_EQ(json["settings"]["Probe"], GetParam().shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, ScriptText, ::testing::Values(
-    TextCase{"Utf8", "37.000 \u00B0C", "37.000 \u00B0C"},
-    TextCase{"Escapes", "a\"b\\c\n\x01\t", "a\"b\\c\n\x01\t"},
-    TextCase{"BrokenByte", "x\xFFy", "x\uFFFDy"},
-    TextCase{"CutSequence", "\xD9", "\uFFFD"},
-    TextCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
-    // A sequence broken off after a good start is one replacement, as Unicode recommends.
-    TextCase{"BrokenOffSequence", "\xE2\x82" "A", "\uFFFD" "A"}),
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ScriptText,
+    ::testing::Values(TextCase{"Utf8", "37.000 \u00B0C", "37.000 \u00B0C"},
+                      TextCase{"Escapes", "a\"b\\c\n\x01\t", "a\"b\\c\n\x01\t"},
+                      TextCase{"BrokenByte", "x\xFFy", "x\uFFFDy"}, TextCase{"CutSequence", "\xD9", "\uFFFD"},
+                      TextCase{"Overlong", "\xC0\xAF", "\uFFFD\uFFFD"},
+                      // A sequence broken off after a good start is one replacement, as Unicode recommends.
+                      TextCase{"BrokenOffSequence",
+                               "\xE2\x82"
+                               "A",
+                               "\uFFFD"
+                               "A"}),
     [](const ::testing::TestParamInfo<TextCase>& test) { return std::string(test.param.name); });
 
 struct UsageCase {
@@ -213,27 +225,32 @@ TEST_P(ScriptUsage, RejectsWithStatusTwoAndNoOutput) {
     EXPECT_EQ(outcome.err, std::string("kalvex-cli script: ") + GetParam().reason + "\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Malformed, ScriptUsage, ::testing::Values(
-    UsageCase{"UnknownControl", {"set:Edit9999=1"}, "unknown control 'Edit9999'"},
-    UsageCase{"NoValue", {"set:Edit1"}, "malformed action 'set:Edit1': expected CTRL=VALUE"},
-    UsageCase{"PageOutOfRange", {"page:20"}, "page out of range in 'page:20'"},
-    UsageCase{"PageNotANumber", {"page:x"}, "malformed action 'page:x': 'x' is not a whole number"},
-    UsageCase{"SelectOnAField", {"select:Edit1=1"}, "'select' does not apply to Edit1 (edit)"},
-    UsageCase{"CheckOnAField", {"check:Edit1=1"}, "'check' does not apply to Edit1 (edit)"},
-    UsageCase{"SpinSideways", {"spin:UpDown1=left"}, "malformed action 'spin:UpDown1=left': expected up or down"},
-    UsageCase{"CheckTwo", {"check:TForm6.CheckBox1=2"}, "malformed action 'check:TForm6.CheckBox1=2': expected 0 or 1"},
-    UsageCase{"TrackNotANumber", {"track:TrackBar1=x"}, "malformed action 'track:TrackBar1=x': 'x' is not a whole number"},
-    UsageCase{"UnknownMenuCommand", {"menu:NoSuchCommand1Click"}, "unknown menu command 'NoSuchCommand1Click'"},
-    UsageCase{"UnknownWindow", {"close:TForm99"}, "unknown window 'TForm99'"},
-    UsageCase{"NoColon", {"dance"}, "malformed action 'dance'"},
-    UsageCase{"UnknownVerb", {"dance:Edit1"}, "unknown action 'dance:Edit1'"},
-    UsageCase{"SolveTakesNothing", {"solve:1"}, "unknown action 'solve:1'"},
-    UsageCase{"EmptyTarget", {"enter:"}, "malformed action 'enter:'"},
-    UsageCase{"UnknownDecimal", {"--decimal", "dot"}, "--decimal takes point, comma or other"},
-    UsageCase{"SettingWithoutName", {"--setting", "=1"}, "--setting takes NAME=TEXT"},
-    UsageCase{"UnknownAnswer", {"--answer", "maybe"}, "--answer takes yes or no"},
-    UsageCase{"UnknownOption", {"page:1", "--unknown"}, "unknown option --unknown"},
-    UsageCase{"SingleDash", {"-x"}, "malformed action '-x'"}),
+INSTANTIATE_TEST_SUITE_P(
+    Malformed, ScriptUsage,
+    ::testing::Values(
+        UsageCase{"UnknownControl", {"set:Edit9999=1"}, "unknown control 'Edit9999'"},
+        UsageCase{"NoValue", {"set:Edit1"}, "malformed action 'set:Edit1': expected CTRL=VALUE"},
+        UsageCase{"PageOutOfRange", {"page:20"}, "page out of range in 'page:20'"},
+        UsageCase{"PageNotANumber", {"page:x"}, "malformed action 'page:x': 'x' is not a whole number"},
+        UsageCase{"SelectOnAField", {"select:Edit1=1"}, "'select' does not apply to Edit1 (edit)"},
+        UsageCase{"CheckOnAField", {"check:Edit1=1"}, "'check' does not apply to Edit1 (edit)"},
+        UsageCase{"SpinSideways", {"spin:UpDown1=left"}, "malformed action 'spin:UpDown1=left': expected up or down"},
+        UsageCase{
+            "CheckTwo", {"check:TForm6.CheckBox1=2"}, "malformed action 'check:TForm6.CheckBox1=2': expected 0 or 1"},
+        UsageCase{"TrackNotANumber",
+                  {"track:TrackBar1=x"},
+                  "malformed action 'track:TrackBar1=x': 'x' is not a whole number"},
+        UsageCase{"UnknownMenuCommand", {"menu:NoSuchCommand1Click"}, "unknown menu command 'NoSuchCommand1Click'"},
+        UsageCase{"UnknownWindow", {"close:TForm99"}, "unknown window 'TForm99'"},
+        UsageCase{"NoColon", {"dance"}, "malformed action 'dance'"},
+        UsageCase{"UnknownVerb", {"dance:Edit1"}, "unknown action 'dance:Edit1'"},
+        UsageCase{"SolveTakesNothing", {"solve:1"}, "unknown action 'solve:1'"},
+        UsageCase{"EmptyTarget", {"enter:"}, "malformed action 'enter:'"},
+        UsageCase{"UnknownDecimal", {"--decimal", "dot"}, "--decimal takes point, comma or other"},
+        UsageCase{"SettingWithoutName", {"--setting", "=1"}, "--setting takes NAME=TEXT"},
+        UsageCase{"UnknownAnswer", {"--answer", "maybe"}, "--answer takes yes or no"},
+        UsageCase{"UnknownOption", {"page:1", "--unknown"}, "unknown option --unknown"},
+        UsageCase{"SingleDash", {"-x"}, "malformed action '-x'"}),
     [](const ::testing::TestParamInfo<UsageCase>& test) { return std::string(test.param.name); });
 
 TEST(ScriptUsage, AMissingOptionValueIsOneLine) {

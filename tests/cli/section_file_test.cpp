@@ -26,9 +26,7 @@ std::string WriteFile(const std::string& name, const std::string& text) {
     return path;
 }
 
-void ExpectClose(double a, double b, const std::string& what) {
-    EXPECT_NEAR(a, b, 1e-9 * std::abs(b)) << what;
-}
+void ExpectClose(double a, double b, const std::string& what) { EXPECT_NEAR(a, b, 1e-9 * std::abs(b)) << what; }
 
 // Print a structure's section (with an etch, and a pour and mask where it takes them), solve
 // the printed file: the answer is the structure's own, in either unit system.
@@ -161,18 +159,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"no units", R"({"conductors": []})", 2, "no \"units\""},
         BadFile{"unknown unit", R"({"units": "furlongs", "conductors": []})", 2, "\"furlongs\" are none of mils"},
         BadFile{"no conductors", R"({"units": "mm"})", 2, "no \"conductors\""},
-        BadFile{"misspelt key", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "widht": 3})"),
-                2, "conductor 1 has an unknown key \"widht\""},
+        BadFile{"misspelt key",
+                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "widht": 3})"), 2,
+                "conductor 1 has an unknown key \"widht\""},
         BadFile{"length as text", Microstrip(R"({"line": 0, "left": "-2", "right": 2, "bottom": 10, "top": 11})"), 2,
                 "conductor 1: \"left\" must be a number"},
         BadFile{"missing top", Microstrip(R"({"name": "trace", "line": 0, "left": -2, "right": 2, "bottom": 10})"), 2,
                 "conductor 1 (\"trace\") has no \"top\""},
-        BadFile{"line and ground", Microstrip(R"({"line": 0, "ground": true, "left": -2, "right": 2, "bottom": 10, "top": 11})"),
-                2, "conductor 1 must be either a driven line"},
-        BadFile{"negative line number", Microstrip(R"({"line": -1, "left": -2, "right": 2, "bottom": 10, "top": 11})"), 2,
-                "\"line\" must be a whole number from 0"},
-        BadFile{"half a top face", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "top_left": -1})"),
-                2, "needs both \"top_left\" and \"top_right\""},
+        BadFile{"line and ground",
+                Microstrip(R"({"line": 0, "ground": true, "left": -2, "right": 2, "bottom": 10, "top": 11})"), 2,
+                "conductor 1 must be either a driven line"},
+        BadFile{"negative line number", Microstrip(R"({"line": -1, "left": -2, "right": 2, "bottom": 10, "top": 11})"),
+                2, "\"line\" must be a whole number from 0"},
+        BadFile{"half a top face",
+                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "top_left": -1})"), 2,
+                "needs both \"top_left\" and \"top_right\""},
         BadFile{"number beyond a double", Microstrip(kLine, "", R"([{"bottom": 0, "top": 1e999, "er": 4.6}])"), 2,
                 "number overflow parsing '1e999'"},
         BadFile{"mask without Er", Microstrip(kLine, R"("planes": {"below": 0}, "mask": {"thickness": 1})"), 2,
@@ -184,24 +185,30 @@ INSTANTIATE_TEST_SUITE_P(
                 "conductor 1"},
         BadFile{"negative thickness", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 9})"), 1,
                 "conductor 1"},
-        BadFile{"overlapping copper", Microstrip(kLine + R"(, {"line": 1, "left": 2, "right": 7, "bottom": 10, "top": 11.4})"),
-                1, "conductor 1 (\"trace\") and conductor 2"},
-        BadFile{"conductor inside the plane", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": -3, "top": 1})"),
-                1, "conductor 1"},
-        BadFile{"top wider than the etch allows",
-                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 10.1, "top_left": -20, "top_right": 20})"),
-                1, "conductor 1 has a side wall that leans more than"},
+        BadFile{"overlapping copper",
+                Microstrip(kLine + R"(, {"line": 1, "left": 2, "right": 7, "bottom": 10, "top": 11.4})"), 1,
+                "conductor 1 (\"trace\") and conductor 2"},
+        BadFile{"conductor inside the plane",
+                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": -3, "top": 1})"), 1, "conductor 1"},
+        BadFile{
+            "top wider than the etch allows",
+            Microstrip(
+                R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 10.1, "top_left": -20, "top_right": 20})"),
+            1, "conductor 1 has a side wall that leans more than"},
         BadFile{"top face reversed",
-                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "top_left": 1, "top_right": -1})"),
+                Microstrip(
+                    R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "top_left": 1, "top_right": -1})"),
                 1, "conductor 1 has a top face whose right end lies left of its left end"},
         BadFile{"planes crossed", Microstrip(kLine, R"("planes": {"below": 20, "above": 5})"), 1,
                 "the plane above must be above the plane below"},
-        BadFile{"no line to drive", Microstrip(R"({"ground": true, "left": -2, "right": 2, "bottom": 10, "top": 11})"), 1,
-                "line"},
-        BadFile{"Er below 1", Microstrip(kLine, R"("planes": {"below": 0})", R"([{"bottom": 0, "top": 10, "er": 0.5}])"), 1,
+        BadFile{"no line to drive", Microstrip(R"({"ground": true, "left": -2, "right": 2, "bottom": 10, "top": 11})"),
+                1, "line"},
+        BadFile{"Er below 1",
+                Microstrip(kLine, R"("planes": {"below": 0})", R"([{"bottom": 0, "top": 10, "er": 0.5}])"), 1,
                 "layer 1"},
-        BadFile{"a line reaching out", Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "reaches_left": true})"),
-                1, "only a ground may reach out"},
+        BadFile{"a line reaching out",
+                Microstrip(R"({"line": 0, "left": -2, "right": 2, "bottom": 10, "top": 11, "reaches_left": true})"), 1,
+                "only a ground may reach out"},
         BadFile{"more lines than the solver takes", Microstrip(Lines(9)), 1, ""},
         BadFile{"more conductors than a section may have", Microstrip(Lines(65)), 1, "65 conductors, more than 64"}),
     testing_support::NameField{});
@@ -213,7 +220,8 @@ TEST(SectionFileRequests, RefusesWhatCannotGoTogether) {
              {{"field", "--section", path, "--pour-gap", "3"}, "--section solves the file alone"},
              {{"field", "--section", "/nonexistent/section.json"}, "cannot read the section file"},
              {{"field"}, "a structure or --section FILE is required"},
-             {{"field", "microstrip", "--print-section", "--target", "zo=50"}, "--print-section prints the inputs' section"}}) {
+             {{"field", "microstrip", "--print-section", "--target", "zo=50"},
+              "--print-section prints the inputs' section"}}) {
         const cli::ScriptOutcome outcome = cli::RunDesignCommand(args);
         EXPECT_EQ(outcome.exitCode, 2) << outcome.out;
         EXPECT_NE(outcome.err.find(message), std::string::npos) << outcome.err;

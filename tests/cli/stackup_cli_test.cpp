@@ -39,7 +39,9 @@ protected:
         text << file.rdbuf();
         return text.str();
     }
-    static void Write(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
+    static void Write(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary) << text;
+    }
 
     // Eight layers with a rule of every kind on every routing layer, etched copper.
     std::string EightLayerFile() const {
@@ -47,7 +49,8 @@ protected:
         s.etchFactor = 3;
         std::vector<RuleLayer> routing;
         for (int i : CopperLayers(s))
-            if (s.layers[static_cast<std::size_t>(i)].role != CopperRole::Plane) routing.push_back({i, 0.12e-3, 0.15e-3, 0.2e-3});
+            if (s.layers[static_cast<std::size_t>(i)].role != CopperRole::Plane)
+                routing.push_back({i, 0.12e-3, 0.15e-3, 0.2e-3});
         s.rules.push_back({"50R", RuleKind::SingleEnded, 50, {10, true}, routing});
         s.rules.push_back({"100R", RuleKind::Differential, 100, {10, true}, routing});
         s.rules.push_back({"CPW", RuleKind::CoplanarSingle, 50, {5, true}, routing});
@@ -87,9 +90,12 @@ TEST_F(StackupCli, EveryResultIsWhatTheFieldCommandGivesForItsSection) {
             const Json& result = entry.at("result");
             ASSERT_FALSE(result.contains("error")) << result;
             if (rule.at("result") == "zdiff") {
-                EXPECT_NEAR(result.at("zdiff").get<double>(), solved.at("pair").at("zdiff").at("value").get<double>(), 1e-6);
-                EXPECT_NEAR(result.at("zcommon").get<double>(), solved.at("pair").at("zcommon").at("value").get<double>(), 1e-6);
-                EXPECT_NEAR(result.at("er_effective").get<double>(), solved.at("pair").at("er_odd").at("value").get<double>(), 1e-9);
+                EXPECT_NEAR(result.at("zdiff").get<double>(), solved.at("pair").at("zdiff").at("value").get<double>(),
+                            1e-6);
+                EXPECT_NEAR(result.at("zcommon").get<double>(),
+                            solved.at("pair").at("zcommon").at("value").get<double>(), 1e-6);
+                EXPECT_NEAR(result.at("er_effective").get<double>(),
+                            solved.at("pair").at("er_odd").at("value").get<double>(), 1e-9);
             } else {
                 EXPECT_NEAR(result.at("zo").get<double>(), solved.at("line").at("zo").at("value").get<double>(), 1e-6);
                 EXPECT_NEAR(result.at("er_effective").get<double>(),
@@ -118,11 +124,13 @@ TEST_F(StackupCli, TheLossColumnIsWhatTheLossCommandGivesForTheSection) {
             SCOPED_TRACE(which);
             Write(Path("section.json"), RunStackup({file, "--print-section", which}).out);
             // The template's materials hold at 1 GHz, the loss command's default anchor.
-            const cli::ScriptOutcome loss = cli::RunLossCommand({"loss", "--section", Path("section.json"), "--frequency", "8e9"});
+            const cli::ScriptOutcome loss =
+                cli::RunLossCommand({"loss", "--section", Path("section.json"), "--frequency", "8e9"});
             ASSERT_EQ(loss.exitCode, 0) << loss.out << loss.err;
             const Json point = Json::parse(loss.out).at("points").at(0);
             const Json& mode = rule.at("result") == "zdiff" ? point.at("differential") : point.at("lines").at(0);
-            EXPECT_NEAR(entry.at("result").at("loss_db_per_inch").get<double>(), mode.at("loss_db_per_in").get<double>(), 1e-9);
+            EXPECT_NEAR(entry.at("result").at("loss_db_per_inch").get<double>(),
+                        mode.at("loss_db_per_in").get<double>(), 1e-9);
             ++compared;
         }
     EXPECT_EQ(compared, 3);
@@ -166,18 +174,25 @@ TEST_F(StackupCli, RefusedFilesAndUnreadableRequests) {
         std::string err;
     };
     const Case cases[] = {
-        {{newer}, 1, "kalvex-cli stackup: " + newer +
-                         ": the file is of version 9, newer than this program reads (version 1); open it with a newer Kalvex\n"},
-        {{Path("none.kxstack")}, 1, "kalvex-cli stackup: " + Path("none.kxstack") + ": cannot read \"" + Path("none.kxstack") +
-                                        "\": No such file or directory\n"},
+        {{newer},
+         1,
+         "kalvex-cli stackup: " + newer +
+             ": the file is of version 9, newer than this program reads (version 1); open it with a newer Kalvex\n"},
+        {{Path("none.kxstack")},
+         1,
+         "kalvex-cli stackup: " + Path("none.kxstack") + ": cannot read \"" + Path("none.kxstack") +
+             "\": No such file or directory\n"},
         {{file, "--json", "--csv"}, 2, "kalvex-cli stackup: --json and --csv exclude each other\n"},
         {{file, "--grid", "0.1mil"}, 2, "kalvex-cli stackup: --grid goes with --solve-widths\n"},
-        {{file, "--solve-widths", "--grid", "-1mm"}, 2,
+        {{file, "--solve-widths", "--grid", "-1mm"},
+         2,
          "kalvex-cli stackup: --grid '-1mm' is not a positive length (e.g. 0.1mil or 0.005mm)\n"},
         {{file, "--pro", "x.kicad_pro"}, 2, "kalvex-cli stackup: --pro goes with a KiCad board (.kicad_pcb)\n"},
         {{file, "--print-section", "50R:L2"}, 2, "kalvex-cli stackup: rule '50R' does not route on layer 'L2'\n"},
         {{file, "--print-section", "70R:L1"}, 2, "kalvex-cli stackup: no rule '70R' in the stackup\n"},
-        {{file, "--report", Path("r.pdf")}, 2, "kalvex-cli stackup: --report is not available in this build of kalvex-cli\n"},
+        {{file, "--report", Path("r.pdf")},
+         2,
+         "kalvex-cli stackup: --report is not available in this build of kalvex-cli\n"},
     };
     for (const Case& c : cases) {
         const cli::ScriptOutcome outcome = RunStackup(c.args);
@@ -214,11 +229,13 @@ TEST_F(StackupCli, AFailedSaveKeepsTheOldFile) {
     const std::string before = Read(target);
     const std::string command = "KALVEX_ENOSPC_FOLDER='" + full.string() + "' LD_PRELOAD='" + shim.string() +
                                 "' ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 '" + program + "' stackup '" +
-                                source + "' --solve-widths --save '" + target + "' > /dev/null 2> '" + Path("err") + "'";
+                                source + "' --solve-widths --save '" + target + "' > /dev/null 2> '" + Path("err") +
+                                "'";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);
-    EXPECT_NE(Read(Path("err")).find("No space left on device (the old file is kept)"), std::string::npos) << Read(Path("err"));
+    EXPECT_NE(Read(Path("err")).find("No space left on device (the old file is kept)"), std::string::npos)
+        << Read(Path("err"));
     EXPECT_EQ(Read(target), before);
     EXPECT_EQ(std::distance(fs::directory_iterator(full), fs::directory_iterator()), 1);
 }

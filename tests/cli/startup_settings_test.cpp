@@ -17,8 +17,9 @@ using testing_support::PrintTo;
 using testing_support::RunScriptJson;
 using testing_support::ScriptJson;
 
-const char* const kShown = "RadioGroup4,RadioGroup1,Label301,TForm6.RadioGroup1,TForm6.RadioGroup2,"
-                           "TForm6.CheckBox1,TForm6.CheckBox2,Edit3";
+const char* const kShown =
+    "RadioGroup4,RadioGroup1,Label301,TForm6.RadioGroup1,TForm6.RadioGroup2,"
+    "TForm6.CheckBox1,TForm6.CheckBox2,Edit3";
 
 struct StoredCase {
     const char* name;
@@ -66,20 +67,71 @@ std::vector<std::string> Seeds(std::initializer_list<const char*> seeds) {
     return args;
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredTexts, StartFromSettings, ::testing::Values(
-    StoredCase{"Valid",
-               Seeds({"Program=7", "Units=1", "Base_Weight=4", "Plate_Weight=0", "IPC_Version=2", "Derating=1",
-                      "Manual_Copper_Weight=1", "Via_Height_Enable=0"}),
-               7, "metric", 4, 0, 2, 1, true, true, false, {}},
-    StoredCase{"CopperInImperial", Seeds({"Program=12", "Base_Weight=7", "Plate_Weight=6"}),
-               12, "imperial", 7, 6, 0, 0, false, false, false, {}},
-    StoredCase{"Empty", Seeds({"Units=", "Program=1", "IPC_Version=1"}),
-               1, "imperial", 1, 2, 1, 0, false, false, true, {}},
-    StoredCase{"Junk", Seeds({"Program=abc", "Units=1", "Base_Weight=x"}),
-               0, "metric", 1, 2, 0, 0, false, false, true, {}},
-    StoredCase{"OutOfRange", Seeds({"Program=20", "Units=2", "Plate_Weight=7", "Derating=-1", "Via_Height_Enable=0"}),
-               0, "imperial", 1, 2, 0, 0, false, true, true, {}},
-    StoredCase{"MissingKey", {"--no-settings"}, 0, "imperial", 1, 2, 0, 0, false, false, true, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    StoredTexts, StartFromSettings,
+    ::testing::Values(StoredCase{"Valid",
+                                 Seeds({"Program=7", "Units=1", "Base_Weight=4", "Plate_Weight=0", "IPC_Version=2",
+                                        "Derating=1", "Manual_Copper_Weight=1", "Via_Height_Enable=0"}),
+                                 7,
+                                 "metric",
+                                 4,
+                                 0,
+                                 2,
+                                 1,
+                                 true,
+                                 true,
+                                 false,
+                                 {}},
+                      StoredCase{"CopperInImperial",
+                                 Seeds({"Program=12", "Base_Weight=7", "Plate_Weight=6"}),
+                                 12,
+                                 "imperial",
+                                 7,
+                                 6,
+                                 0,
+                                 0,
+                                 false,
+                                 false,
+                                 false,
+                                 {}},
+                      StoredCase{"Empty",
+                                 Seeds({"Units=", "Program=1", "IPC_Version=1"}),
+                                 1,
+                                 "imperial",
+                                 1,
+                                 2,
+                                 1,
+                                 0,
+                                 false,
+                                 false,
+                                 true,
+                                 {}},
+                      StoredCase{"Junk",
+                                 Seeds({"Program=abc", "Units=1", "Base_Weight=x"}),
+                                 0,
+                                 "metric",
+                                 1,
+                                 2,
+                                 0,
+                                 0,
+                                 false,
+                                 false,
+                                 true,
+                                 {}},
+                      StoredCase{
+                          "OutOfRange",
+                          Seeds({"Program=20", "Units=2", "Plate_Weight=7", "Derating=-1", "Via_Height_Enable=0"}),
+                          0,
+                          "imperial",
+                          1,
+                          2,
+                          0,
+                          0,
+                          false,
+                          true,
+                          true,
+                          {}},
+                      StoredCase{"MissingKey", {"--no-settings"}, 0, "imperial", 1, 2, 0, 0, false, false, true, {}}),
     testing_support::NameField{});
 
 class StartFromFile : public ::testing::Test {
@@ -108,8 +160,8 @@ TEST_F(StartFromFile, AMissingFileStartsHealthy) {
 // A file that cannot be read (here a folder in its place): the form's defaults, the error label,
 // and one message for the writes that fail, never one per write.
 TEST_F(StartFromFile, AnUnreadableFileStartsOnTheDefaults) {
-    const ScriptJson json = RunScriptJson({"--settings-file", dir.string(), "--only", "Label301,RadioGroup4",
-                                           "page:7", "select:RadioGroup4=3"});
+    const ScriptJson json = RunScriptJson(
+        {"--settings-file", dir.string(), "--only", "Label301,RadioGroup4", "page:7", "select:RadioGroup4=3"});
     EXPECT_EQ(json["messages"], ScriptJson::array({"Failed to set data for 'Program'"}));
     EXPECT_EQ(json["controls"]["Label301"]["visible"], true);
     EXPECT_EQ(json["page"], 7);

@@ -16,8 +16,8 @@
 
 namespace {
 
-using design::Inputs;
 using calc::UnitSystem;
+using design::Inputs;
 using testing_support::PrintTo;
 
 constexpr double kMil = 25.4e-6;
@@ -33,7 +33,7 @@ struct Band {
 };
 
 struct StructureCase {
-    const char* name;  // the structure id
+    const char* name;               // the structure id
     std::vector<Setting> settings;  // over the page's Imperial defaults
     std::vector<Band> bands;
 };
@@ -61,22 +61,24 @@ TEST_P(FieldAgainstClosedForm, SitsWithinTheStructuresBand) {
 // Measured differences at the time of writing, in the comments.
 INSTANTIATE_TEST_SUITE_P(
     Structures, FieldAgainstClosedForm,
-    ::testing::Values(
-        StructureCase{"microstrip", {}, {{"zo", 1}, {"er-effective", 1}}},                      // -0.2, +0.2
-        StructureCase{"embedded-microstrip", {}, {{"zo", 8}, {"er-effective", 8}}},             // +5.2, -5.5
-        StructureCase{"stripline", {}, {{"zo", 2}}},                                             // +0.8
-        StructureCase{"offset-stripline", {}, {{"zo", 2}}},                                      // +0.5
-        StructureCase{"dual-stripline", {}, {{"zo", 5}}},                                        // -3.2
-        // The formula's copper is a sheet: so is the section's here.
-        StructureCase{"coplanar-waveguide", {{"thickness", 0}, {"plating", 0}}, {{"zo", 1}, {"er-effective", 1}}},  // -0.4, -0.3
-        StructureCase{"edge-coupled-microstrip", {}, {{"zo", 1}, {"zdiff", 10}}},               // +0.1, -7.0
-        StructureCase{"edge-coupled-stripline", {}, {{"zo", 12}, {"zdiff", 14}}},               // +9.0, +10.9
-        StructureCase{"edge-coupled-offset-stripline", {}, {{"zo", 2}, {"zdiff", 6}}},          // -0.5, +4.2
-        // The page's defaults (H1 15 over a 5 mil substrate) put the pair in the air above it.
-        StructureCase{"edge-coupled-embedded-microstrip", {{"height", 8}, {"height2", 10}},
-                      {{"zo", 12}, {"zdiff", 18}}},                                              // +8.8, +13.2
-        StructureCase{"broadside-coupled-shielded", {}, {{"zdiff", 10}}},                        // -7.3
-        StructureCase{"broadside-coupled-unshielded", {}, {{"zdiff", 15}}}),                     // +11.3
+    ::testing::Values(StructureCase{"microstrip", {}, {{"zo", 1}, {"er-effective", 1}}},           // -0.2, +0.2
+                      StructureCase{"embedded-microstrip", {}, {{"zo", 8}, {"er-effective", 8}}},  // +5.2, -5.5
+                      StructureCase{"stripline", {}, {{"zo", 2}}},                                 // +0.8
+                      StructureCase{"offset-stripline", {}, {{"zo", 2}}},                          // +0.5
+                      StructureCase{"dual-stripline", {}, {{"zo", 5}}},                            // -3.2
+                      // The formula's copper is a sheet: so is the section's here.
+                      StructureCase{"coplanar-waveguide",
+                                    {{"thickness", 0}, {"plating", 0}},
+                                    {{"zo", 1}, {"er-effective", 1}}},                                // -0.4, -0.3
+                      StructureCase{"edge-coupled-microstrip", {}, {{"zo", 1}, {"zdiff", 10}}},       // +0.1, -7.0
+                      StructureCase{"edge-coupled-stripline", {}, {{"zo", 12}, {"zdiff", 14}}},       // +9.0, +10.9
+                      StructureCase{"edge-coupled-offset-stripline", {}, {{"zo", 2}, {"zdiff", 6}}},  // -0.5, +4.2
+                      // The page's defaults (H1 15 over a 5 mil substrate) put the pair in the air above it.
+                      StructureCase{"edge-coupled-embedded-microstrip",
+                                    {{"height", 8}, {"height2", 10}},
+                                    {{"zo", 12}, {"zdiff", 18}}},                           // +8.8, +13.2
+                      StructureCase{"broadside-coupled-shielded", {}, {{"zdiff", 10}}},     // -7.3
+                      StructureCase{"broadside-coupled-unshielded", {}, {{"zdiff", 15}}}),  // +11.3
     [](const ::testing::TestParamInfo<StructureCase>& param) { return testing_support::CaseName(param.param.name); });
 
 // Where the page's lengths go, in mils: the planes, the top of the substrate and the lowest
@@ -111,19 +113,19 @@ TEST_P(CrossSectionPlacement, PutsThePagesLengthsWhereThePageDrawsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Structures, CrossSectionPlacement,
-    ::testing::Values(
-        PlacementCase{"microstrip", std::nullopt, 10, 10, 1},
-        PlacementCase{"embedded-microstrip", std::nullopt, 10, 8, 1},     // H1 substrate, H2 conductor
-        PlacementCase{"stripline", 20.7, 20.7, 10, 1},                    // H from each face
-        PlacementCase{"offset-stripline", 18.7, 18.7, 10, 1},             // H1 + T + H2
-        PlacementCase{"dual-stripline", 29.4, 29.4, 10, 1},               // 2 H + C + 2 T
-        PlacementCase{"coplanar-waveguide", std::nullopt, 10, 10, 3},     // with its coplanar grounds
-        PlacementCase{"edge-coupled-microstrip", std::nullopt, 15, 15, 2},
-        PlacementCase{"edge-coupled-stripline", 15, 15, 7.15, 2},         // H plane to plane
-        PlacementCase{"edge-coupled-offset-stripline", 20.7, 20.7, 15, 2},
-        PlacementCase{"edge-coupled-embedded-microstrip", std::nullopt, 5, 15, 2},  // H1 conductor, H2 substrate
-        PlacementCase{"broadside-coupled-shielded", 15, 15, 4.3, 2},      // (H - 2 T - S) / 2
-        PlacementCase{"broadside-coupled-unshielded", std::nullopt, 15, 4.3, 2}),
+    ::testing::Values(PlacementCase{"microstrip", std::nullopt, 10, 10, 1},
+                      PlacementCase{"embedded-microstrip", std::nullopt, 10, 8, 1},  // H1 substrate, H2 conductor
+                      PlacementCase{"stripline", 20.7, 20.7, 10, 1},                 // H from each face
+                      PlacementCase{"offset-stripline", 18.7, 18.7, 10, 1},          // H1 + T + H2
+                      PlacementCase{"dual-stripline", 29.4, 29.4, 10, 1},            // 2 H + C + 2 T
+                      PlacementCase{"coplanar-waveguide", std::nullopt, 10, 10, 3},  // with its coplanar grounds
+                      PlacementCase{"edge-coupled-microstrip", std::nullopt, 15, 15, 2},
+                      PlacementCase{"edge-coupled-stripline", 15, 15, 7.15, 2},  // H plane to plane
+                      PlacementCase{"edge-coupled-offset-stripline", 20.7, 20.7, 15, 2},
+                      PlacementCase{"edge-coupled-embedded-microstrip", std::nullopt, 5, 15,
+                                    2},                                             // H1 conductor, H2 substrate
+                      PlacementCase{"broadside-coupled-shielded", 15, 15, 4.3, 2},  // (H - 2 T - S) / 2
+                      PlacementCase{"broadside-coupled-unshielded", std::nullopt, 15, 4.3, 2}),
     [](const ::testing::TestParamInfo<PlacementCase>& param) { return testing_support::CaseName(param.param.name); });
 
 // Metric inputs that are the same lengths give the same cross-section.
@@ -231,7 +233,8 @@ TEST_P(EtchProfile, NarrowsTheFaceAwayFromTheFoot) {
     for (const fieldsolver::Conductor& line : geometry.section->conductors) {
         if (line.signal < 0) continue;
         ASSERT_TRUE(line.topFace);
-        const double bottom = Width(line.box.left, line.box.right), top = Width(line.topFace->left, line.topFace->right);
+        const double bottom = Width(line.box.left, line.box.right),
+                     top = Width(line.topFace->left, line.topFace->right);
         const bool footUp = line.signal == 0 && c.footUp;
         EXPECT_NEAR(footUp ? top : bottom, c.foot, 1e-9) << line.signal;
         EXPECT_NEAR(footUp ? bottom : top, c.top, 1e-9) << line.signal;
@@ -246,7 +249,8 @@ INSTANTIATE_TEST_SUITE_P(
         EtchCase{"plated microstrip 1:1", "microstrip", Etched(design::Etch::OneToOne), 5, 0.8, false},  // T 0.7 + 1.4
         EtchCase{"stripline 1:1", "stripline", Etched(design::Etch::OneToOne), 5, 3.6, false},
         EtchCase{"coplanar copper 1:1", "coplanar-waveguide", Etched(design::Etch::OneToOne), 5, 0.8, false},
-        EtchCase{"stripline pair by top width", "edge-coupled-stripline", Etched(design::Etch::TopWidth, 8), 10, 8, false},
+        EtchCase{"stripline pair by top width", "edge-coupled-stripline", Etched(design::Etch::TopWidth, 8), 10, 8,
+                 false},
         // Both broadside layers are etched on the laminate between them: the lower line foot up.
         EtchCase{"broadside pair 1:1", "broadside-coupled-shielded", Etched(design::Etch::OneToOne), 10, 8.6, true}),
     testing_support::NameField{});
@@ -254,8 +258,9 @@ INSTANTIATE_TEST_SUITE_P(
 // A ground pour G from the outer lines' feet on both sides, on their layer, as thick and etched
 // alike on the edge it turns to them; reaching out to the sides.
 TEST(FieldGeometry, PoursAGroundBesideTheLines) {
-    const design::FieldGeometry geometry = design::BuildCrossSection(
-        Inputs(*design::FindStructure("edge-coupled-stripline"), UnitSystem::Imperial), Etched(design::Etch::OneToOne, 0, 6));
+    const design::FieldGeometry geometry =
+        design::BuildCrossSection(Inputs(*design::FindStructure("edge-coupled-stripline"), UnitSystem::Imperial),
+                                  Etched(design::Etch::OneToOne, 0, 6));
     ASSERT_TRUE(geometry.section) << geometry.error;
     const auto& conductors = geometry.section->conductors;
     ASSERT_EQ(conductors.size(), 4U);
@@ -305,12 +310,15 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RefusedOptions{"top wider than the foot", "stripline", Etched(design::Etch::TopWidth, 6),
                        "the top width 6 mils must not be wider than the width 5 mils"},
-        RefusedOptions{"no top width", "stripline", Etched(design::Etch::TopWidth, 0), "the top width must be a number greater than 0"},
-        RefusedOptions{"top width not a number", "stripline", Etched(design::Etch::TopWidth, NAN), "the top width must be"},
-        RefusedOptions{"etched away", "microstrip", Etched(design::Etch::OneToOne),
-                       "a 1:1 etch leaves no top face: the width 4 mils must be more than twice the copper thickness 2.1 mils",
-                       4},
-        RefusedOptions{"negative pour gap", "stripline", Etched(design::Etch::None, 0, -1), "the ground pour gap must be"},
+        RefusedOptions{"no top width", "stripline", Etched(design::Etch::TopWidth, 0),
+                       "the top width must be a number greater than 0"},
+        RefusedOptions{"top width not a number", "stripline", Etched(design::Etch::TopWidth, NAN),
+                       "the top width must be"},
+        RefusedOptions{
+            "etched away", "microstrip", Etched(design::Etch::OneToOne),
+            "a 1:1 etch leaves no top face: the width 4 mils must be more than twice the copper thickness 2.1 mils", 4},
+        RefusedOptions{"negative pour gap", "stripline", Etched(design::Etch::None, 0, -1),
+                       "the ground pour gap must be"},
         RefusedOptions{"pour on the coplanar waveguide", "coplanar-waveguide", Etched(design::Etch::None, 0, 5),
                        "coplanar-waveguide takes no ground pour (its coplanar grounds are its own)"},
         RefusedOptions{"pour on a broadside pair", "broadside-coupled-shielded", Etched(design::Etch::None, 0, 5),
@@ -377,14 +385,14 @@ TEST(FieldCheck, GroundedCoplanarPairIsTheSurfacePairBetweenPours) {
     EXPECT_EQ(near.rows[0].id, "zdiff");
 
     Inputs surface(*design::FindStructure("edge-coupled-microstrip"), UnitSystem::Imperial);
-    for (const char* id : {"width", "spacing", "height", "thickness", "plating", "er"})
-        surface.set(id, *pair.get(id));
+    for (const char* id : {"width", "spacing", "height", "thickness", "plating", "er"}) surface.set(id, *pair.get(id));
     const design::FieldCheck edge = design::CheckWithField(surface);
     ASSERT_TRUE(edge.error.empty()) << edge.error;
     pair.set("gap", 300);
     const design::FieldCheck far = design::CheckWithField(pair);
     ASSERT_TRUE(far.error.empty()) << far.error;
-    EXPECT_NEAR(far.field.solution->pair.zdiff, edge.field.solution->pair.zdiff, 0.01 * edge.field.solution->pair.zdiff);
+    EXPECT_NEAR(far.field.solution->pair.zdiff, edge.field.solution->pair.zdiff,
+                0.01 * edge.field.solution->pair.zdiff);
     EXPECT_LT(near.field.solution->pair.zdiff, far.field.solution->pair.zdiff - 2);
     EXPECT_LT(near.field.solution->pair.zcommon, far.field.solution->pair.zcommon - 1);
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
+using calc::UnitSystem;
 using design::Inputs;
 using design::SynthesisStatus;
-using calc::UnitSystem;
 using testing_support::PrintTo;
 
 struct Setting {
@@ -68,18 +68,53 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FieldSynthesisCase,
     ::testing::Values(
         SynthesisCase{"microstrip Zo by width", "microstrip", UnitSystem::Imperial, {}, {}, "zo", 50, "width", true},
-        SynthesisCase{"etched stripline with a pour, Zo by width", "stripline", UnitSystem::Imperial, {{"height", 8}},
-                      Options(design::Etch::OneToOne, 5), "zo", 50, "width", true},
-        SynthesisCase{"asymmetric stripline Zo by height", "offset-stripline", UnitSystem::Metric, {}, {}, "zo", 45, "height",
+        SynthesisCase{"etched stripline with a pour, Zo by width",
+                      "stripline",
+                      UnitSystem::Imperial,
+                      {{"height", 8}},
+                      Options(design::Etch::OneToOne, 5),
+                      "zo",
+                      50,
+                      "width",
                       true},
-        SynthesisCase{"coplanar waveguide Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, {}, {}, "zo", 55, "gap",
+        SynthesisCase{"asymmetric stripline Zo by height",
+                      "offset-stripline",
+                      UnitSystem::Metric,
+                      {},
+                      {},
+                      "zo",
+                      45,
+                      "height",
                       true},
-        SynthesisCase{"stripline pair Zdiff by spacing", "edge-coupled-stripline", UnitSystem::Imperial, {}, {}, "zdiff", 60,
-                      "spacing", true},
-        SynthesisCase{"surface pair Zcommon by width", "edge-coupled-microstrip", UnitSystem::Imperial, {}, {}, "zcommon", 30,
-                      "width", false},
-        SynthesisCase{"grounded coplanar pair Zdiff by gap", "grounded-coplanar-pair", UnitSystem::Imperial, {}, {}, "zdiff",
-                      85, "gap", false}),
+        SynthesisCase{
+            "coplanar waveguide Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, {}, {}, "zo", 55, "gap", true},
+        SynthesisCase{"stripline pair Zdiff by spacing",
+                      "edge-coupled-stripline",
+                      UnitSystem::Imperial,
+                      {},
+                      {},
+                      "zdiff",
+                      60,
+                      "spacing",
+                      true},
+        SynthesisCase{"surface pair Zcommon by width",
+                      "edge-coupled-microstrip",
+                      UnitSystem::Imperial,
+                      {},
+                      {},
+                      "zcommon",
+                      30,
+                      "width",
+                      false},
+        SynthesisCase{"grounded coplanar pair Zdiff by gap",
+                      "grounded-coplanar-pair",
+                      UnitSystem::Imperial,
+                      {},
+                      {},
+                      "zdiff",
+                      85,
+                      "gap",
+                      false}),
     testing_support::NameField{});
 
 struct Refusal {
@@ -106,23 +141,43 @@ TEST_P(FieldSynthesisRefusal, EndsWithItsStatusAndAMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, FieldSynthesisRefusal,
-    ::testing::Values(
-        Refusal{"Zcommon of a single line", "microstrip", {"zcommon", 30, "width"}, SynthesisStatus::InvalidRequest,
-                "microstrip has no field result zcommon (it has zo)"},
-        Refusal{"Er as the unknown", "microstrip", {"zo", 50, "er"}, SynthesisStatus::InvalidRequest,
-                "microstrip cannot solve for er by the field solver"},
-        Refusal{"no tolerance", "stripline", {"zo", 50, "width", 0}, SynthesisStatus::InvalidRequest,
-                "the tolerance must be a number greater than 0 ohms"},
-        Refusal{"target not a number", "stripline", {"zo", NAN, "width"}, SynthesisStatus::InvalidRequest,
-                "the target zo must be a number greater than 0 ohms"},
-        Refusal{"the conductor calculator", "conductor", {"zo", 50, "width"}, SynthesisStatus::InvalidRequest,
-                "conductor has no cross-section to solve"},
-        // 10 inches of width over 10 mils is still some 0.2 ohm.
-        Refusal{"below any width's Zo", "microstrip", {"zo", 0.02, "width", 0.01}, SynthesisStatus::Unreachable,
-                "no width from 0.01 mils to 10000 mils gives zo = 0.02 ohms within 0.01 ohms"},
-        // Two lines drawn apart are two lines alone: Zdiff levels off at twice their Zo.
-        Refusal{"beyond two lines alone", "edge-coupled-stripline", {"zdiff", 100, "spacing"}, SynthesisStatus::Unreachable,
-                "levels off"}),
+    ::testing::Values(Refusal{"Zcommon of a single line",
+                              "microstrip",
+                              {"zcommon", 30, "width"},
+                              SynthesisStatus::InvalidRequest,
+                              "microstrip has no field result zcommon (it has zo)"},
+                      Refusal{"Er as the unknown",
+                              "microstrip",
+                              {"zo", 50, "er"},
+                              SynthesisStatus::InvalidRequest,
+                              "microstrip cannot solve for er by the field solver"},
+                      Refusal{"no tolerance",
+                              "stripline",
+                              {"zo", 50, "width", 0},
+                              SynthesisStatus::InvalidRequest,
+                              "the tolerance must be a number greater than 0 ohms"},
+                      Refusal{"target not a number",
+                              "stripline",
+                              {"zo", NAN, "width"},
+                              SynthesisStatus::InvalidRequest,
+                              "the target zo must be a number greater than 0 ohms"},
+                      Refusal{"the conductor calculator",
+                              "conductor",
+                              {"zo", 50, "width"},
+                              SynthesisStatus::InvalidRequest,
+                              "conductor has no cross-section to solve"},
+                      // 10 inches of width over 10 mils is still some 0.2 ohm.
+                      Refusal{"below any width's Zo",
+                              "microstrip",
+                              {"zo", 0.02, "width", 0.01},
+                              SynthesisStatus::Unreachable,
+                              "no width from 0.01 mils to 10000 mils gives zo = 0.02 ohms within 0.01 ohms"},
+                      // Two lines drawn apart are two lines alone: Zdiff levels off at twice their Zo.
+                      Refusal{"beyond two lines alone",
+                              "edge-coupled-stripline",
+                              {"zdiff", 100, "spacing"},
+                              SynthesisStatus::Unreachable,
+                              "levels off"}),
     testing_support::NameField{});
 
 }  // namespace

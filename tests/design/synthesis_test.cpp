@@ -15,9 +15,9 @@
 
 namespace {
 
+using calc::UnitSystem;
 using design::Inputs;
 using design::SynthesisStatus;
-using calc::UnitSystem;
 using testing_support::PrintTo;
 
 const design::StructureInfo& Structure(std::string_view id) {
@@ -116,45 +116,71 @@ TEST_P(SynthesisRoundTrip, AnalysisGivesBackTheTarget) {
     EXPECT_EQ(achieved, synthesis.achieved);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStructures, SynthesisRoundTrip, ::testing::ValuesIn(BothUnits({
-    {"microstrip Zo by width", "microstrip", UnitSystem::Imperial, "zo", 50, "width"},
-    {"microstrip Zo by height", "microstrip", UnitSystem::Imperial, "zo", 75, "height"},
-    {"microstrip Zo by thickness", "microstrip", UnitSystem::Imperial, "zo", 80, "thickness"},
-    {"microstrip Zo by Er", "microstrip", UnitSystem::Imperial, "zo", 70, "er"},
-    {"embedded Zo by width", "embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
-    {"embedded Zo by height2", "embedded-microstrip", UnitSystem::Imperial, "zo", 60, "height2"},
-    {"stripline Zo by width", "stripline", UnitSystem::Imperial, "zo", 50, "width"},
-    {"stripline Zo by height", "stripline", UnitSystem::Imperial, "zo", 65, "height"},
-    {"offset Zo by width in the narrow model", "offset-stripline", UnitSystem::Imperial, "zo", 53, "width"},
-    {"offset Zo by width in the wide model", "offset-stripline", UnitSystem::Imperial, "zo", 45, "width"},
-    {"offset Zo by height2", "offset-stripline", UnitSystem::Imperial, "zo", 50, "height2"},
-    {"dual Zo by width", "dual-stripline", UnitSystem::Imperial, "zo", 50, "width"},
-    {"dual Zo by spacing", "dual-stripline", UnitSystem::Imperial, "zo", 70, "spacing"},
-    {"coplanar Zo by width", "coplanar-waveguide", UnitSystem::Imperial, "zo", 50, "width"},
-    {"coplanar Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, "zo", 75, "gap"},
-    {"edge microstrip Zdiff by width", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 90, "width"},
-    {"edge microstrip Zdiff by spacing", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 110, "spacing"},
-    {"edge stripline Zdiff by width", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
-    {"edge stripline Zdiff by height", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 100, "height"},
-    {"edge offset Zdiff by width", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
-    {"edge offset Zdiff by spacing", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 65, "spacing"},
-    {"edge embedded Zdiff by width", "edge-coupled-embedded-microstrip", UnitSystem::Imperial, "zdiff", 100, "width",
-     {{"height", 5}, {"height2", 15}}},
-    {"edge embedded Zo by width", "edge-coupled-embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
-    {"broadside shielded Zdiff by width", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 100, "width"},
-    {"broadside shielded Zdiff by spacing", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 50, "spacing"},
-    {"broadside unshielded Zdiff by width", "broadside-coupled-unshielded", UnitSystem::Imperial, "zdiff", 40, "width"},
-    {"conductor current by width with modifiers", "conductor", UnitSystem::Imperial, "current", 2.5, "width"},
-    {"conductor current by width IPC-2221A", "conductor", UnitSystem::Imperial, "current", 3, "width",
-     {{"ipc-version", 2}}},
-    {"conductor current by rise", "conductor", UnitSystem::Imperial, "current", 0.9, "rise", {{"ipc-version", 1}}},
-    {"conductor current by thickness", "conductor", UnitSystem::Imperial, "current", 0.7, "thickness",
-     {{"ipc-version", 1}}},
-    {"conductor resistance by width", "conductor", UnitSystem::Imperial, "resistance", 0.02, "width"},
-    {"conductor resistance by length", "conductor", UnitSystem::Imperial, "resistance", 0.1, "length"},
-    {"parallel conductors current by width", "conductor", UnitSystem::Imperial, "current", 0.5, "width",
-     {{"parallel", 1}, {"count", 4}, {"plane", 1}}},
-})), testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(
+    AllStructures, SynthesisRoundTrip,
+    ::testing::ValuesIn(BothUnits({
+        {"microstrip Zo by width", "microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+        {"microstrip Zo by height", "microstrip", UnitSystem::Imperial, "zo", 75, "height"},
+        {"microstrip Zo by thickness", "microstrip", UnitSystem::Imperial, "zo", 80, "thickness"},
+        {"microstrip Zo by Er", "microstrip", UnitSystem::Imperial, "zo", 70, "er"},
+        {"embedded Zo by width", "embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+        {"embedded Zo by height2", "embedded-microstrip", UnitSystem::Imperial, "zo", 60, "height2"},
+        {"stripline Zo by width", "stripline", UnitSystem::Imperial, "zo", 50, "width"},
+        {"stripline Zo by height", "stripline", UnitSystem::Imperial, "zo", 65, "height"},
+        {"offset Zo by width in the narrow model", "offset-stripline", UnitSystem::Imperial, "zo", 53, "width"},
+        {"offset Zo by width in the wide model", "offset-stripline", UnitSystem::Imperial, "zo", 45, "width"},
+        {"offset Zo by height2", "offset-stripline", UnitSystem::Imperial, "zo", 50, "height2"},
+        {"dual Zo by width", "dual-stripline", UnitSystem::Imperial, "zo", 50, "width"},
+        {"dual Zo by spacing", "dual-stripline", UnitSystem::Imperial, "zo", 70, "spacing"},
+        {"coplanar Zo by width", "coplanar-waveguide", UnitSystem::Imperial, "zo", 50, "width"},
+        {"coplanar Zo by gap", "coplanar-waveguide", UnitSystem::Imperial, "zo", 75, "gap"},
+        {"edge microstrip Zdiff by width", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 90, "width"},
+        {"edge microstrip Zdiff by spacing", "edge-coupled-microstrip", UnitSystem::Imperial, "zdiff", 110, "spacing"},
+        {"edge stripline Zdiff by width", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
+        {"edge stripline Zdiff by height", "edge-coupled-stripline", UnitSystem::Imperial, "zdiff", 100, "height"},
+        {"edge offset Zdiff by width", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 50, "width"},
+        {"edge offset Zdiff by spacing", "edge-coupled-offset-stripline", UnitSystem::Imperial, "zdiff", 65, "spacing"},
+        {"edge embedded Zdiff by width",
+         "edge-coupled-embedded-microstrip",
+         UnitSystem::Imperial,
+         "zdiff",
+         100,
+         "width",
+         {{"height", 5}, {"height2", 15}}},
+        {"edge embedded Zo by width", "edge-coupled-embedded-microstrip", UnitSystem::Imperial, "zo", 50, "width"},
+        {"broadside shielded Zdiff by width", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 100,
+         "width"},
+        {"broadside shielded Zdiff by spacing", "broadside-coupled-shielded", UnitSystem::Imperial, "zdiff", 50,
+         "spacing"},
+        {"broadside unshielded Zdiff by width", "broadside-coupled-unshielded", UnitSystem::Imperial, "zdiff", 40,
+         "width"},
+        {"conductor current by width with modifiers", "conductor", UnitSystem::Imperial, "current", 2.5, "width"},
+        {"conductor current by width IPC-2221A",
+         "conductor",
+         UnitSystem::Imperial,
+         "current",
+         3,
+         "width",
+         {{"ipc-version", 2}}},
+        {"conductor current by rise", "conductor", UnitSystem::Imperial, "current", 0.9, "rise", {{"ipc-version", 1}}},
+        {"conductor current by thickness",
+         "conductor",
+         UnitSystem::Imperial,
+         "current",
+         0.7,
+         "thickness",
+         {{"ipc-version", 1}}},
+        {"conductor resistance by width", "conductor", UnitSystem::Imperial, "resistance", 0.02, "width"},
+        {"conductor resistance by length", "conductor", UnitSystem::Imperial, "resistance", 0.1, "length"},
+        {"parallel conductors current by width",
+         "conductor",
+         UnitSystem::Imperial,
+         "current",
+         0.5,
+         "width",
+         {{"parallel", 1}, {"count", 4}, {"plane", 1}}},
+    })),
+    testing_support::NameField{});
 
 // The page's own "Solve For: Conductor Width" inverts the IPC relation in closed form: the
 // search agrees with it.
@@ -202,35 +228,43 @@ TEST_P(SynthesisOutcome, ReportsStatusAndMessage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Requests, SynthesisOutcome, ::testing::Values(
-    Outcome{"solved outside the restrictions", "stripline", "zo", 25, "width", SynthesisStatus::Solved,
-            "outside the formula restrictions: 5 mils <= W <= 15 mils; 40 ohms <= Zo <= 90 ohms"},
-    Outcome{"Zo above any width", "microstrip", "zo", 500, "width", SynthesisStatus::Unreachable,
-            "no width from 0.01 mils to 10000 mils gives zo = 500 ohms; the closest is zo = 222.895 ohms at "
-            "width = 0.01 mils"},
-    Outcome{"Zo below any width", "stripline", "zo", -1000, "width", SynthesisStatus::Unreachable,
-            "no width from 0.01 mils to 10000 mils gives zo = -1000 ohms; the closest is zo = 6.13719e-12 ohms at "
-            "width = 48.2875 mils"},  // where the formula's Zo comes down to nothing; past it there is none
-    Outcome{"height that does not enter", "broadside-coupled-unshielded", "zdiff", 100, "height",
-            SynthesisStatus::Unreachable,
-            "no height from 0.01 mils to 10000 mils gives zdiff = 100 ohms; the closest is zdiff = 47.3147 ohms at "
-            "height = 6.49382 mils"},
-    Outcome{"current beyond the widest conductor", "conductor", "current", 1e6, "width",
-            SynthesisStatus::Unreachable,
-            "no width from 0.01 mils to 10000 mils gives current = 1e+06 A; the closest is current = 122.625 A at "
-            "width = 10000 mils"},
-    Outcome{"target not a number", "microstrip", "zo", std::nan(""), "width", SynthesisStatus::InvalidRequest,
-            "the target zo is not a number"},
-    Outcome{"unknown result", "microstrip", "zdiff", 100, "width", SynthesisStatus::InvalidRequest,
-            "microstrip has no result zdiff"},
-    Outcome{"choice result", "offset-stripline", "model", 1, "width", SynthesisStatus::InvalidRequest,
-            "model is a choice, not a number to reach"},
-    Outcome{"unknown input", "microstrip", "zo", 50, "gap", SynthesisStatus::InvalidRequest,
-            "microstrip has no input gap"},
-    Outcome{"input not solvable", "microstrip", "zo", 50, "frequency", SynthesisStatus::InvalidRequest,
-            "frequency cannot be solved for"},
-    Outcome{"other inputs refused", "microstrip", "zo", 50, "width", SynthesisStatus::InvalidRequest,
-            "no width from 0.01 mils to 10000 mils is accepted: er must be greater than 1", {{"er", 0.5}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Requests, SynthesisOutcome,
+    ::testing::Values(
+        Outcome{"solved outside the restrictions", "stripline", "zo", 25, "width", SynthesisStatus::Solved,
+                "outside the formula restrictions: 5 mils <= W <= 15 mils; 40 ohms <= Zo <= 90 ohms"},
+        Outcome{"Zo above any width", "microstrip", "zo", 500, "width", SynthesisStatus::Unreachable,
+                "no width from 0.01 mils to 10000 mils gives zo = 500 ohms; the closest is zo = 222.895 ohms at "
+                "width = 0.01 mils"},
+        Outcome{"Zo below any width", "stripline", "zo", -1000, "width", SynthesisStatus::Unreachable,
+                "no width from 0.01 mils to 10000 mils gives zo = -1000 ohms; the closest is zo = 6.13719e-12 ohms at "
+                "width = 48.2875 mils"},  // where the formula's Zo comes down to nothing; past it there is none
+        Outcome{"height that does not enter", "broadside-coupled-unshielded", "zdiff", 100, "height",
+                SynthesisStatus::Unreachable,
+                "no height from 0.01 mils to 10000 mils gives zdiff = 100 ohms; the closest is zdiff = 47.3147 ohms at "
+                "height = 6.49382 mils"},
+        Outcome{"current beyond the widest conductor", "conductor", "current", 1e6, "width",
+                SynthesisStatus::Unreachable,
+                "no width from 0.01 mils to 10000 mils gives current = 1e+06 A; the closest is current = 122.625 A at "
+                "width = 10000 mils"},
+        Outcome{"target not a number", "microstrip", "zo", std::nan(""), "width", SynthesisStatus::InvalidRequest,
+                "the target zo is not a number"},
+        Outcome{"unknown result", "microstrip", "zdiff", 100, "width", SynthesisStatus::InvalidRequest,
+                "microstrip has no result zdiff"},
+        Outcome{"choice result", "offset-stripline", "model", 1, "width", SynthesisStatus::InvalidRequest,
+                "model is a choice, not a number to reach"},
+        Outcome{"unknown input", "microstrip", "zo", 50, "gap", SynthesisStatus::InvalidRequest,
+                "microstrip has no input gap"},
+        Outcome{"input not solvable", "microstrip", "zo", 50, "frequency", SynthesisStatus::InvalidRequest,
+                "frequency cannot be solved for"},
+        Outcome{"other inputs refused",
+                "microstrip",
+                "zo",
+                50,
+                "width",
+                SynthesisStatus::InvalidRequest,
+                "no width from 0.01 mils to 10000 mils is accepted: er must be greater than 1",
+                {{"er", 0.5}}}),
     testing_support::NameField{});
 
 }  // namespace

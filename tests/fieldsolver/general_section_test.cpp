@@ -15,8 +15,8 @@ namespace {
 
 using fieldsolver::Conductor;
 using fieldsolver::CrossSection;
-using fieldsolver::Solve;
 using fieldsolver::Solution;
+using fieldsolver::Solve;
 using testing_support::PrintTo;
 
 constexpr double kMil = 25.4e-6;
@@ -29,7 +29,8 @@ double PercentOff(double value, double expected) { return 100 * (value / expecte
 Conductor Trace(double centre, double bottom, double width, double thickness, int signal, double etch = 0) {
     Conductor c{{(centre - width / 2) * kMil, bottom * kMil, (centre + width / 2) * kMil, (bottom + thickness) * kMil},
                 signal};
-    if (etch != 0) c.topFace = fieldsolver::TopFace{(centre - width / 2 + etch) * kMil, (centre + width / 2 - etch) * kMil};
+    if (etch != 0)
+        c.topFace = fieldsolver::TopFace{(centre - width / 2 + etch) * kMil, (centre + width / 2 - etch) * kMil};
     return c;
 }
 
@@ -138,8 +139,7 @@ TEST(GeneralSection, MatrixIsReciprocalAndMirrorsWithTheSection) {
     }
     const Solution mirror = Solved(mirrored);
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j)
-            EXPECT_NEAR(At(mirror, i, j), At(solution, i, j), 1e-6 * At(solution, i, i));
+        for (int j = 0; j < 4; ++j) EXPECT_NEAR(At(mirror, i, j), At(solution, i, j), 1e-6 * At(solution, i, i));
     // The first two lines' block and their pair values come from the same matrix.
     EXPECT_DOUBLE_EQ(solution.capacitance[1], At(solution, 0, 1));
     EXPECT_DOUBLE_EQ(solution.lines[2].capacitance, At(solution, 2, 2));
@@ -238,20 +238,24 @@ INSTANTIATE_TEST_SUITE_P(
                         s.conductors[0].topFace = fieldsolver::TopFace{-9 * kMil, 3 * kMil};
                     },
                     "conductor 1 and conductor 2 overlap or touch"},
-        RefusedCase{"line inside the plane",
-                    [](CrossSection& s) { s.conductors.push_back(Trace(30, -1, 5, 1.4, 2)); },
+        RefusedCase{"line inside the plane", [](CrossSection& s) { s.conductors.push_back(Trace(30, -1, 5, 1.4, 2)); },
                     "conductor 3 touches the plane below"},
-        RefusedCase{"pour below the plane",
-                    [](CrossSection& s) { s.conductors.push_back(Trace(30, -3, 5, 1.4, -1)); },
+        RefusedCase{"pour below the plane", [](CrossSection& s) { s.conductors.push_back(Trace(30, -3, 5, 1.4, -1)); },
                     "conductor 3 reaches into the plane below"},
         RefusedCase{"top leaning too far",
-                    [](CrossSection& s) { s.conductors[1].topFace = fieldsolver::TopFace{2 * kMil, 30 * kMil}; },
+                    [](CrossSection& s) {
+                        s.conductors[1].topFace = fieldsolver::TopFace{2 * kMil, 30 * kMil};
+                    },
                     "conductor 2 has a side wall that leans"},
         RefusedCase{"top face reversed",
-                    [](CrossSection& s) { s.conductors[0].topFace = fieldsolver::TopFace{-3 * kMil, -9 * kMil}; },
+                    [](CrossSection& s) {
+                        s.conductors[0].topFace = fieldsolver::TopFace{-3 * kMil, -9 * kMil};
+                    },
                     "conductor 1 has a top face whose right end"},
         RefusedCase{"top face not finite",
-                    [](CrossSection& s) { s.conductors[1].topFace = fieldsolver::TopFace{NAN, 9 * kMil}; },
+                    [](CrossSection& s) {
+                        s.conductors[1].topFace = fieldsolver::TopFace{NAN, 9 * kMil};
+                    },
                     "conductor 2 has a top face that is not at a finite place"},
         RefusedCase{"sheet with a top face",
                     [](CrossSection& s) { s.conductors[0].box.top = s.conductors[0].box.bottom; },
@@ -265,7 +269,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"loss tangent negative", [](CrossSection& s) { s.layers[0].lossTangent = -0.01; },
                     "layer 1: the loss tangent"},
         RefusedCase{"mask over copper not finite",
-                    [](CrossSection& s) { s.mask = fieldsolver::Coating{kMil, 3.5, 0, INFINITY}; },
+                    [](CrossSection& s) {
+                        s.mask = fieldsolver::Coating{kMil, 3.5, 0, INFINITY};
+                    },
                     "thickness over copper"}),
     testing_support::NameField{});
 

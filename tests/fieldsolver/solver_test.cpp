@@ -255,14 +255,21 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"not a number", [](CrossSection& s) { s.conductors[0].box.left = NAN; }, "finite"},
         RefusedCase{"infinite layer", [](CrossSection& s) { s.layers[0].top = INFINITY; }, "not finite"},
         RefusedCase{"Er below 1", [](CrossSection& s) { s.layers[0].er = 0.5; }, "Er"},
-        RefusedCase{"overlapping layers", [](CrossSection& s) { s.layers.push_back({5 * kMil, 20 * kMil, 3}); },
+        RefusedCase{"overlapping layers",
+                    [](CrossSection& s) {
+                        s.layers.push_back({5 * kMil, 20 * kMil, 3});
+                    },
                     "overlap"},
         RefusedCase{"overlapping lines",
-                    [](CrossSection& s) { s.conductors.push_back({{0, 11 * kMil, 5 * kMil, 13 * kMil}, 1}); },
+                    [](CrossSection& s) {
+                        s.conductors.push_back({{0, 11 * kMil, 5 * kMil, 13 * kMil}, 1});
+                    },
                     "overlap or touch"},
         RefusedCase{"line on the plane", [](CrossSection& s) { s.conductors[0].box.bottom = 0; }, "plane below"},
         RefusedCase{"ground inside the plane",
-                    [](CrossSection& s) { s.conductors.push_back({{10 * kMil, -1 * kMil, 20 * kMil, 1 * kMil}, -1}); },
+                    [](CrossSection& s) {
+                        s.conductors.push_back({{10 * kMil, -1 * kMil, 20 * kMil, 1 * kMil}, -1});
+                    },
                     "reaches into the plane below"},
         RefusedCase{"planes crossed", [](CrossSection& s) { s.groundAbove = -1 * kMil; }, "plane above"},
         RefusedCase{"no line", [](CrossSection& s) { s.conductors[0].signal = -1; }, "no line 0"},
@@ -274,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                         s.mask = fieldsolver::Coating{kMil, 3.5};
                     },
                     "layer to lie on"},
-        RefusedCase{"negative mask", [](CrossSection& s) { s.mask = fieldsolver::Coating{-kMil, 3.5}; },
+        RefusedCase{"negative mask",
+                    [](CrossSection& s) {
+                        s.mask = fieldsolver::Coating{-kMil, 3.5};
+                    },
                     "mask thickness"},
         RefusedCase{"absurd proportions",
                     [](CrossSection& s) { s.conductors[0].box.right = s.conductors[0].box.left + 1e-11; },

@@ -43,12 +43,12 @@ TEST_F(Fixture, CodeSetTextFiresOnlyWhenItDiffers) {
 TEST_F(Fixture, ListsFireByKind) {
     radio.setItemIndex(1);
     radio.setItemIndex(1);
-    combo.setItemIndex(1);   // code: nothing
-    combo.Pick(1);           // user: always
+    combo.setItemIndex(1);  // code: nothing
+    combo.Pick(1);          // user: always
     check.setChecked(true);
     check.setChecked(true);
-    tabs.setTabIndex(1);     // code: nothing
-    tabs.Click(1);           // the selected tab: nothing
+    tabs.setTabIndex(1);  // code: nothing
+    tabs.Click(1);        // the selected tab: nothing
     tabs.Click(0);
     EXPECT_EQ(log, (std::vector<std::string>{"radio 1", "combo", "check", "tab"}));
 }

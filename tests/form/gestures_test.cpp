@@ -30,7 +30,9 @@ struct GestureFixture : ::testing::Test {
         edit.setMaxLength(4);
         edit.onChange = [this] { log.push_back("change " + edit.text()); };
         edit.onKeyDown = [this](int key) { log.push_back("key " + std::to_string(key)); };
-        edit.onExit = [this] { throw form::ConversionError("'" + edit.text() + "' is not a valid floating point value"); };
+        edit.onExit = [this] {
+            throw form::ConversionError("'" + edit.text() + "' is not a valid floating point value");
+        };
         radio.onClick = [this] { log.push_back("radio " + std::to_string(radio.itemIndex())); };
         combo.onChange = [this] { log.push_back("combo " + std::to_string(combo.itemIndex())); };
         spinner.onChanging = [this] { log.push_back("changing " + edit.text()); };
@@ -92,12 +94,20 @@ TEST_P(TypingLimit, CountsCharactersNotBytes) {
     EXPECT_EQ(form::TypedText(GetParam().text, GetParam().limit), GetParam().typed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fields, TypingLimit, ::testing::Values(
-    TypedCase{"NoLimit", "123456789", 0, "123456789"},
-    TypedCase{"Cut", "123456789", 8, "12345678"},
-    TypedCase{"TwoByteCharacterKeptWhole", "1234567\xD9\xAB" "5", 8, "1234567\xD9\xAB"},
-    TypedCase{"FourByteCharacterCountsOnce", "\xF0\x9F\x98\x80" "ab", 2, "\xF0\x9F\x98\x80" "a"},
-    TypedCase{"Shorter", "12", 8, "12"}),
-    [](const ::testing::TestParamInfo<TypedCase>& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, TypingLimit,
+                         ::testing::Values(TypedCase{"NoLimit", "123456789", 0, "123456789"},
+                                           TypedCase{"Cut", "123456789", 8, "12345678"},
+                                           TypedCase{"TwoByteCharacterKeptWhole",
+                                                     "1234567\xD9\xAB"
+                                                     "5",
+                                                     8, "1234567\xD9\xAB"},
+                                           TypedCase{"FourByteCharacterCountsOnce",
+                                                     "\xF0\x9F\x98\x80"
+                                                     "ab",
+                                                     2,
+                                                     "\xF0\x9F\x98\x80"
+                                                     "a"},
+                                           TypedCase{"Shorter", "12", 8, "12"}),
+                         [](const ::testing::TestParamInfo<TypedCase>& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -21,9 +21,7 @@ public:
 class RandomChoices : public Choices {
 public:
     explicit RandomChoices(std::uint64_t seed) : engine_(seed) {}
-    std::uint32_t Below(std::uint32_t count) override {
-        return static_cast<std::uint32_t>(engine_() % count);
-    }
+    std::uint32_t Below(std::uint32_t count) override { return static_cast<std::uint32_t>(engine_() % count); }
 
 private:
     std::mt19937_64 engine_;

@@ -32,7 +32,8 @@ std::string ImpedanceDisagreement(app::MainWindow& main, bool manualCopper) {
     const app::DesignerPlacement& designer = main.declarations(page).designer;
     const int item = main.structureList.itemIndex();
     if (item < 0 || item >= static_cast<int>(designer.structures.size())) return "";
-    const design::StructureInfo& structure = *design::FindStructure(designer.structures[static_cast<std::size_t>(item)]);
+    const design::StructureInfo& structure =
+        *design::FindStructure(designer.structures[static_cast<std::size_t>(item)]);
     const bool metric = main.metric();
     design::Inputs inputs(structure, metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial);
 
@@ -42,8 +43,7 @@ std::string ImpedanceDisagreement(app::MainWindow& main, bool manualCopper) {
             const bool base = input.id == "thickness";
             const int weight = (base ? main.baseCopperList : main.platingList).itemIndex();
             if (weight < 0) return "";
-            const app::CopperWeight& row =
-                base ? app::kBaseCopperWeights.at(weight) : app::kPlatingWeights.at(weight);
+            const app::CopperWeight& row = base ? app::kBaseCopperWeights.at(weight) : app::kPlatingWeights.at(weight);
             value = metric ? row.mm : row.mils;
         } else {
             const form::Edit* field = designer.FieldOf(input.id);

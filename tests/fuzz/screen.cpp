@@ -24,17 +24,21 @@ void ForEachText(const form::Control& control, Visit&& visit) {
         case K::ComboBox: {
             const auto& combo = static_cast<const form::ComboBox&>(control);
             const int index = combo.itemIndex();
-            visit(index >= 0 && index < static_cast<int>(combo.items().size()) ? combo.items()[static_cast<size_t>(index)]
-                                                                               : combo.caption());
+            visit(index >= 0 && index < static_cast<int>(combo.items().size())
+                      ? combo.items()[static_cast<size_t>(index)]
+                      : combo.caption());
             break;
         }
         case K::StatusBar:
             for (const std::string& panel : static_cast<const form::StatusBar&>(control).panels()) visit(panel);
             break;
-        case K::Label: case K::RadioGroup: case K::CheckBox: case K::GroupBox: case K::Panel: case K::Button:
-        case K::StaticText:
-            visit(static_cast<const form::CaptionedControl&>(control).caption());
-            break;
+        case K::Label:
+        case K::RadioGroup:
+        case K::CheckBox:
+        case K::GroupBox:
+        case K::Panel:
+        case K::Button:
+        case K::StaticText: visit(static_cast<const form::CaptionedControl&>(control).caption()); break;
         default: break;
     }
 }
@@ -91,7 +95,8 @@ std::vector<ShownText> NonFiniteWatch::Shown(const form::Window& window) {
         if (seen[i].revision != control.revision()) {
             seen[i].revision = control.revision();
             seen[i].spells = false;
-            ForEachText(control, [&](const std::string& text) { seen[i].spells = seen[i].spells || SpellsNonFinite(text); });
+            ForEachText(control,
+                        [&](const std::string& text) { seen[i].spells = seen[i].spells || SpellsNonFinite(text); });
         }
         if (seen[i].spells && control.showing()) {
             ForEachText(control, [&](const std::string& text) {

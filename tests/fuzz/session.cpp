@@ -47,7 +47,8 @@ std::vector<std::string> MenuCommands(app::MainWindow& main) {
 
 std::string NumberText(double value, const form::DecimalStyle& style) {
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*f", static_cast<int>(std::max(0.0, 3 - std::floor(std::log10(std::fabs(value) + 1e-12)))), value);
+    std::snprintf(buffer, sizeof buffer, "%.*f",
+                  static_cast<int>(std::max(0.0, 3 - std::floor(std::log10(std::fabs(value) + 1e-12)))), value);
     std::string text = buffer;
     const size_t point = text.find('.');
     if (point != std::string::npos) text.replace(point, 1, style.separator());
@@ -57,8 +58,16 @@ std::string NumberText(double value, const form::DecimalStyle& style) {
 // What a user might type: the awkward texts, junk, and plausible numbers in the user's spelling.
 std::string DrawText(Choices& choices, const form::DecimalStyle& style) {
     static const char* const kNonFinite[] = {"nan", "NaN", "-nan", "inf", "-inf", "INF", "1e309", "-1e400"};
-    static const char* const kNonAscii[] = {"\xC2\xB5", "\xCE\xA9", "\xC3\xA9" "1", "\xEF\xBC\x93", "1\xD9\xAB" "5",
-                                            "\xC2\xA0", "5\xE2\x80\xAF" "0"};
+    static const char* const kNonAscii[] = {"\xC2\xB5",
+                                            "\xCE\xA9",
+                                            "\xC3\xA9"
+                                            "1",
+                                            "\xEF\xBC\x93",
+                                            "1\xD9\xAB"
+                                            "5",
+                                            "\xC2\xA0",
+                                            "5\xE2\x80\xAF"
+                                            "0"};
     static const double kPlausible[] = {0, 1, 2, 5, 10, 62, 100, 1000, 0.5, 0.001, 1e6, 1e9, -1, -50};
     switch (choices.Below(16)) {
         case 0: return "";
@@ -107,7 +116,8 @@ int ParseInt(const std::string& text) {
 
 std::string ShellQuote(const std::string& word) {
     const bool plain = !word.empty() && std::all_of(word.begin(), word.end(), [](char c) {
-        return std::isalnum(static_cast<unsigned char>(c)) || std::string_view(":=._-,+/").find(c) != std::string_view::npos;
+        return std::isalnum(static_cast<unsigned char>(c)) ||
+               std::string_view(":=._-,+/").find(c) != std::string_view::npos;
     });
     if (plain) return word;
     std::string quoted = "'";
@@ -220,8 +230,12 @@ void Session::RandomStep(Choices& choices) {
         for (form::Control* control : window->controls()) {
             // Kinds that take no gesture first: the walk up the parents costs more than this.
             switch (control->kind()) {
-                case form::Kind::GroupBox: case form::Kind::Panel: case form::Kind::StaticText:
-                case form::Kind::Shape: case form::Kind::ProgressBar: case form::Kind::Memo:
+                case form::Kind::GroupBox:
+                case form::Kind::Panel:
+                case form::Kind::StaticText:
+                case form::Kind::Shape:
+                case form::Kind::ProgressBar:
+                case form::Kind::Memo:
                 case form::Kind::StatusBar: continue;
                 case form::Kind::Label:
                     if (!static_cast<form::Label&>(*control).onClick) continue;
@@ -240,7 +254,8 @@ void Session::RandomStep(Choices& choices) {
                 }
                 case form::Kind::RadioGroup:
                 case form::Kind::ComboBox:
-                    if (!static_cast<form::ListControl&>(*control).items().empty()) reachable[Select].push_back(control);
+                    if (!static_cast<form::ListControl&>(*control).items().empty())
+                        reachable[Select].push_back(control);
                     break;
                 case form::Kind::TabControl: reachable[Select].push_back(control); break;
                 case form::Kind::CheckBox: reachable[Check].push_back(control); break;
@@ -271,7 +286,9 @@ void Session::RandomStep(Choices& choices) {
         int gesture = 0;
         while (draw >= kWeights[gesture]) draw -= kWeights[gesture++];
         const auto& candidates = reachable[gesture];
-        auto pick = [&]() -> form::Control& { return *candidates[choices.Below(static_cast<std::uint32_t>(candidates.size()))]; };
+        auto pick = [&]() -> form::Control& {
+            return *candidates[choices.Below(static_cast<std::uint32_t>(candidates.size()))];
+        };
         if (gesture <= Leave && candidates.empty()) continue;
         switch (gesture) {
             case Type: {
@@ -283,7 +300,8 @@ void Session::RandomStep(Choices& choices) {
             case Select: {
                 form::Control& control = pick();
                 int count = 0;
-                if (auto* tabs = dynamic_cast<form::TabControl*>(&control)) count = static_cast<int>(tabs->tabs().size());
+                if (auto* tabs = dynamic_cast<form::TabControl*>(&control))
+                    count = static_cast<int>(tabs->tabs().size());
                 else count = static_cast<int>(static_cast<form::ListControl&>(control).items().size());
                 if (count == 0) continue;
                 action = "select:" + ScriptName(control, main) + "=" +
@@ -300,7 +318,8 @@ void Session::RandomStep(Choices& choices) {
                 auto& bar = static_cast<form::TrackBar&>(pick());
                 const int span = bar.max() - bar.min() + 1;
                 action = "track:" + ScriptName(bar, main) + "=" +
-                         std::to_string(bar.min() + static_cast<int>(choices.Below(static_cast<std::uint32_t>(std::max(span, 1)))));
+                         std::to_string(bar.min() +
+                                        static_cast<int>(choices.Below(static_cast<std::uint32_t>(std::max(span, 1)))));
                 break;
             }
             case Click: action = "click:" + ScriptName(pick(), main); break;
@@ -361,7 +380,8 @@ void Session::Perform(const std::string& action) {
     }
     if (verb == "page") {
         const int page = ParseInt(rest);
-        if (menus && page >= 0 && page < app::kPageCount) main.RunCommand(app::kPages[static_cast<size_t>(page)].menuHandler);
+        if (menus && page >= 0 && page < app::kPageCount)
+            main.RunCommand(app::kPages[static_cast<size_t>(page)].menuHandler);
         return;
     }
     if (verb == "menu") {
@@ -377,7 +397,8 @@ void Session::Perform(const std::string& action) {
     const std::string argument = equals == std::string::npos ? std::string() : rest.substr(equals + 1);
     form::Control* control = nullptr;
     if (const size_t dot = target.find('.'); dot != std::string::npos) {
-        if (form::Window* window = program_->FindWindow(target.substr(0, dot))) control = window->Find(target.substr(dot + 1));
+        if (form::Window* window = program_->FindWindow(target.substr(0, dot)))
+            control = window->Find(target.substr(dot + 1));
     } else {
         control = main.Find(target);
     }
@@ -483,7 +504,8 @@ void Session::CheckFreshProgram() {
     // A page may refuse a choice (the Er effective page refuses "Air") that it keeps when it is
     // opened with it: choose it where it is taken, then come back.
     if (other.materialList.itemIndex() != main.materialList.itemIndex() && main.materialList.showing()) {
-        for (int page = 0; page < app::kPageCount && other.materialList.itemIndex() != main.materialList.itemIndex(); ++page) {
+        for (int page = 0; page < app::kPageCount && other.materialList.itemIndex() != main.materialList.itemIndex();
+             ++page) {
             openPage(page);
             if (other.materialList.interactive()) gestures.Pick(other.materialList, main.materialList.itemIndex());
         }

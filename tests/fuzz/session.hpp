@@ -27,7 +27,7 @@ struct Failure {
 
 struct Limits {
     // A gesture that takes longer is a failure (a sanitizer build is several times slower).
-    std::chrono::milliseconds step{
+    std::chrono::milliseconds step {
 #if defined(__SANITIZE_ADDRESS__) || defined(__OPTIMIZE__) == 0
         5000
 #else

@@ -75,7 +75,11 @@ int main(int argc, char** argv) {
     std::atomic<bool> done{false};
     std::mutex sessionMutex;
     const fuzz::Session* running = nullptr;
-    auto now = [] { return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count(); };
+    auto now = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    };
     std::thread watchdog([&] {
         while (!done) {
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -115,7 +119,8 @@ int main(int argc, char** argv) {
             session.emplace(decimal, sessionLimits);
             running = &*session;
         }
-        for (int step = 0; step < steps && !session->failure() && !session->ended(); ++step) session->RandomStep(choices);
+        for (int step = 0; step < steps && !session->failure() && !session->ended(); ++step)
+            session->RandomStep(choices);
         if (!session->failure()) session->Finish();
         const std::optional<fuzz::Failure> failure = session->failure();
         if (session->freshCompared()) ++freshCompared;
@@ -153,13 +158,16 @@ int main(int argc, char** argv) {
     done = true;
     watchdog.join();
     if (stats) {
-        for (const auto& [verb, count] : verbs) std::printf("%-16s %llu\n", verb.c_str(), static_cast<unsigned long long>(count));
-        for (const auto& [page, count] : pages) std::printf("ended on page %2d: %llu\n", page, static_cast<unsigned long long>(count));
+        for (const auto& [verb, count] : verbs)
+            std::printf("%-16s %llu\n", verb.c_str(), static_cast<unsigned long long>(count));
+        for (const auto& [page, count] : pages)
+            std::printf("ended on page %2d: %llu\n", page, static_cast<unsigned long long>(count));
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    std::printf("done: %llu sessions of up to %d gestures from seed %llu, %llu failures, %llu compared with a fresh "
-                "program, %.1f s\n",
-                static_cast<unsigned long long>(sessions), steps, static_cast<unsigned long long>(seed),
-                static_cast<unsigned long long>(failures), static_cast<unsigned long long>(freshCompared), seconds);
+    std::printf(
+        "done: %llu sessions of up to %d gestures from seed %llu, %llu failures, %llu compared with a fresh "
+        "program, %.1f s\n",
+        static_cast<unsigned long long>(sessions), steps, static_cast<unsigned long long>(seed),
+        static_cast<unsigned long long>(failures), static_cast<unsigned long long>(freshCompared), seconds);
     return failures == 0 ? 0 : 1;
 }

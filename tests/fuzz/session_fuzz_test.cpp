@@ -16,8 +16,8 @@ TEST(SessionFuzz, FixedSeedSliceFindsNothingWrong) {
         const fuzz::SessionResult result = fuzz::RunRandomSession(choices, kSteps);
         if (!result.failure) continue;
         const auto shortest = fuzz::Shrink(result.decimal, result.actions, result.failure->kind);
-        ADD_FAILURE() << "session " << index << ": " << result.failure->kind << ": " << result.failure->detail
-                      << "\n  " << fuzz::ScriptLine(result.decimal, shortest);
+        ADD_FAILURE() << "session " << index << ": " << result.failure->kind << ": " << result.failure->detail << "\n  "
+                      << fuzz::ScriptLine(result.decimal, shortest);
         break;
     }
 }
@@ -79,7 +79,8 @@ TEST(SessionFuzz, FormulaCheckAgreesWithEverySettledImpedanceStructureAndCatches
 TEST(SessionFuzz, NonFiniteSpellingsAreWordsInAnyCase) {
     for (const char* text : {"nan", "-nan", "NaN Ohms", "inf", "-INF mils", "1.#INF", "1.#IND", "Infinity", "(nan)"})
         EXPECT_TRUE(fuzz::SpellsNonFinite(text)) << text;
-    for (const char* text : {"Information", " Conductor Info ", "nanohenries", "Index", "Indicator", "12.5 nH", "Finance"})
+    for (const char* text :
+         {"Information", " Conductor Info ", "nanohenries", "Index", "Indicator", "12.5 nH", "Finance"})
         EXPECT_FALSE(fuzz::SpellsNonFinite(text)) << text;
 }
 

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-
 #include "app/main_window.hpp"
 #include "app/page_table.hpp"
 #include "desktop_fixture.hpp"
@@ -51,7 +50,8 @@ const std::vector<LayoutState>& States() {
              Pick(Group(p, "RadioGroup2"), 1);
              Pick(p.mainWindow().structureList, 0);
          }},
-        {"ConductorDc", "TForm1", 1, [](app::Program& p) { p.mainWindow().FindAs<form::CheckBox>("CheckBox1")->setChecked(true); }},
+        {"ConductorDc", "TForm1", 1,
+         [](app::Program& p) { p.mainWindow().FindAs<form::CheckBox>("CheckBox1")->setChecked(true); }},
         {"ConductorWithoutModifiersWidth", "TForm1", 1,
          [](app::Program& p) {
              IpcVersion(p, 1);
@@ -83,7 +83,8 @@ TEST_P(CurrentPagesLayout, NothingOverlapsOrIsClipped) {
     boxes.Take();
 
     gui::WindowView& view = *desktop->view(state.window);
-    QWidget* area = state.page >= 0 ? view.widget(app::kPages[static_cast<size_t>(state.page)].groupBox) : view.client();
+    QWidget* area =
+        state.page >= 0 ? view.widget(app::kPages[static_cast<size_t>(state.page)].groupBox) : view.client();
     const LayoutFit fit = CheckLayout(area);
     EXPECT_EQ(fit.faults, std::vector<std::string>{}) << state.name;
     EXPECT_GT(fit.controls, 5) << state.name;

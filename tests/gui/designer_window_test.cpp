@@ -222,7 +222,8 @@ TEST_F(DesignerWindowTest, ExportsGetTheirExtension) {
     for (const char* button : {"exportCsv", "exportSvg", "exportPng"})
         QTest::mouseClick(Child<QPushButton>(designer, button), Qt::LeftButton);
     answer.stop();
-    for (const char* name : {"plot.csv", "plot.svg", "plot.png"}) EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
+    for (const char* name : {"plot.csv", "plot.svg", "plot.png"})
+        EXPECT_TRUE(QFile::exists(dir.filePath(name))) << name;
     EXPECT_FALSE(QFile::exists(dir.filePath("plot")));
     EXPECT_TRUE(Child<QLabel>(designer, "solveStatus")->text().startsWith("Exported "));
 }

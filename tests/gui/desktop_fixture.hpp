@@ -87,7 +87,9 @@ protected:
 
     BoxAnswerer boxes;
     gui::QtMessages messages{{[this] { return desktop ? static_cast<QWidget*>(desktop->mainWindow()) : nullptr; },
-                              [this] { if (desktop) desktop->SyncAll(); }}};
+                              [this] {
+                                  if (desktop) desktop->SyncAll();
+                              }}};
     form::FakeServices fakes;  // their message boxes are unused: the real ones come up
     std::unique_ptr<gui::Desktop> desktop;
     bool exited = false;

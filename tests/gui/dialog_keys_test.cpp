@@ -11,7 +11,7 @@ struct DialogCase {
     const char* name;
     const char* command;  // the menu command that opens it
     const char* window;
-    const char* focus;    // the control with the keyboard when it opens
+    const char* focus;  // the control with the keyboard when it opens
 };
 
 const DialogCase kDialogs[] = {
@@ -54,7 +54,9 @@ TEST_P(DialogKeys, OpensOnItsCloseButtonAndEscClosesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, DialogKeys, ::testing::ValuesIn(kDialogs),
-                         [](const ::testing::TestParamInfo<DialogCase>& dialog) { return std::string(dialog.param.name); });
+                         [](const ::testing::TestParamInfo<DialogCase>& dialog) {
+                             return std::string(dialog.param.name);
+                         });
 
 // Esc in Program Options is its Close: the dialog's choices are solved with, as Close does and
 // the close box does not.

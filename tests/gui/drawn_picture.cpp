@@ -102,7 +102,8 @@ QByteArray WithArrowIds(const QByteArray& svg, QStringList& arrowIds, std::vecto
             marked += text.mid(from, found.capturedStart(2) - from) + QStringLiteral(" id=\"%1\" ").arg(id);
             from = found.capturedStart(2);
         } else if (found.captured(1) == QLatin1String("line")) {
-            const QString tag = text.mid(found.capturedStart(), text.indexOf(u'>', found.capturedStart()) - found.capturedStart());
+            const QString tag =
+                text.mid(found.capturedStart(), text.indexOf(u'>', found.capturedStart()) - found.capturedStart());
             QMap<QString, double> at;
             for (auto value = coordinate.globalMatch(tag); value.hasNext();) {
                 const QRegularExpressionMatch v = value.next();

@@ -22,9 +22,9 @@ struct DrawnText {
 
 struct DrawnPicture {
     bool valid = false;
-    double scale = 0;                // control pixels per picture unit
-    std::vector<DrawnText> texts;    // in drawing order; with their words when each <text> drew once
-    int textElements = 0;            // <text> elements of the picture
+    double scale = 0;                      // control pixels per picture unit
+    std::vector<DrawnText> texts;          // in drawing order; with their words when each <text> drew once
+    int textElements = 0;                  // <text> elements of the picture
     std::vector<QPainterPath> dimensions;  // `dim` lines and `arrow` heads as painted areas
 };
 

@@ -26,7 +26,9 @@ class FieldPanelTest : public DesignerFixture {
 protected:
     FieldPanelTest() : panel(*window.fieldPanel()) {}
     void Pick(const char* structure) { window.selectStructure(structure); }
-    bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
+    bool Settled() {
+        return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs);
+    }
     QString Shown(const char* name) { return Child<QLabel>(name)->text(); }
 
     // What the panel should show for the window's present inputs.
@@ -214,13 +216,18 @@ INSTANTIATE_TEST_SUITE_P(
         BadDesignerInput{"zero width", "stripline", "input:width", "0", 0, "width must be greater than 0"},
         BadDesignerInput{"width not a number", "stripline", "input:width", "wide", 0, "width is not a number"},
         BadDesignerInput{"etched away", "microstrip", "input:width", "4", 1, "a 1:1 etch leaves no top face"},
-        BadDesignerInput{"top wider than the foot", "stripline", "topWidth", "7", 2, "must not be wider than the width"},
+        BadDesignerInput{"top wider than the foot", "stripline", "topWidth", "7", 2,
+                         "must not be wider than the width"},
         BadDesignerInput{"top width not a number", "stripline", "topWidth", "x", 2, "The top width is not a number."},
-        BadDesignerInput{"negative pour gap", "edge-coupled-stripline", "pourGap", "-2", 0, "the ground pour gap must be"},
-        BadDesignerInput{"negative mask", "microstrip", "maskThickness", "-1", 0, "solder mask thickness must not be negative"},
+        BadDesignerInput{"negative pour gap", "edge-coupled-stripline", "pourGap", "-2", 0,
+                         "the ground pour gap must be"},
+        BadDesignerInput{"negative mask", "microstrip", "maskThickness", "-1", 0,
+                         "solder mask thickness must not be negative"},
         BadDesignerInput{"sizes a million apart", "stripline", "input:width", "1e6", 0, "differ"},
         BadDesignerInput{"spacing inside the other line", "broadside-coupled-shielded", "input:spacing", "0", 0,
                          "spacing must be greater than 0"}),
-    [](const ::testing::TestParamInfo<BadDesignerInput>& param) { return testing_support::CaseName(param.param.name); });
+    [](const ::testing::TestParamInfo<BadDesignerInput>& param) {
+        return testing_support::CaseName(param.param.name);
+    });
 
 }  // namespace

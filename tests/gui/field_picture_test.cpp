@@ -23,7 +23,8 @@ TEST(FieldContours, FollowALinearRampAndSkipHoles) {
     double lengthAtSixTenths = 0;
     for (const QLineF& line : lines) {
         if (line.p1().x() == 1 && line.p2().x() == 1) lengthAtQuarter += line.length();
-        if (std::abs(line.p1().x() - 2.4) < 1e-6 && std::abs(line.p2().x() - 2.4) < 1e-6) lengthAtSixTenths += line.length();
+        if (std::abs(line.p1().x() - 2.4) < 1e-6 && std::abs(line.p2().x() - 2.4) < 1e-6)
+            lengthAtSixTenths += line.length();
     }
     EXPECT_DOUBLE_EQ(lengthAtQuarter, rows - 1);
     EXPECT_NEAR(lengthAtSixTenths, rows - 1, 1e-9);

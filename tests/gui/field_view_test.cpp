@@ -11,10 +11,10 @@ TEST_F(DesktopTest, OnlyTheFieldsWithALimitCutWhatIsTyped) {
         const char* field;
         const char* shown;
     };
-    for (const Case& c : {Case{"ViaProperties1Click", "Edit3", "12.34567"},
-                          Case{"ConductorProperties1Click", "Edit130", "12.34567"},
-                          Case{"RFImpedances1Click", "Edit67", "12.3456789012"},
-                          Case{"PPMCalculator1Click", "Edit170", "12.3456789012"}}) {
+    for (const Case& c :
+         {Case{"ViaProperties1Click", "Edit3", "12.34567"}, Case{"ConductorProperties1Click", "Edit130", "12.34567"},
+          Case{"RFImpedances1Click", "Edit67", "12.3456789012"},
+          Case{"PPMCalculator1Click", "Edit170", "12.3456789012"}}) {
         desktop->Act([this, &c] { desktop->form().RunCommand(c.menu); });
         Type(c.field, "12.3456789012");
         EXPECT_EQ(Text(c.field), c.shown) << c.field;

@@ -52,14 +52,16 @@ TEST_F(DesktopTest, DisabledConversionResultsKeepTheirNavyText) {
     EXPECT_NE(Field("Edit7")->palette().color(QPalette::Disabled, QPalette::Text), QColor(0, 0, 128));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    States, GeneralPageLayout,
-    ::testing::Values(PageState{"ConversionRectangularDegrees", 8, {}},
-                      PageState{"ConversionPolarRadians", 8, {"CheckBox3", "CheckBox2"}},
-                      PageState{"ConversionMetricPolar", 8, {"CheckBox3"}, true},
-                      PageState{"PlaneAtFrequency", 10, {}}, PageState{"PlaneDc", 10, {"CheckBox4"}},
-                      PageState{"PlaneMetric", 10, {}, true}, PageState{"Ppm", 14, {}}),
-    [](const ::testing::TestParamInfo<PageState>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(States, GeneralPageLayout,
+                         ::testing::Values(PageState{"ConversionRectangularDegrees", 8, {}},
+                                           PageState{"ConversionPolarRadians", 8, {"CheckBox3", "CheckBox2"}},
+                                           PageState{"ConversionMetricPolar", 8, {"CheckBox3"}, true},
+                                           PageState{"PlaneAtFrequency", 10, {}},
+                                           PageState{"PlaneDc", 10, {"CheckBox4"}},
+                                           PageState{"PlaneMetric", 10, {}, true}, PageState{"Ppm", 14, {}}),
+                         [](const ::testing::TestParamInfo<PageState>& param) {
+                             return std::string(param.param.name);
+                         });
 
 }  // namespace
 }  // namespace gui_testing

@@ -40,14 +40,15 @@ TEST_F(DesktopTest, ImpedancePagesHaveNoOverlapsOrClippedTextInAnyStructure) {
         std::string other;
         std::string attention;
     };
-    for (const EqualHeights& state : {EqualHeights{7, 3, "Edit74", "Edit68", "Label191"},
-                                      EqualHeights{3, 2, "Edit32", "Edit27", "Label259"}}) {
+    for (const EqualHeights& state :
+         {EqualHeights{7, 3, "Edit74", "Edit68", "Label191"}, EqualHeights{3, 2, "Edit32", "Edit27", "Label259"}}) {
         ClickTab(state.page);
         desktop->Act([this, &state] { desktop->form().structureList.setItemIndex(state.structure); });
         Type(state.field, Text(state.other));
         Enter(state.field);
         ASSERT_TRUE(Widget(state.attention)->isVisible()) << state.attention;
-        EXPECT_EQ(LayoutFaults(Widget(app::kPages[static_cast<size_t>(state.page)].groupBox)), std::vector<std::string>{})
+        EXPECT_EQ(LayoutFaults(Widget(app::kPages[static_cast<size_t>(state.page)].groupBox)),
+                  std::vector<std::string>{})
             << "page " << state.page << " with equal heights";
     }
     boxes.Take();

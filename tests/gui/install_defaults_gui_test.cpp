@@ -33,7 +33,8 @@ TEST_F(DesktopTest, InstallDefaultsOpensFromTheHelpMenuAndRunEndsTheProgram) {
     EXPECT_EQ(view->top()->windowTitle(), "Registry Key Install...");
     auto* preview = qobject_cast<QPlainTextEdit*>(view->widget("RichEdit1"));
     ASSERT_NE(preview, nullptr);
-    EXPECT_TRUE(preview->toPlainText().startsWith("Conductor_Reduction=100\nIPC_Version=0\n")) << preview->toPlainText().toStdString();
+    EXPECT_TRUE(preview->toPlainText().startsWith("Conductor_Reduction=100\nIPC_Version=0\n"))
+        << preview->toPlainText().toStdString();
     const LayoutFit fit = CheckLayout(view->client());
     EXPECT_EQ(fit.faults, std::vector<std::string>{});
 

@@ -32,19 +32,21 @@ const form::Control* ControlOf(const QWidget* widget) {
 
 std::string NameOf(const QWidget* widget) {
     if (const form::Control* control = ControlOf(widget)) return control->name();
-    if (const auto* item = qobject_cast<const QAbstractButton*>(widget)) return "\"" + item->text().toStdString() + "\"";
+    if (const auto* item = qobject_cast<const QAbstractButton*>(widget))
+        return "\"" + item->text().toStdString() + "\"";
     return widget->objectName().isEmpty() ? widget->metaObject()->className() : widget->objectName().toStdString();
 }
 
 std::string TooNarrow(const QString& text, int needed, int room) {
-    return needed > room ? "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px, has " +
-                               std::to_string(room)
-                         : std::string();
+    return needed > room
+               ? "\"" + text.toStdString() + "\" needs " + std::to_string(needed) + " px, has " + std::to_string(room)
+               : std::string();
 }
 
 std::string TooLow(int needed, int room) {
-    return needed > room ? "is cut off below (needs " + std::to_string(needed) + " px, has " + std::to_string(room) + ")"
-                         : std::string();
+    return needed > room
+               ? "is cut off below (needs " + std::to_string(needed) + " px, has " + std::to_string(room) + ")"
+               : std::string();
 }
 
 // Why the widget's text does not show whole, or "" when it does.

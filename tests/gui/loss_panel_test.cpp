@@ -41,9 +41,13 @@ constexpr int kPatienceMs = 60000;  // a solve takes well under a second; the ma
 
 class LossPanelTest : public DesignerFixture {
 protected:
-    LossPanelTest() : panel(*window.lossPanel()) { window.findChild<QTabWidget*>("rightTabs")->setCurrentWidget(&panel); }
+    LossPanelTest() : panel(*window.lossPanel()) {
+        window.findChild<QTabWidget*>("rightTabs")->setCurrentWidget(&panel);
+    }
     void Show(const QString& list, int index) { Child<QComboBox>(list)->setCurrentIndex(index); }
-    bool Settled() { return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs); }
+    bool Settled() {
+        return QTest::qWaitFor([this] { return !panel.computing(); }, kPatienceMs);
+    }
     QString Status() { return Child<QLabel>("lossStatus")->text(); }
 
     // The tops of the three stacked bands at point i, bottom band first.
@@ -98,14 +102,15 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
     QApplication::sendEvent(plotViewport, &move);
     const QString readout = Child<QLabel>("lossReadout")->text();
     EXPECT_TRUE(readout.startsWith("10 GHz: conductor ")) << readout.toStdString();  // a point of the sweep
-    for (const char* part : {" + roughness ", " + dielectric ", "dB/in", "Zo ", " ohms, Er effective ",
-                             "delay ", "ps/in"})
+    for (const char* part :
+         {" + roughness ", " + dielectric ", "dB/in", "Zo ", " ohms, Er effective ", "delay ", "ps/in"})
         EXPECT_TRUE(readout.contains(part)) << part << " in " << readout.toStdString();
     EXPECT_FALSE(readout.contains("nan") || readout.contains("inf")) << readout.toStdString();
     // Beside it the closed forms, in the same unit: a homogeneous stripline's dielectric loss is
     // the field's (Df taken at 20 GHz, 10 GHz read), its conductor loss Wheeler's rule's.
-    const QRegularExpression numbers("dielectric ([0-9.e+-]+), total .*closed form: conductor ([0-9.e+-]+), "
-                                     "dielectric ([0-9.e+-]+) dB/in$");
+    const QRegularExpression numbers(
+        "dielectric ([0-9.e+-]+), total .*closed form: conductor ([0-9.e+-]+), "
+        "dielectric ([0-9.e+-]+) dB/in$");
     const QRegularExpressionMatch closed = numbers.match(readout);
     ASSERT_TRUE(closed.hasMatch()) << readout.toStdString();
     const loss::ModeValues& atTenGHz = panel.points()[99].lines.front();
@@ -126,7 +131,8 @@ TEST_F(LossPanelTest, PlotsLossStackedByCause) {
     const design::FieldCheck field = design::CheckWithField(window.inputs());
     ASSERT_TRUE(field.field.solution);
     // At high frequency the internal inductance fades and |Zo| tends to the static field value.
-    EXPECT_NEAR(panel.plot().zoSeries()->at(199).y(), field.field.solution->line.zo, 0.01 * field.field.solution->line.zo);
+    EXPECT_NEAR(panel.plot().zoSeries()->at(199).y(), field.field.solution->line.zo,
+                0.01 * field.field.solution->line.zo);
 }
 
 // Every structure with a cross-section has its loss, every cause present; a pair in both modes.
@@ -136,7 +142,7 @@ TEST_F(LossPanelTest, EveryStructureHasItsLoss) {
         window.selectStructure(structure.id);
         const bool pair = structure.family == design::Family::Differential;
         const bool grounded = structure.id != "broadside-coupled-unshielded";
-        for (int mode : pair && grounded ? std::vector<int>{0, 1} : std::vector<int>{0}) {
+        for (int mode : pair&& grounded ? std::vector<int>{0, 1} : std::vector<int>{0}) {
             if (pair) Show("lossMode", mode);
             ASSERT_TRUE(Settled());
             ASSERT_EQ(Points(), 200) << structure.id << ": " << Status().toStdString();
@@ -255,7 +261,8 @@ TEST_F(LossPanelTest, SolvesOncePerGeometry) {
     const loss::ModeValues fresh = panel.points().back().lines.front();
     for (auto [a, b] : {std::pair{fresh.alphaConductor, refitted.alphaConductor},
                         {fresh.alphaRoughness, refitted.alphaRoughness},
-                        {fresh.alphaDielectric, refitted.alphaDielectric}, {fresh.zo.real(), refitted.zo.real()}})
+                        {fresh.alphaDielectric, refitted.alphaDielectric},
+                        {fresh.zo.real(), refitted.zo.real()}})
         EXPECT_NEAR(b, a, 1e-9 * a);
     // A Df edit while a solve runs: the solve's model takes it when done, without a second solve.
     window.findChild<QLineEdit*>("input:width")->setText("7");
@@ -373,7 +380,8 @@ TEST_F(LossPanelTest, ExportsReadBack) {
         EXPECT_DOUBLE_EQ(answer[2].toDouble(), 20e9);
         if (e.ports == 2 || e.mixedMode) {
             const double db = -20 * std::log10(answer[3].toDouble());
-            EXPECT_NEAR(db, through.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db) << e.structure;
+            EXPECT_NEAR(db, through.alphaTotal * loss::kDbPerNeper * 10 * loss::kMetresPerInch, 0.01 * db)
+                << e.structure;
         }
     }
 }
@@ -442,16 +450,17 @@ TEST_P(RefusedLossInputs, SayWhyAndPlotNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Inputs, RefusedLossInputs,
-    ::testing::Values(BadLossInput{"DfNotANumber", "lossDf", "x", "The Df is not a number."},
-                      BadLossInput{"DfOfOne", "lossDf", "1", "The Df must be at least 0 and less than 1."},
-                      BadLossInput{"NoConductivity", "lossConductivity", "0", "The copper conductivity must be greater than 0."},
-                      BadLossInput{"NegativeRoughness", "lossTreated", "-1", "A roughness cannot be negative."},
-                      BadLossInput{"RougherThanTheCopper", "lossDrum", "5", "Cannot compute the loss: "},
-                      BadLossInput{"ZeroFrequency", "lossFrom", "0", "Frequencies: "},
-                      BadLossInput{"FrequenciesBackwards", "lossTo", "0.01", "Frequencies: "},
-                      BadLossInput{"ZeroLength", "lossLength", "0", "The length must be greater than 0."},
-                      BadLossInput{"LengthNotANumber", "lossLength", "1e999", "The length is not a number."},
-                      BadLossInput{"NoReference", "lossReference", "-50", "The reference impedance must be greater than 0."}),
+    ::testing::Values(
+        BadLossInput{"DfNotANumber", "lossDf", "x", "The Df is not a number."},
+        BadLossInput{"DfOfOne", "lossDf", "1", "The Df must be at least 0 and less than 1."},
+        BadLossInput{"NoConductivity", "lossConductivity", "0", "The copper conductivity must be greater than 0."},
+        BadLossInput{"NegativeRoughness", "lossTreated", "-1", "A roughness cannot be negative."},
+        BadLossInput{"RougherThanTheCopper", "lossDrum", "5", "Cannot compute the loss: "},
+        BadLossInput{"ZeroFrequency", "lossFrom", "0", "Frequencies: "},
+        BadLossInput{"FrequenciesBackwards", "lossTo", "0.01", "Frequencies: "},
+        BadLossInput{"ZeroLength", "lossLength", "0", "The length must be greater than 0."},
+        BadLossInput{"LengthNotANumber", "lossLength", "1e999", "The length is not a number."},
+        BadLossInput{"NoReference", "lossReference", "-50", "The reference impedance must be greater than 0."}),
     testing_support::NameField{});
 
 // The conductor calculator has no line to lose anything: a message, no plot, nothing solved.

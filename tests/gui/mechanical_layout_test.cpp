@@ -72,17 +72,25 @@ TEST_P(MechanicalLayout, ChartHeadingsStandOverTheirColumns) {
         check("GroupBox46", "Memo4", {{"Label296", 0}, {"Label298", 8}, {"Label300", 8}, {"Label299", 17}});
     } else {
         check("GroupBox19", "Memo2",
-              {{"Label205", 0}, {"Label206", 9}, {"Label217", 14}, {"Label209", 14}, {"Label207", 22},
-               {"Label208", 30}, {"Label218", 38}, {"Label213", 38}, {"Label214", 46}, {"Label215", 54},
-               {"Label219", 62}, {"Label216", 62}});
+              {{"Label205", 0},
+               {"Label206", 9},
+               {"Label217", 14},
+               {"Label209", 14},
+               {"Label207", 22},
+               {"Label208", 30},
+               {"Label218", 38},
+               {"Label213", 38},
+               {"Label214", 46},
+               {"Label215", 54},
+               {"Label219", 62},
+               {"Label216", 62}});
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(States, MechanicalLayout, ::testing::Values(
-    MechanicalState{"ImperialFourOught", false, 0},
-    MechanicalState{"ImperialMetricWire", false, 48},
-    MechanicalState{"MetricFourOught", true, 0},
-    MechanicalState{"MetricAwg40", true, 43}),
+INSTANTIATE_TEST_SUITE_P(
+    States, MechanicalLayout,
+    ::testing::Values(MechanicalState{"ImperialFourOught", false, 0}, MechanicalState{"ImperialMetricWire", false, 48},
+                      MechanicalState{"MetricFourOught", true, 0}, MechanicalState{"MetricAwg40", true, 43}),
     [](const ::testing::TestParamInfo<MechanicalState>& state) { return std::string(state.param.name); });
 
 TEST_F(DesktopTest, GaugeListIsAPickListAndTheDrillChartDoesNotWrap) {
@@ -110,7 +118,8 @@ TEST_F(DesktopTest, ChartCharactersAdvanceEvenlyInAFixedPitchFont) {
         auto* chart = qobject_cast<QPlainTextEdit*>(Widget(name));
         ASSERT_NE(chart, nullptr) << name;
         if (fixedPitchInstalled) {
-            EXPECT_TRUE(QFontInfo(chart->font()).fixedPitch()) << name << " in " << chart->font().family().toStdString();
+            EXPECT_TRUE(QFontInfo(chart->font()).fixedPitch())
+                << name << " in " << chart->font().family().toStdString();
         }
         int uneven = 0;
         // Each line laid out as the pane lays it out (the pane itself lays out only what is in view).

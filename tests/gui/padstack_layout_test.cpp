@@ -42,11 +42,11 @@ std::vector<PadstackState> States() {
         const char* types[] = {"ThruHole", "BgaLand", "ConductorPad", "ConductorPadBga", "CornerToCorner"};
         for (int type = 0; type < 5; ++type) {
             // Units first: the BGA land type locks the unit selector.
-            states.push_back({system + types[type],
-                              inUnits([type](app::MainWindow& form) { Pick(form, "RadioGroup14", type); })});
+            states.push_back(
+                {system + types[type], inUnits([type](app::MainWindow& form) { Pick(form, "RadioGroup14", type); })});
         }
-        states.push_back({system + "NonPlatedPreset",
-                          inUnits([](app::MainWindow& form) { Pick(form, "ComboBox2", 6); })});
+        states.push_back(
+            {system + "NonPlatedPreset", inUnits([](app::MainWindow& form) { Pick(form, "ComboBox2", 6); })});
         states.push_back({system + "ConductorPadWarning", inUnits([](app::MainWindow& form) {
                               Pick(form, "RadioGroup14", 2);
                               TypeEnter(form, "Edit213", "50");

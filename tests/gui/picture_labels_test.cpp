@@ -117,7 +117,9 @@ const PictureLabels kGeneralPictures[] = {
     {"ppm_formula", {"Δf =", "f × ppm", "10⁶", "ppm =", "Δf × 10⁶", "f"}},
     {"reactance_formulas", {"X", "C", "L", "1", "2πfC", "2πfL", "f", "r", "2π", "LC"}},
     {"capacitor_inductor", {"C", "L"}},
-    {"ohms_law_wheel", {"E", "I", "R", "P", "I·R", "P/I", "√(P·R)", "E·I", "I²·R", "E²/R", "E/I", "E²/P", "P/I²", "E/R", "P/E", "√(P/R)"}},
+    {"ohms_law_wheel",
+     {"E", "I", "R", "P", "I·R", "P/I", "√(P·R)", "E·I", "I²·R", "E²/R", "E/I", "E²/P", "P/I²", "E/R", "P/E",
+      "√(P/R)"}},
     {"led_bias", {"+V", "R", "I", "Vf", "LED"}},
     {"pi_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
     {"t_pad", {"R1", "R2", "R3", "Zin", "Zout"}},
@@ -127,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Current, PictureLabelsTest, ::testing::ValuesIn(kCurren
                          testing_support::NameField{});
 INSTANTIATE_TEST_SUITE_P(Impedance, PictureLabelsTest, ::testing::ValuesIn(kImpedancePictures),
                          testing_support::NameField{});
-INSTANTIATE_TEST_SUITE_P(Layout, PictureLabelsTest, ::testing::ValuesIn(kLayoutPictures),
-                         testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Layout, PictureLabelsTest, ::testing::ValuesIn(kLayoutPictures), testing_support::NameField{});
 INSTANTIATE_TEST_SUITE_P(General, PictureLabelsTest, ::testing::ValuesIn(kGeneralPictures),
                          testing_support::NameField{});
 

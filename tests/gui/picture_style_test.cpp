@@ -44,7 +44,8 @@ TEST(PictureStyle, ASheetBeyondPlainRulesGoesInWhole) {
 }
 
 TEST(PictureStyle, APictureGetsItsRulesAfterTheOpeningTag) {
-    const QByteArray styled = gui::WithStyleSheet(R"(<?xml version="1.0"?><svg width="2"><rect class="copper"/></svg>)", kSheet);
+    const QByteArray styled =
+        gui::WithStyleSheet(R"(<?xml version="1.0"?><svg width="2"><rect class="copper"/></svg>)", kSheet);
     EXPECT_EQ(styled, QByteArray("<?xml version=\"1.0\"?><svg width=\"2\">\n<style type=\"text/css\">\n"
                                  ".copper { fill: #d98c3f; }\ntext { font-family: serif; }\n</style>\n"
                                  "<rect class=\"copper\"/></svg>"));

@@ -58,7 +58,8 @@ bool Visible(const form::Control& control) {
 // The number of items a list or tab control offers, or 0 for anything else. The main window's
 // page tabs are walked page by page instead.
 int ItemCount(const form::Control& control) {
-    if (const auto* list = dynamic_cast<const form::ListControl*>(&control)) return static_cast<int>(list->items().size());
+    if (const auto* list = dynamic_cast<const form::ListControl*>(&control))
+        return static_cast<int>(list->items().size());
     if (const auto* tabs = dynamic_cast<const form::TabControl*>(&control))
         return control.name() == "TabControl1" ? 0 : static_cast<int>(tabs->tabs().size());
     return 0;
@@ -134,8 +135,8 @@ TEST(Pictures, EveryVisibleImageOnEveryPageAndChoiceIsDrawn) {
         seen.insert(image.picture());
         EXPECT_FALSE(image.picture().empty()) << window.name() << "." << image.name() << " after " << step;
         if (!image.picture().empty()) {
-            EXPECT_TRUE(Drawn(image.picture()))
-                << window.name() << "." << image.name() << " shows \"" << image.picture() << "\" undrawn after " << step;
+            EXPECT_TRUE(Drawn(image.picture())) << window.name() << "." << image.name() << " shows \""
+                                                << image.picture() << "\" undrawn after " << step;
         }
     });
     // Every picture built in is one a user can come across.
@@ -152,7 +153,9 @@ TEST(Pictures, EtchProfilesOfProgramOptionsAreDrawn) {
     for (int etch : {1, 0}) {
         h.gestures.Select(options.etchFactor, etch);
         VisitImages(options, "etch factor " + std::to_string(etch),
-                    [&seen](const form::Window&, const form::Image& image, const std::string&) { seen.insert(image.picture()); });
+                    [&seen](const form::Window&, const form::Image& image, const std::string&) {
+                        seen.insert(image.picture());
+                    });
     }
     EXPECT_EQ(seen, (std::set<std::string>{"etch_factor_none", "etch_factor_1_1"}));
 }
@@ -173,10 +176,16 @@ struct SmallestShowing {
     std::string control;
 };
 
-bool Overlap(const QRectF& a, const QRectF& b) { return a.intersected(b).width() > 0.5 && a.intersected(b).height() > 0.5; }
+bool Overlap(const QRectF& a, const QRectF& b) {
+    return a.intersected(b).width() > 0.5 && a.intersected(b).height() > 0.5;
+}
 
 QString Describe(const QRectF& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x(), 0, 'f', 1).arg(r.y(), 0, 'f', 1).arg(r.width(), 0, 'f', 1).arg(r.height(), 0, 'f', 1);
+    return QStringLiteral("(%1,%2 %3x%4)")
+        .arg(r.x(), 0, 'f', 1)
+        .arg(r.y(), 0, 'f', 1)
+        .arg(r.width(), 0, 'f', 1)
+        .arg(r.height(), 0, 'f', 1);
 }
 
 TEST(Pictures, EveryTextIsReadableAtItsControlsSize) {
@@ -185,7 +194,8 @@ TEST(Pictures, EveryTextIsReadableAtItsControlsSize) {
     WalkEveryPicture([&shown](const form::Window& window, const form::Image& image, const std::string&) {
         if (image.picture().empty()) return;
         const QSizeF size = ControlSize(window, image);
-        auto [entry, added] = shown.try_emplace(image.picture(), SmallestShowing{size, window.name() + "." + image.name()});
+        auto [entry, added] =
+            shown.try_emplace(image.picture(), SmallestShowing{size, window.name() + "." + image.name()});
         if (!added && size.width() * size.height() < entry->second.size.width() * entry->second.size.height())
             entry->second = {size, window.name() + "." + image.name()};
     });
@@ -196,7 +206,8 @@ TEST(Pictures, EveryTextIsReadableAtItsControlsSize) {
             gui_testing::DrawPicture(gui::StyledPicture(QString::fromStdString(name)), smallest.size);
         if (!drawn.valid) continue;  // reported as undrawn above
         const std::string where = name + " in " + smallest.control;
-        EXPECT_EQ(drawn.texts.size(), static_cast<size_t>(drawn.textElements)) << where << ": texts drawn and written differ";
+        EXPECT_EQ(drawn.texts.size(), static_cast<size_t>(drawn.textElements))
+            << where << ": texts drawn and written differ";
         for (size_t i = 0; i < drawn.texts.size(); ++i) {
             const gui_testing::DrawnText& text = drawn.texts[i];
             ++texts;

@@ -29,8 +29,9 @@ protected:
         ASSERT_TRUE(dir.isValid());
         fakes.InstallSettings(settings::kDefaultValues);
         fakes.messages.answer = true;
-        desktop = std::make_unique<gui::Desktop>(form::Services{fakes.messages, fakes.settings, fakes.shell, printer, fakes.clock},
-                                                 form::DecimalStyle::Point());
+        desktop = std::make_unique<gui::Desktop>(
+            form::Services{fakes.messages, fakes.settings, fakes.shell, printer, fakes.clock},
+            form::DecimalStyle::Point());
         desktop->onExit = [] {};
         desktop->Start();
     }
@@ -59,7 +60,8 @@ TEST_F(RealPrinter, PrintWithoutAPrinterSavesTheWindowAsAPdfPage) {
     // image of the whole window.
     EXPECT_GT(pdf.count("/FontFile"), 0);
     const QSize window = desktop->mainWindow()->grab().size();
-    const QRegularExpression image(QStringLiteral("/Subtype /Image\\s*/Width %1\\s*/Height %2").arg(window.width()).arg(window.height()));
+    const QRegularExpression image(
+        QStringLiteral("/Subtype /Image\\s*/Width %1\\s*/Height %2").arg(window.width()).arg(window.height()));
     EXPECT_FALSE(image.match(QString::fromLatin1(pdf)).hasMatch()) << window.width() << "x" << window.height();
     EXPECT_FALSE(desktop->form().printingCaption.visible());
 }
@@ -77,7 +79,8 @@ TEST_F(RealPrinter, ThePageShowsTheWindowAsItIs) {
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x) {
             const QColor a = page.pixelColor(x, y), b = shot.pixelColor(x, y);
-            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96) ++differing;
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 96)
+                ++differing;
         }
     EXPECT_LT(differing, size.width() * size.height() / 100);
     int blank = 0;
@@ -137,13 +140,12 @@ namespace {
 // path or arguments in their name.
 TEST(QtShell, RefusesWhatIsNotItsOwn) {
     gui::QtShell shell;
-    for (const char* address : {"http://www.torvynpcb.com/", "file:///bin/sh", "javascript:alert(1)",
-                                "/usr/bin/xterm", "www.torvynpcb.com", "ftp://example.org/", ""})
+    for (const char* address : {"http://www.torvynpcb.com/", "file:///bin/sh", "javascript:alert(1)", "/usr/bin/xterm",
+                                "www.torvynpcb.com", "ftp://example.org/", ""})
         EXPECT_FALSE(shell.OpenAddress(address)) << address;
     QTemporaryDir dir;
     for (const std::string& path : {std::string("EULA.txt"), std::string("../EULA.txt"),
-                                    dir.filePath("missing.pdf").toStdString(), dir.path().toStdString()})
-    {
+                                    dir.filePath("missing.pdf").toStdString(), dir.path().toStdString()}) {
         EXPECT_EQ(shell.OpenDocument(path), form::Shell::Opening::Missing) << path;
         EXPECT_FALSE(shell.ShowTextDocument(path)) << path;
     }

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-
 #include "app/page_table.hpp"
 #include "desktop_fixture.hpp"
 #include "layout_fit.hpp"
@@ -59,7 +58,8 @@ const std::vector<PageState>& States() {
              Select(f, "RadioGroup22", 1);
              Select(f, "RadioGroup21", 2);
          }},
-        {"WavelengthLongestFraction", 16, [](app::MainWindow& f) { f.FindAs<form::TrackBar>("TrackBar4")->setPosition(5); }},
+        {"WavelengthLongestFraction", 16,
+         [](app::MainWindow& f) { f.FindAs<form::TrackBar>("TrackBar4")->setPosition(5); }},
         {"OhmsLawVolts", 18, [](app::MainWindow&) {}},
         {"OhmsLawAmps", 18, [](app::MainWindow& f) { Select(f, "RadioGroup13", 1); }},
         {"OhmsLawOhms", 18, [](app::MainWindow& f) { Select(f, "RadioGroup13", 2); }},

@@ -32,8 +32,8 @@ TEST_F(DesktopTest, MainWindowOnASmallScreenScrollsItsContent) {
     QApplication::processEvents();
     QApplication::processEvents();
 
-    EXPECT_TRUE(laptop.contains(window.geometry())) << "window at " << window.geometry().y() << ", "
-                                                    << window.geometry().height() << " high";
+    EXPECT_TRUE(laptop.contains(window.geometry()))
+        << "window at " << window.geometry().y() << ", " << window.geometry().height() << " high";
     auto* scroll = qobject_cast<QScrollArea*>(window.centralWidget());
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(window.width(), natural.width() + scroll->verticalScrollBar()->sizeHint().width())

@@ -72,9 +72,12 @@ protected:
         QTest::keyClick(editor, Qt::Key_Return);
         QApplication::processEvents();  // the view commits an edit from its event loop
     }
-    QString Cell(QTableView* table, int row, int column) { return table->model()->index(row, column).data().toString(); }
+    QString Cell(QTableView* table, int row, int column) {
+        return table->model()->index(row, column).data().toString();
+    }
     void SetCell(QTableView* table, int row, int column, const QString& text) {
-        ASSERT_TRUE(table->model()->setData(table->model()->index(row, column), text, Qt::EditRole)) << text.toStdString();
+        ASSERT_TRUE(table->model()->setData(table->model()->index(row, column), text, Qt::EditRole))
+            << text.toStdString();
     }
     void WaitForSolves(gui::StackupWindow& window) {
         ASSERT_TRUE(QTest::qWaitFor([&] { return !window.computing() && !window.solvingWidths(); }, 60000));
@@ -89,7 +92,11 @@ protected:
     void AddThreeRules(gui::StackupWindow& window) {
         auto* add = Child<QPushButton>(window, "addRule");
         QTableView* rules = Table(window, "rulesTable");
-        const struct { const char* name; const char* kind; const char* target; } wanted[] = {
+        const struct {
+            const char* name;
+            const char* kind;
+            const char* target;
+        } wanted[] = {
             {"SE50", "single-ended", "50"}, {"USB90", "differential", "90"}, {"ETH100", "differential", "100"}};
         for (const auto& rule : wanted) {
             add->click();
@@ -158,7 +165,8 @@ TEST_F(StackupWindowTest, TemplateRulesSolvedWidthsSavedReopenedAndReported) {
         for (size_t e = 0; e < solved.rules[r].layers.size(); ++e) {
             const double width = solved.rules[r].layers[e].width;
             EXPECT_NEAR(width / grid, std::round(width / grid), 1e-6) << solved.rules[r].name << " entry " << e;
-            EXPECT_TRUE(results[r][e].withinTolerance) << solved.rules[r].name << " entry " << e << ": " << results[r][e].value;
+            EXPECT_TRUE(results[r][e].withinTolerance)
+                << solved.rules[r].name << " entry " << e << ": " << results[r][e].value;
         }
     for (int row = 0; row < window.rules().rowCount(); ++row)
         EXPECT_NE(window.rules().index(row, RulesTableModel::Result).data().toString(), "Error");
@@ -253,7 +261,8 @@ TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     // A cell committed as shown (1.37795 mil is 34.99993 um) leaves the value and makes no step.
     const int l1 = RowOfLayer(window, "L1");
     TypeInto(layers, l1, LayerTableModel::Thickness, Cell(layers, l1, LayerTableModel::Thickness));
-    EXPECT_EQ(window.document().stackup().layers[static_cast<size_t>(l1)].thickness, original.layers[static_cast<size_t>(l1)].thickness);
+    EXPECT_EQ(window.document().stackup().layers[static_cast<size_t>(l1)].thickness,
+              original.layers[static_cast<size_t>(l1)].thickness);
     EXPECT_EQ(window.document().undoStack().count(), 0);
     TypeInto(layers, 0, LayerTableModel::Thickness, "3");
     const double typed = window.document().stackup().layers[0].thickness;
@@ -275,7 +284,8 @@ TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     Trigger(window, "undo");
     EXPECT_EQ(RowOfLayer(window, "L1"), l1);
     ASSERT_EQ(window.document().stackup().rules.at(0).layers.size(), routed.size());
-    for (size_t e = 0; e < routed.size(); ++e) EXPECT_EQ(window.document().stackup().rules[0].layers[e].layer, routed[e].layer);
+    for (size_t e = 0; e < routed.size(); ++e)
+        EXPECT_EQ(window.document().stackup().rules[0].layers[e].layer, routed[e].layer);
 
     // Moving a layer keeps the rules on the layers they were on.
     const int l4 = RowOfLayer(window, "L4");
@@ -283,7 +293,8 @@ TEST_F(StackupWindowTest, UndoAndRedoGiveBackEditsAndTheRulesOfARemovedLayer) {
     Child<QPushButton>(window, "moveLayerUp")->click();
     EXPECT_EQ(RowOfLayer(window, "L4"), l4 - 1);
     for (const stackup::RuleLayer& entry : window.document().stackup().rules[0].layers)
-        EXPECT_EQ(window.document().stackup().layers[static_cast<size_t>(entry.layer)].kind, stackup::LayerKind::Copper);
+        EXPECT_EQ(window.document().stackup().layers[static_cast<size_t>(entry.layer)].kind,
+                  stackup::LayerKind::Copper);
 }
 
 // Every file the engine refuses shows the engine's own message, and the window keeps what it had.
@@ -321,16 +332,19 @@ TEST_P(StackupBadFiles, ShowTheEnginesMessageAndChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, StackupBadFiles,
-    ::testing::Values(
-        BadFile{"Truncated", "truncated.kxstack", R"({"format": "kalvex-stackup", "version": 1, "units": "mm", "layers": [)"},
-        BadFile{"NewerVersion", "newer.kxstack", R"({"format": "kalvex-stackup", "version": 99, "units": "mm", "layers": [], "rules": []})"},
-        BadFile{"ZeroThickness", "zero.kxstack",
-                R"({"format": "kalvex-stackup", "version": 1, "units": "mm", "name": "z", "layers": [
+    ::testing::Values(BadFile{"Truncated", "truncated.kxstack",
+                              R"({"format": "kalvex-stackup", "version": 1, "units": "mm", "layers": [)"},
+                      BadFile{
+                          "NewerVersion", "newer.kxstack",
+                          R"({"format": "kalvex-stackup", "version": 99, "units": "mm", "layers": [], "rules": []})"},
+                      BadFile{"ZeroThickness", "zero.kxstack",
+                              R"({"format": "kalvex-stackup", "version": 1, "units": "mm", "name": "z", "layers": [
                     {"kind": "copper", "name": "L1", "thickness": 0, "role": "signal"},
                     {"kind": "core", "material": "FR-4", "thickness": 1, "er": 4.5, "loss_tangent": 0.02},
                     {"kind": "copper", "name": "L2", "thickness": 0.035, "role": "plane"}], "rules": []})"},
-        BadFile{"Missing", "missing.kxstack", nullptr},
-        BadFile{"KicadWithoutStackup", "board.kicad_pcb", "(kicad_pcb (version 20221018) (generator pcbnew) (general (thickness 1.6)))"}),
+                      BadFile{"Missing", "missing.kxstack", nullptr},
+                      BadFile{"KicadWithoutStackup", "board.kicad_pcb",
+                              "(kicad_pcb (version 20221018) (generator pcbnew) (general (thickness 1.6)))"}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(StackupWindowTest, LengthsFollowTheMainWindowsUnits) {
@@ -363,7 +377,8 @@ TEST_F(StackupWindowTest, ResultsOutsideTheToleranceAreMarked) {
         WaitForSolves(window);
         const bool outside = target == "5";
         EXPECT_EQ(result.data(Qt::BackgroundRole).isValid(), outside) << target.toStdString();
-        EXPECT_EQ(result.data(Qt::ToolTipRole).toString().startsWith("Outside the tolerance"), outside) << target.toStdString();
+        EXPECT_EQ(result.data(Qt::ToolTipRole).toString().startsWith("Outside the tolerance"), outside)
+            << target.toStdString();
     }
 }
 
@@ -404,11 +419,13 @@ TEST_F(StackupWindowTest, AKicadBoardOpensWithItsNetClassesAsRules) {
     file.close();
     QFile project(dir.filePath("two.kicad_pro"));
     ASSERT_TRUE(project.open(QIODevice::WriteOnly));
-    project.write(R"({"net_settings": {"classes": [{"name": "Default", "track_width": 0.25}, {"name": "RF", "track_width": 0.5}]}})");
+    project.write(
+        R"({"net_settings": {"classes": [{"name": "Default", "track_width": 0.25}, {"name": "RF", "track_width": 0.5}]}})");
     project.close();
 
     ASSERT_TRUE(window.openFile(board)) << (boxes.boxes.empty() ? "" : boxes.boxes[0].text.toStdString());
-    const stackup::KicadImport expected = stackup::ImportKicadFiles(board.toStdString(), dir.filePath("two.kicad_pro").toStdString());
+    const stackup::KicadImport expected =
+        stackup::ImportKicadFiles(board.toStdString(), dir.filePath("two.kicad_pro").toStdString());
     ASSERT_TRUE(expected.stackup);
     EXPECT_EQ(window.document().stackup(), *expected.stackup);
     EXPECT_EQ(window.document().stackup().rules.size(), 2u);

@@ -36,8 +36,10 @@ TEST(ClosedFormSection, RecognisesThePlainLinesOnly) {
     offCentre.conductors[0].box.top += kMil;
     covered.groundAbove.reset();  // a line inside a dielectric with one plane: no formula here
     twoLayers.layers = {{0, 10 * kMil, 3.8, 0.01}, {10 * kMil, 20 * kMil, 3.8, 0.01}};
-    const fieldsolver::CrossSection pair = loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01);
-    const fieldsolver::CrossSection* const declined[] = {&masked, &etched, &buried, &offCentre, &covered, &twoLayers, &pair};
+    const fieldsolver::CrossSection pair =
+        loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01);
+    const fieldsolver::CrossSection* const declined[] = {&masked,  &etched,    &buried, &offCentre,
+                                                         &covered, &twoLayers, &pair};
     for (const fieldsolver::CrossSection* section : declined) EXPECT_FALSE(loss::RecogniseClosedFormLine(*section));
 }
 

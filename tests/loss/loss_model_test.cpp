@@ -29,7 +29,8 @@ TEST(LossModel, HomogeneousStriplineDielectricLossIsExact) {
     fieldsolver::CrossSection twoResins = loss_test::Stripline(6 * kMil, 20 * kMil, 1.2 * kMil, 3.7, 0.008);
     twoResins.layers = {{0, 9 * kMil, 3.7, 0.008}, {9 * kMil, 20 * kMil, 3.7, 0.008}};  // core and prepreg alike
     twoResins.conductors[0].topFace = fieldsolver::TopFace{-2.4 * kMil, 2.4 * kMil};
-    for (const fieldsolver::CrossSection& s : {loss_test::Stripline(6 * kMil, 20 * kMil, 1.2 * kMil, 3.7, 0.008), twoResins}) {
+    for (const fieldsolver::CrossSection& s :
+         {loss_test::Stripline(6 * kMil, 20 * kMil, 1.2 * kMil, 3.7, 0.008), twoResins}) {
         loss::LossSetup setup;
         setup.copper.conductivity = 1e30;
         const loss::LossModel model = Model(s, setup);
@@ -56,7 +57,8 @@ TEST(LossModel, ResistanceRunsFromCopperAreaToSkinEffect) {
     // The internal inductance goes with R: wLi = R in the skin regime (a good conductor's surface
     // impedance is (1 + j) Rs), a constant at DC.
     const loss::FrequencyPoint skin = model.At(40e9);
-    EXPECT_NEAR(2 * std::numbers::pi * 40e9 * (skin.rlgc.l[0] - model.externalInductance()[0]), skin.rlgc.r[0], 1e-3 * r40);
+    EXPECT_NEAR(2 * std::numbers::pi * 40e9 * (skin.rlgc.l[0] - model.externalInductance()[0]), skin.rlgc.r[0],
+                1e-3 * r40);
     const double li100 = model.At(100).rlgc.l[0] - model.externalInductance()[0];
     EXPECT_NEAR(model.At(10).rlgc.l[0] - model.externalInductance()[0], li100, 1e-3 * li100);
     double previous = 0;
@@ -182,7 +184,7 @@ TEST(LossModel, SymmetricPairHasConsistentModes) {
     const loss::FrequencyPoint p = model.At(10e9);
     ASSERT_EQ(p.rlgc.lines, 2);
     for (const std::vector<double>* m : {&p.rlgc.r, &p.rlgc.l, &p.rlgc.g, &p.rlgc.c}) {
-        EXPECT_NEAR((*m)[1], (*m)[2], 1e-3 * std::abs((*m)[1])) ;
+        EXPECT_NEAR((*m)[1], (*m)[2], 1e-3 * std::abs((*m)[1]));
         EXPECT_NEAR((*m)[0], (*m)[3], 1e-6 * (*m)[0]);
     }
     ASSERT_TRUE(p.differential && p.common);
@@ -206,8 +208,10 @@ TEST(LossModel, UngroundedPairHasOnlyItsDifferentialMode) {
     const loss::LossModel model = Model(floating);
     EXPECT_FALSE(model.hasReturn());
     const loss::FrequencyPoint open = model.At(5e9);
-    EXPECT_NEAR(open.differential->alphaConductor, shielded.differential->alphaConductor, 0.01 * shielded.differential->alphaConductor);
-    EXPECT_NEAR(open.differential->zo.real(), shielded.differential->zo.real(), 0.01 * shielded.differential->zo.real());
+    EXPECT_NEAR(open.differential->alphaConductor, shielded.differential->alphaConductor,
+                0.01 * shielded.differential->alphaConductor);
+    EXPECT_NEAR(open.differential->zo.real(), shielded.differential->zo.real(),
+                0.01 * shielded.differential->zo.real());
     EXPECT_TRUE(std::isnan(open.lines[0].alphaTotal));
     EXPECT_TRUE(std::isnan(open.common->alphaTotal));
     EXPECT_TRUE(std::isnan(loss::LengthForBudget(model, {}, 10, 1e9)));

@@ -45,8 +45,9 @@ TEST(WidebandDebye, IsKramersKronigConsistent) {
 }
 
 TEST(WidebandDebye, RefusesWhatNoMaterialIs) {
-    const Dielectric impossible[] = {{4, 1.0, 1e9}, {4, -0.01, 1e9}, {0.5, 0.01, 1e9}, {4, 0.02, 0},
-                                     {4, 0.02, 1e9, 1e9, 1e3}, {3.0, 0.1, 1e6}, {NAN, 0.02, 1e9}};
+    const Dielectric impossible[] = {{4, 1.0, 1e9},   {4, -0.01, 1e9},          {0.5, 0.01, 1e9},
+                                     {4, 0.02, 0},    {4, 0.02, 1e9, 1e9, 1e3}, {3.0, 0.1, 1e6},
+                                     {NAN, 0.02, 1e9}};
     for (const Dielectric& d : impossible) {
         std::string error;
         EXPECT_FALSE(WidebandDebye::Fit(d, &error)) << d.er << " " << d.df;

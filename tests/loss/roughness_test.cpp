@@ -22,7 +22,7 @@ TEST(Roughness, FactorsRunFromOneToTheirModelsLimit) {
                           {loss::RoughnessFromRz(RoughnessModel::Huray, 5e-6), hurayLimit}};
     for (const Case& c : cases) {
         const char* name = loss::RoughnessModelName(c.r.model);
-        EXPECT_NEAR(loss::RoughnessFactor(c.r, 1e-2), 1, 1e-3) << name;     // skin far deeper than the teeth
+        EXPECT_NEAR(loss::RoughnessFactor(c.r, 1e-2), 1, 1e-3) << name;         // skin far deeper than the teeth
         EXPECT_NEAR(loss::RoughnessFactor(c.r, 1e-10), c.limit, 1e-3) << name;  // skin far thinner
         double previous = 1;
         for (double delta = 1e-4; delta > 1e-9; delta /= 2) {  // rises as the frequency does
@@ -39,8 +39,8 @@ TEST(Roughness, FactorsRunFromOneToTheirModelsLimit) {
 }
 
 TEST(Roughness, ModelNamesReadBackAndBadHeightsAreRefused) {
-    for (RoughnessModel m : {RoughnessModel::None, RoughnessModel::HammerstadJensen, RoughnessModel::Huray,
-                             RoughnessModel::Groisse}) {
+    for (RoughnessModel m :
+         {RoughnessModel::None, RoughnessModel::HammerstadJensen, RoughnessModel::Huray, RoughnessModel::Groisse}) {
         RoughnessModel read{};
         ASSERT_TRUE(loss::ParseRoughnessModel(loss::RoughnessModelName(m), &read));
         EXPECT_EQ(read, m);

@@ -55,7 +55,8 @@ TEST(LineSParameters, LosslessLineIsUnitaryAndReciprocal) {
     const loss::SParameters matched = loss::LineSParameters(line, {5e9}, 0.05, zo);
     EXPECT_LT(std::abs(matched.s[0][0]), 1e-9);
     EXPECT_NEAR(std::abs(matched.s[0][2]), 1, 1e-12);
-    EXPECT_NEAR(std::arg(matched.s[0][2]), std::remainder(-2 * std::numbers::pi * 5e9 * p.lines[0].delay * 0.05, 2 * std::numbers::pi), 1e-9);
+    EXPECT_NEAR(std::arg(matched.s[0][2]),
+                std::remainder(-2 * std::numbers::pi * 5e9 * p.lines[0].delay * 0.05, 2 * std::numbers::pi), 1e-9);
 }
 
 // A lossy pair: passive (no singular value above 1), reciprocal; matched to its differential
@@ -78,8 +79,8 @@ TEST(LineSParameters, LossyPairIsPassiveAndItsModesStayApart) {
     const loss::SParameters mixed = loss::MixedMode(loss::LineSParameters(model, {1e10}, length, zdiff / 2));
     const Eigen::MatrixXcd m = MatrixAt(mixed, 0);
     EXPECT_NEAR(std::abs(m(1, 0)), std::exp(-p.differential->alphaTotal * length), 2e-3);  // SDD21
-    EXPECT_LT(std::abs(m(3, 0)), 1e-9);  // SCD21
-    EXPECT_LT(std::abs(m(1, 2)), 1e-9);  // SDC21
+    EXPECT_LT(std::abs(m(3, 0)), 1e-9);                                                    // SCD21
+    EXPECT_LT(std::abs(m(1, 2)), 1e-9);                                                    // SDC21
 }
 
 }  // namespace
@@ -90,7 +91,8 @@ namespace {
 // 2 Np where the solution changes form), one line's S-parameters are the textbook 2-port's:
 // S21 = 2 Zc Zr / D, S11 = (Zc^2 - Zr^2) sinh(gl) / D, D = 2 Zc Zr cosh(gl) + (Zc^2 + Zr^2) sinh(gl).
 TEST(LineSParameters, LossyLinesMatchTheTwoPortFormulaAtAnyLength) {
-    const loss::Prepared pair = loss::Prepare(loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.02), {});
+    const loss::Prepared pair =
+        loss::Prepare(loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.02), {});
     ASSERT_TRUE(pair.model) << pair.error;
     const loss::SParameters far = loss::LineSParameters(*pair.model, {1e11}, 1000, 50);
     for (const Complex& v : far.s[0]) EXPECT_TRUE(std::isfinite(v.real()) && std::isfinite(v.imag()));

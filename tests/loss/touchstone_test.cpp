@@ -49,7 +49,8 @@ TEST(Touchstone, LaysOutTwoAndFourPortsAsVersionOneOne) {
     // A 2-port's line: S11 S21 S12 S22.
     EXPECT_EQ(lines[4], "1000000000 0.225 -0.25 0.35 -0.25 0.225 -0.5 0.35 -0.5");
     // Four ports: each row of the matrix on its own line, the first after the frequency.
-    const std::vector<std::string> four = Lines(loss::WriteTouchstone(Numbered(4), {loss::TouchstoneFormat::RealImaginary, {}}));
+    const std::vector<std::string> four =
+        Lines(loss::WriteTouchstone(Numbered(4), {loss::TouchstoneFormat::RealImaginary, {}}));
     EXPECT_EQ(four[2], "# Hz S RI R 50");
     EXPECT_EQ(four[3], "1000000000 0.225 -0.25 0.225 -0.5 0.225 -0.75 0.225 -1");
     EXPECT_EQ(four[4], " 0.35 -0.25 0.35 -0.5 0.35 -0.75 0.35 -1");
@@ -74,7 +75,8 @@ TEST(Touchstone, ScikitRfReadsBackTheSameNumbers) {
         }
     if (python.empty()) GTEST_SKIP() << "scikit-rf is not installed";
     using loss_test::kMil;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kalvex_touchstone_" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvex_touchstone_" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     struct Case {
         fieldsolver::CrossSection section;
@@ -82,8 +84,10 @@ TEST(Touchstone, ScikitRfReadsBackTheSameNumbers) {
     };
     const Case cases[] = {
         {loss_test::Stripline(6 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::MagnitudeAngle},
-        {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::RealImaginary},
-        {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01), loss::TouchstoneFormat::DecibelAngle}};
+        {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01),
+         loss::TouchstoneFormat::RealImaginary},
+        {loss_test::StriplinePair(5 * kMil, 5 * kMil, 20 * kMil, 1.2 * kMil, 3.8, 0.01),
+         loss::TouchstoneFormat::DecibelAngle}};
     std::vector<loss::SParameters> written;
     std::string command = python + " " KALVEX_TESTS_DIR "/loss/read_touchstone.py";
     for (const Case& c : cases) {

@@ -29,12 +29,18 @@ void ExpectClose(double fresh, double refitted, const std::string& what) {
 }
 
 void ExpectSameMode(const loss::ModeValues& fresh, const loss::ModeValues& refitted, const std::string& what) {
-    const std::pair<double, double> values[] = {
-        {fresh.r, refitted.r}, {fresh.l, refitted.l}, {fresh.g, refitted.g}, {fresh.c, refitted.c},
-        {fresh.zo.real(), refitted.zo.real()}, {fresh.zo.imag(), refitted.zo.imag()},
-        {fresh.erEffective, refitted.erEffective}, {fresh.alphaConductor, refitted.alphaConductor},
-        {fresh.alphaRoughness, refitted.alphaRoughness}, {fresh.alphaDielectric, refitted.alphaDielectric},
-        {fresh.alphaTotal, refitted.alphaTotal}, {fresh.dbForLength, refitted.dbForLength}};
+    const std::pair<double, double> values[] = {{fresh.r, refitted.r},
+                                                {fresh.l, refitted.l},
+                                                {fresh.g, refitted.g},
+                                                {fresh.c, refitted.c},
+                                                {fresh.zo.real(), refitted.zo.real()},
+                                                {fresh.zo.imag(), refitted.zo.imag()},
+                                                {fresh.erEffective, refitted.erEffective},
+                                                {fresh.alphaConductor, refitted.alphaConductor},
+                                                {fresh.alphaRoughness, refitted.alphaRoughness},
+                                                {fresh.alphaDielectric, refitted.alphaDielectric},
+                                                {fresh.alphaTotal, refitted.alphaTotal},
+                                                {fresh.dbForLength, refitted.dbForLength}};
     for (std::size_t k = 0; k < std::size(values); ++k)
         ExpectClose(values[k].first, values[k].second, what + " value " + std::to_string(k));
 }
@@ -114,12 +120,11 @@ TEST(WithMaterials, EqualsAFreshPrepare) {
 // Where the static part would change it declines (the caller prepares again); a setup Prepare
 // refuses it refuses with Prepare's reason, without a solve.
 TEST(WithMaterials, DeclinesWhatNeedsASolveAndRefusesLikePrepare) {
-    const fieldsolver::CrossSection core =
-        [] {
-            fieldsolver::CrossSection s = loss_test::Stripline(6 * kMil, 20 * kMil, 1.4 * kMil, 4, 0.02);
-            s.layers = {{0, 9 * kMil, 4, 0.02}, {9 * kMil, 20 * kMil, 4, 0.02}};  // one material in two layers
-            return s;
-        }();
+    const fieldsolver::CrossSection core = [] {
+        fieldsolver::CrossSection s = loss_test::Stripline(6 * kMil, 20 * kMil, 1.4 * kMil, 4, 0.02);
+        s.layers = {{0, 9 * kMil, 4, 0.02}, {9 * kMil, 20 * kMil, 4, 0.02}};  // one material in two layers
+        return s;
+    }();
     const loss::LossModel base = Model(core);
 
     loss::LossSetup otherEr, split, elsewhere, finer;

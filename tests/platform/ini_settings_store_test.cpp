@@ -208,13 +208,13 @@ TEST_P(DefaultSettingsPath, IsAlwaysAbsolute) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Environment, DefaultSettingsPath, ::testing::Values(
-    PathCase{"XdgConfigHome", "/srv/cfg", "/home/u", "/srv/cfg"},
-    PathCase{"EmptyXdgFallsBackToHome", "", "/home/u", "/home/u/.config"},
-    PathCase{"RelativeXdgIsIgnored", "cfg", "/home/u", "/home/u/.config"},
-    PathCase{"DotXdgIsIgnored", ".", "/home/u", "/home/u/.config"},
-    PathCase{"RelativeHomeUsesTheUserDatabase", nullptr, "home", nullptr},
-    PathCase{"NoHomeUsesTheUserDatabase", nullptr, nullptr, nullptr}),
-    [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
+INSTANTIATE_TEST_SUITE_P(Environment, DefaultSettingsPath,
+                         ::testing::Values(PathCase{"XdgConfigHome", "/srv/cfg", "/home/u", "/srv/cfg"},
+                                           PathCase{"EmptyXdgFallsBackToHome", "", "/home/u", "/home/u/.config"},
+                                           PathCase{"RelativeXdgIsIgnored", "cfg", "/home/u", "/home/u/.config"},
+                                           PathCase{"DotXdgIsIgnored", ".", "/home/u", "/home/u/.config"},
+                                           PathCase{"RelativeHomeUsesTheUserDatabase", nullptr, "home", nullptr},
+                                           PathCase{"NoHomeUsesTheUserDatabase", nullptr, nullptr, nullptr}),
+                         [](const ::testing::TestParamInfo<PathCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -114,9 +114,9 @@ protected:
 struct Fault {
     const char* name;
     std::function<void(const fs::path& file)> damage;
-    bool registryError;        // the key cannot be trusted: "Registry Error!" shows
-    bool writesFail;           // every write fails: one "Failed to set data" box, the file as it was
-    bool needsPermissions;     // a row that cannot fail for root, who may read and write anything
+    bool registryError;     // the key cannot be trusted: "Registry Error!" shows
+    bool writesFail;        // every write fails: one "Failed to set data" box, the file as it was
+    bool needsPermissions;  // a row that cannot fail for root, who may read and write anything
 };
 
 TEST_F(SettingsFaults, ProgramStartsSaysOnceKeepsDefaultsAndLeavesNoHalfFile) {

@@ -42,8 +42,10 @@ stackup::Stackup Board() {
     stackup::Stackup board = stackup::Template(4);
     board.name = "Test board";
     const std::vector<int> copper = stackup::CopperLayers(board);
-    board.rules.push_back({"SE50", stackup::RuleKind::SingleEnded, 50, {10, true}, {{copper.front(), 0.2e-3}, {copper.back(), 0.2e-3}}});
-    board.rules.push_back({"USB90", stackup::RuleKind::Differential, 90, {5, false}, {{copper.front(), 0.15e-3, 0.2e-3}}});
+    board.rules.push_back(
+        {"SE50", stackup::RuleKind::SingleEnded, 50, {10, true}, {{copper.front(), 0.2e-3}, {copper.back(), 0.2e-3}}});
+    board.rules.push_back(
+        {"USB90", stackup::RuleKind::Differential, 90, {5, false}, {{copper.front(), 0.15e-3, 0.2e-3}}});
     return board;
 }
 
@@ -76,19 +78,23 @@ protected:
         ASSERT_EQ(std::system("command -v pdftotext >/dev/null && command -v pdfinfo >/dev/null"), 0)
             << "poppler-utils (pdftotext, pdfinfo) is missing: run scripts/setup";
     }
-    void TearDown() override { if (!std::getenv("KALVEX_KEEP")) fs::remove_all(dir_); }
+    void TearDown() override {
+        if (!std::getenv("KALVEX_KEEP")) fs::remove_all(dir_);
+    }
     fs::path dir_;
 };
 
 TEST_F(FabricatorReport, HoldsTheStackTheRulesTheirResultsTheFileAndTheDate) {
     const stackup::Stackup board = Board();
     const fs::path pdf = dir_ / "report.pdf";
-    report::ReportContent content{board, MadeUpResults(board), "board.kxstack", QDate(2026, 12, 18), report::LengthUnit::Millimetres};
+    report::ReportContent content{board, MadeUpResults(board), "board.kxstack", QDate(2026, 12, 18),
+                                  report::LengthUnit::Millimetres};
     ASSERT_EQ(report::WritePdfReport(pdf.string(), content), "");
     EXPECT_EQ(PdfPages(pdf), 1);
     const std::string text = PdfText(pdf);
-    for (const char* expected : {"Test board", "board.kxstack", "2026-12-18", "Typical FR-4", "SE50", "USB90", "differential",
-                                 "47.25", "48.75", "50.25", "0.2 mm", "0.15 mm", "±10 %", "±5 ohm", "90 ohm Zdiff", "L1", "L4"})
+    for (const char* expected :
+         {"Test board", "board.kxstack", "2026-12-18", "Typical FR-4", "SE50", "USB90", "differential", "47.25",
+          "48.75", "50.25", "0.2 mm", "0.15 mm", "±10 %", "±5 ohm", "90 ohm Zdiff", "L1", "L4"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << " not in:\n" << text;
 }
 
@@ -116,7 +122,9 @@ TEST_F(FabricatorReport, LongRuleTablesGoOnOverPagesWithTheirHeader) {
         board.rules.push_back(rule);
     }
     const fs::path pdf = dir_ / "long.pdf";
-    ASSERT_EQ(report::WritePdfReport(pdf.string(), {board, MadeUpResults(board), "", QDate(2026, 1, 2), report::LengthUnit::Mils}), "");
+    ASSERT_EQ(report::WritePdfReport(pdf.string(),
+                                     {board, MadeUpResults(board), "", QDate(2026, 1, 2), report::LengthUnit::Mils}),
+              "");
     const int pages = PdfPages(pdf);
     EXPECT_GE(pages, 3);
     const std::string text = PdfText(pdf);
@@ -133,7 +141,8 @@ TEST_F(FabricatorReport, AFailedWriteSaysWhyAndKeepsTheOldFile) {
     const fs::path pdf = dir_ / "kept.pdf";
     std::ofstream(pdf) << "old";
     const stackup::Stackup board = Board();
-    const std::string error = report::WritePdfReport((dir_ / "missing" / "r.pdf").string(), {board, {}, "", QDate(2026, 1, 2)});
+    const std::string error =
+        report::WritePdfReport((dir_ / "missing" / "r.pdf").string(), {board, {}, "", QDate(2026, 1, 2)});
     EXPECT_NE(error.find("cannot write"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(dir_ / "missing"));
     std::ifstream in(pdf);
@@ -147,8 +156,8 @@ TEST_F(FabricatorReport, FromTheCommandLine) {
     const fs::path file = dir_ / "cli board.kxstack";
     ASSERT_EQ(stackup::SaveStackupFile(file.string(), Board(), "mm"), "");
     const fs::path pdf = dir_ / "cli.pdf";
-    const int status = std::system(("env -u DISPLAY -u QT_QPA_PLATFORM '" + std::string(cli) + "' stackup '" + file.string() +
-                                    "' --report '" + pdf.string() + "' > /dev/null")
+    const int status = std::system(("env -u DISPLAY -u QT_QPA_PLATFORM '" + std::string(cli) + "' stackup '" +
+                                    file.string() + "' --report '" + pdf.string() + "' > /dev/null")
                                        .c_str());
     ASSERT_EQ(status, 0);
     const std::string text = PdfText(pdf);

@@ -103,8 +103,9 @@ TEST_F(InstallDefaultsDialog, AFailedRunSaysWhyAndStaysOpen) {
     ASSERT_TRUE(dialog().shown());
     gestures.Click(dialog().runButton);
     ASSERT_EQ(fakes.messages.shown.size(), 1u);
-    EXPECT_THAT(fakes.messages.shown[0], ::testing::StartsWith("The default values could not be written to '" +
-                                                               file.string() + "': " + (dir / "blocker").string() + " is not a folder"));
+    EXPECT_THAT(fakes.messages.shown[0],
+                ::testing::StartsWith("The default values could not be written to '" + file.string() +
+                                      "': " + (dir / "blocker").string() + " is not a folder"));
     EXPECT_TRUE(dialog().shown());
     EXPECT_FALSE(form().exitRequested());
 }

@@ -104,11 +104,11 @@ TEST_P(IpcVersionChoice, SetsTheConductorPageUpAndStoresTheChoice) {
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Items, IpcVersionChoice, ::testing::Values(
-    VersionCase{"Ipc2152WithModifiers", 0, "IPC-2152 with modifiers mode"},
-    VersionCase{"Ipc2152WithoutModifiers", 1, "IPC-2152 without modifiers mode"},
-    VersionCase{"Ipc2221A", 2, "IPC-2221 mode"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Items, IpcVersionChoice,
+                         ::testing::Values(VersionCase{"Ipc2152WithModifiers", 0, "IPC-2152 with modifiers mode"},
+                                           VersionCase{"Ipc2152WithoutModifiers", 1, "IPC-2152 without modifiers mode"},
+                                           VersionCase{"Ipc2221A", 2, "IPC-2221 mode"}),
+                         testing_support::NameField{});
 
 TEST_F(ProgramOptionsDialog, BackToModifiersSolvesForAmperageAgain) {
     Pick(dialog().ipcVersion, 2);

@@ -79,32 +79,60 @@ TEST_P(StartUp, AppliesEveryStepAndFlagsWhatItCouldNotRead) {
     EXPECT_EQ(h.settings.values["Program"], std::to_string(e.page));
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredTexts, StartUp, ::testing::Values(
-    StartCase{"InstalledDefaults", {}, Key::Stored, kDefaults},
-    StartCase{"EveryChoiceStored",
-              {{"Program", "7"}, {"Units", "1"}, {"Base_Weight", "4"}, {"Plate_Weight", "0"}, {"IPC_Version", "2"},
-               {"Derating", "1"}, {"Manual_Copper_Weight", "1"}, {"Via_Height_Enable", "0"}},
-              Key::Stored, {7, true, 4, 0, 2, 1, true, true, false}},
-    StartCase{"CopperRestoredInImperial", {{"Program", "3"}, {"Base_Weight", "6"}, {"Plate_Weight", "5"}},
-              Key::Stored, {3, false, 6, 5, 0, 0, false, false, false}},
-    StartCase{"BlanksAndSignAsTheRunTimeReads", {{"Program", " +12"}, {"IPC_Version", "1"}},
-              Key::Stored, {12, false, 1, 2, 1, 0, false, false, false}},
-    StartCase{"EmptyUnitsTheRestApplied", {{"Units", ""}, {"Program", "7"}, {"Derating", "1"}},
-              Key::Stored, {7, false, 1, 2, 0, 1, false, false, true}},
-    StartCase{"JunkPageTheRestApplied", {{"Program", "seven"}, {"Units", "1"}, {"Via_Height_Enable", "0"}},
-              Key::Stored, {0, true, 1, 2, 0, 0, false, true, true}},
-    StartCase{"OutOfRangeTakeDefaults",
-              {{"Program", "20"}, {"Base_Weight", "9"}, {"Plate_Weight", "-1"}, {"IPC_Version", "3"},
-               {"Manual_Copper_Weight", "2"}, {"Via_Height_Enable", "7"}},
-              Key::Stored, kDefaultsFlagged},
-    StartCase{"FractionAndHugeNumber", {{"Derating", "0.5"}, {"Units", "99999999999"}}, Key::Stored, kDefaultsFlagged},
-    StartCase{"MetricWithJunkCopper", {{"Units", "1"}, {"Base_Weight", "x"}, {"Plate_Weight", "<missing>"}},
-              Key::Stored, {0, true, 1, 2, 0, 0, false, false, true}},
-    StartCase{"UnhealthyStatusTheRestApplied", {{"Registry_Status", "1"}, {"Program", "11"}},
-              Key::Stored, {11, false, 1, 2, 0, 0, false, false, true}},
-    StartCase{"MissingStatus", {{"Registry_Status", "<missing>"}}, Key::Stored, kDefaultsFlagged},
-    StartCase{"MissingKey", {}, Key::Missing, kDefaultsFlagged},
-    StartCase{"UnreadableKey", {{"Program", "7"}}, Key::Unreadable, kDefaultsFlagged}),
+INSTANTIATE_TEST_SUITE_P(
+    StoredTexts, StartUp,
+    ::testing::Values(StartCase{"InstalledDefaults", {}, Key::Stored, kDefaults},
+                      StartCase{"EveryChoiceStored",
+                                {{"Program", "7"},
+                                 {"Units", "1"},
+                                 {"Base_Weight", "4"},
+                                 {"Plate_Weight", "0"},
+                                 {"IPC_Version", "2"},
+                                 {"Derating", "1"},
+                                 {"Manual_Copper_Weight", "1"},
+                                 {"Via_Height_Enable", "0"}},
+                                Key::Stored,
+                                {7, true, 4, 0, 2, 1, true, true, false}},
+                      StartCase{"CopperRestoredInImperial",
+                                {{"Program", "3"}, {"Base_Weight", "6"}, {"Plate_Weight", "5"}},
+                                Key::Stored,
+                                {3, false, 6, 5, 0, 0, false, false, false}},
+                      StartCase{"BlanksAndSignAsTheRunTimeReads",
+                                {{"Program", " +12"}, {"IPC_Version", "1"}},
+                                Key::Stored,
+                                {12, false, 1, 2, 1, 0, false, false, false}},
+                      StartCase{"EmptyUnitsTheRestApplied",
+                                {{"Units", ""}, {"Program", "7"}, {"Derating", "1"}},
+                                Key::Stored,
+                                {7, false, 1, 2, 0, 1, false, false, true}},
+                      StartCase{"JunkPageTheRestApplied",
+                                {{"Program", "seven"}, {"Units", "1"}, {"Via_Height_Enable", "0"}},
+                                Key::Stored,
+                                {0, true, 1, 2, 0, 0, false, true, true}},
+                      StartCase{"OutOfRangeTakeDefaults",
+                                {{"Program", "20"},
+                                 {"Base_Weight", "9"},
+                                 {"Plate_Weight", "-1"},
+                                 {"IPC_Version", "3"},
+                                 {"Manual_Copper_Weight", "2"},
+                                 {"Via_Height_Enable", "7"}},
+                                Key::Stored,
+                                kDefaultsFlagged},
+                      StartCase{"FractionAndHugeNumber",
+                                {{"Derating", "0.5"}, {"Units", "99999999999"}},
+                                Key::Stored,
+                                kDefaultsFlagged},
+                      StartCase{"MetricWithJunkCopper",
+                                {{"Units", "1"}, {"Base_Weight", "x"}, {"Plate_Weight", "<missing>"}},
+                                Key::Stored,
+                                {0, true, 1, 2, 0, 0, false, false, true}},
+                      StartCase{"UnhealthyStatusTheRestApplied",
+                                {{"Registry_Status", "1"}, {"Program", "11"}},
+                                Key::Stored,
+                                {11, false, 1, 2, 0, 0, false, false, true}},
+                      StartCase{"MissingStatus", {{"Registry_Status", "<missing>"}}, Key::Stored, kDefaultsFlagged},
+                      StartCase{"MissingKey", {}, Key::Missing, kDefaultsFlagged},
+                      StartCase{"UnreadableKey", {{"Program", "7"}}, Key::Unreadable, kDefaultsFlagged}),
     testing_support::NameField{});
 
 // The Metric start re-selects the copper items from the key: a text it could not read goes back
@@ -121,7 +149,7 @@ TEST(StartUp, RepairsUnreadableCopperBeforeAMetricStart) {
 // The reader's step one and two alone: which values took their default.
 TEST(ReadStartupSettings, NamesEveryValueThatTookItsDefault) {
     form::MemorySettingsStore store;
-    store.values = {{"Registry_Status", "0"}, {"Units", "1"}, {"Program", "x"}, {"Base_Weight", "8"},
+    store.values = {{"Registry_Status", "0"}, {"Units", "1"},       {"Program", "x"}, {"Base_Weight", "8"},
                     {"Plate_Weight", "7"},    {"IPC_Version", "2"}, {"Derating", ""}, {"Via_Height_Enable", "0"}};
     const settings::StartupSettings read = settings::ReadStartupSettings(store);
     EXPECT_THAT(read.defaulted, ::testing::ElementsAre("Program", "Plate_Weight", "Manual_Copper_Weight", "Derating"));
@@ -169,7 +197,9 @@ TEST(StartUp, ConvertsTheManualCopperOnACommaMetricStart) {
 // With a separator that is neither a point nor a comma, the material still writes its Er.
 TEST(StartUp, AnotherSeparatorStillGetsTheMaterial) {
     Headless h(form::DecimalStyle::Other());
-    EXPECT_EQ(h.text("Edit7"), "4\xD9\xAB" "6");
+    EXPECT_EQ(h.text("Edit7"),
+              "4\xD9\xAB"
+              "6");
     EXPECT_EQ(h.caption("Label165"), "Label165");
     EXPECT_THAT(h.TakeMessages(), ::testing::IsEmpty());
 }

@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Opens{"HelpTopics1Click", "https://www.torvynpcb.com/toolkit_help.htm"},
                       Opens{"About2Click", "https://www.torvynpcb.com/about.htm"},
                       Opens{"RequestaProductDevelopmentQuote2Click", "https://www.torvynpcb.com/fab_quote/"},
-                      Opens{"PCBManufacturingServices1Click", "https://www.torvynpcb.com/pcb_manufacturing_services.htm"},
+                      Opens{"PCBManufacturingServices1Click",
+                            "https://www.torvynpcb.com/pcb_manufacturing_services.htm"},
                       Opens{"FollowTorvynPCBDesignonLinkedIn2Click", "https://www.torvynpcb.com/follow/youtube.htm"},
                       Opens{"Image6", "https://www.torvynpcb.com/"},
                       Opens{"Image55", "https://www.torvynpcb.com/follow/twitter.htm"},
@@ -92,7 +93,8 @@ TEST(LinkTable, AddressesAreHttpsAndEveryCommandIsInTheMenus) {
 // Link labels that are on the built pages are links: blue, with a click handler.
 TEST(LinkTable, LinkLabelsAreWiredAndBlue) {
     Headless h;
-    for (const char* name : {"Label124", "Label159", "Label186", "Label286", "Label33", "Label160", "Label164", "Label113"}) {
+    for (const char* name :
+         {"Label124", "Label159", "Label186", "Label286", "Label33", "Label160", "Label164", "Label113"}) {
         auto& label = h.get<form::Label>(name);
         EXPECT_TRUE(static_cast<bool>(label.onClick)) << name;
         EXPECT_EQ(label.fontColor(), form::Color::Blue) << name;
@@ -147,9 +149,13 @@ TEST(LinkTable, EulaWithoutAViewerShowsItsTextInTheProgram) {
     const Case cases[] = {
         {{"/opt/kalvex/bin/EULA.txt"}, {}, {"/opt/kalvex/bin/EULA.txt"}, {}},
         {{"/opt/kalvex/bin/EULA.pdf", "/usr/share/kalvex/EULA.txt"}, {}, {"/usr/share/kalvex/EULA.txt"}, {}},
-        {{"/opt/kalvex/bin/EULA.pdf"}, {}, {},
+        {{"/opt/kalvex/bin/EULA.pdf"},
+         {},
+         {},
          {"Cannot open the document /opt/kalvex/bin/EULA.pdf: no program to view it is installed."}},
-        {{"/opt/kalvex/bin/EULA.txt"}, {"/opt/kalvex/bin/EULA.txt"}, {},
+        {{"/opt/kalvex/bin/EULA.txt"},
+         {"/opt/kalvex/bin/EULA.txt"},
+         {},
          {"Cannot open the document /opt/kalvex/bin/EULA.txt: it cannot be read."}},
     };
     for (const Case& c : cases) {

@@ -44,7 +44,8 @@ TEST(ShellWindows, AboutAndReferencesFollowTheirModalRules) {
     h.form().RunCommand("References1Click");
     EXPECT_TRUE(windows.references.shown());
     EXPECT_FALSE(h.form().enabled());
-    EXPECT_EQ(windows.references.referenceList.lines().back(), "Everyone who has helped via program feedback, thank you all :)");
+    EXPECT_EQ(windows.references.referenceList.lines().back(),
+              "Everyone who has helped via program feedback, thank you all :)");
     h.gestures.Close(windows.references);
     EXPECT_FALSE(windows.references.shown());
     EXPECT_TRUE(h.form().enabled());
@@ -62,11 +63,11 @@ TEST(Splash, StatusTextByPosition) {
         int position;
         const char* text;  // nullptr: the text stays
     };
-    for (const Case& c : {Case{0, "Loading."}, Case{9, "Loading."}, Case{10, nullptr}, Case{11, "Loading.."},
-                          Case{39, "Loading...."}, Case{40, nullptr}, Case{41, "Reading registry keys."},
-                          Case{79, "Reading registry keys..."}, Case{80, nullptr}, Case{84, "Starting program."},
-                          Case{85, nullptr}, Case{86, "Starting program.."}, Case{95, nullptr},
-                          Case{96, "Starting program...."}, Case{99, "Starting program...."}, Case{100, nullptr}}) {
+    for (const Case& c :
+         {Case{0, "Loading."}, Case{9, "Loading."}, Case{10, nullptr}, Case{11, "Loading.."}, Case{39, "Loading...."},
+          Case{40, nullptr}, Case{41, "Reading registry keys."}, Case{79, "Reading registry keys..."},
+          Case{80, nullptr}, Case{84, "Starting program."}, Case{85, nullptr}, Case{86, "Starting program.."},
+          Case{95, nullptr}, Case{96, "Starting program...."}, Case{99, "Starting program...."}, Case{100, nullptr}}) {
         const char* text = shell::SplashWindow::StatusAt(c.position);
         if (c.text) EXPECT_STREQ(text, c.text) << c.position;
         else EXPECT_EQ(text, nullptr) << c.position;
@@ -119,7 +120,8 @@ TEST_F(Printing, WithoutAPrinterOffersAPdfAndReportsFailures) {
     h.messages.answer = true;
     h.printer.available = false;
     Print();
-    EXPECT_THAT(h.TakeMessages(), ElementsAre("Print form data?", "No printer is set up. Save the form as a PDF file instead?"));
+    EXPECT_THAT(h.TakeMessages(),
+                ElementsAre("Print form data?", "No printer is set up. Save the form as a PDF file instead?"));
     EXPECT_EQ(h.printer.prints, 0);
     EXPECT_EQ(h.printer.pdfs, 1);
 

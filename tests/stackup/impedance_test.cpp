@@ -70,8 +70,17 @@ TEST(StackupImpedance, SectionHoldsTheLayersBetweenTheReferencePlanes) {
     // An inner trace etched on the core above it: the section is turned so its foot is down, the
     // core below it, the prepreg flowing into its layer and on up to the plane.
     Stackup s;
-    s.layers = {Mask(), Copper("L1", 0.035), Prepreg(0.1, 4.1), Plane("L2"), Core(0.2, 4.6), Copper("L3", 0.018),
-                Prepreg(0.3, 4.0), Plane("L4"), Core(0.5, 3.0), Copper("L5", 0.035), Mask()};
+    s.layers = {Mask(),
+                Copper("L1", 0.035),
+                Prepreg(0.1, 4.1),
+                Plane("L2"),
+                Core(0.2, 4.6),
+                Copper("L3", 0.018),
+                Prepreg(0.3, 4.0),
+                Plane("L4"),
+                Core(0.5, 3.0),
+                Copper("L5", 0.035),
+                Mask()};
     s.rules.push_back({"se", RuleKind::SingleEnded, 50, {10, true}, {{5, 0.1e-3}, {1, 0.2e-3}}});
     const SectionBuild inner = BuildSection(s, 0, 0);
     ASSERT_TRUE(inner.section) << inner.error;
@@ -98,10 +107,13 @@ TEST(StackupImpedance, SectionHoldsTheLayersBetweenTheReferencePlanes) {
 
 TEST(StackupImpedance, AStackTurnedOverGivesTheSameAnswers) {
     Stackup top;
-    top.layers = {Mask(0.015, 3.5), Copper("S1", 0.035), Prepreg(0.09, 3.9), Plane("G2"), Core(0.3, 4.6),
-                  Copper("S3", 0.018), Prepreg(0.25, 4.2), Plane("G4"), Core(0.6, 4.4), Plane("G5")};
+    top.layers = {Mask(0.015, 3.5),    Copper("S1", 0.035), Prepreg(0.09, 3.9), Plane("G2"),    Core(0.3, 4.6),
+                  Copper("S3", 0.018), Prepreg(0.25, 4.2),  Plane("G4"),        Core(0.6, 4.4), Plane("G5")};
     top.etchFactor = 2;
-    top.rules.push_back({"pair", RuleKind::CoplanarDifferential, 100, {10, true},
+    top.rules.push_back({"pair",
+                         RuleKind::CoplanarDifferential,
+                         100,
+                         {10, true},
                          {{1, 0.12e-3, 0.2e-3, 0.25e-3}, {5, 0.1e-3, 0.2e-3, 0.3e-3}}});
     Stackup turned = top;
     std::reverse(turned.layers.begin(), turned.layers.end());
@@ -129,8 +141,9 @@ TEST(StackupImpedance, ResultsSayWhatIsWrongInsteadOfANumber) {
     s.rules.push_back({"se", RuleKind::SingleEnded, 50, {10, true}, {{2, 0.15e-3}}});
     LayerResult r = Evaluate(s, 0, 0);
     EXPECT_FALSE(r.solved);
-    EXPECT_EQ(r.error, "rule 1 (\"se\") on layer 3 (\"L2\"): the trace has no reference plane "
-                       "(make a copper layer a plane, or name one)");
+    EXPECT_EQ(r.error,
+              "rule 1 (\"se\") on layer 3 (\"L2\"): the trace has no reference plane "
+              "(make a copper layer a plane, or name one)");
     s.rules[0].layers[0].references = References{0, 4};  // named by override
     EXPECT_TRUE(Evaluate(s, 0, 0).solved);
 

@@ -28,7 +28,8 @@ std::string Board(const std::string& stackupBody) {
   )
   (setup
     (stackup
-)" + stackupBody + R"(
+)" + stackupBody +
+           R"(
       (copper_finish "ENIG")
       (dielectric_constraints no)
     )
@@ -110,14 +111,18 @@ TEST(KicadImport, BadBoardsAndProjectsImportNothing) {
     };
     const std::string noStackup = Board("").replace(Board("").find("(stackup"), 8, "(stackupx");
     const Case cases[] = {
-        {"(kicad_pcb (version 1) (setup (pad_to_mask_clearance 0)))", "", "the board has no stackup (its setup holds no (stackup ...) section)"},
+        {"(kicad_pcb (version 1) (setup (pad_to_mask_clearance 0)))", "",
+         "the board has no stackup (its setup holds no (stackup ...) section)"},
         {noStackup, "", "the board has no stackup (its setup holds no (stackup ...) section)"},
         {"(kicad_sch (version 1))", "", "not a KiCad board: the file does not begin with (kicad_pcb"},
-        {Board(kStack).substr(0, 700), "", "the board cannot be read: damaged syntax at line 19: the file ends inside a list (5 left open)"},
+        {Board(kStack).substr(0, 700), "",
+         "the board cannot be read: damaged syntax at line 19: the file ends inside a list (5 left open)"},
         {Board(kStack) + ")", "", "the board cannot be read: damaged syntax at line 35: a ')' closes no list"},
-        {"(kicad_pcb (title \"open", "", "the board cannot be read: damaged syntax at line 1: a quoted text is never closed"},
+        {"(kicad_pcb (title \"open", "",
+         "the board cannot be read: damaged syntax at line 1: a quoted text is never closed"},
         {"", "", "the board cannot be read: the file holds no list"},
-        {std::string(5000, '(') + std::string(5000, ')'), "", "the board cannot be read: damaged syntax at line 1: lists nested too deep"},
+        {std::string(5000, '(') + std::string(5000, ')'), "",
+         "the board cannot be read: damaged syntax at line 1: lists nested too deep"},
         {Board(R"((layer "F.Cu" (type "copper") (thickness 0.035))
                   (layer "d1" (type "ceramic") (thickness 0.2))
                   (layer "B.Cu" (type "copper") (thickness 0.035)))"),
@@ -132,11 +137,13 @@ TEST(KicadImport, BadBoardsAndProjectsImportNothing) {
          "", "stackup layer \"d1\": the thickness must be a positive length"},
         {Board(R"((layer "F.Cu" (type "copper") (thickness 0.035))
                   (layer "In1.Cu" (type "copper") (thickness 0.035)))"),
-         "", "the board's stackup cannot be used: layer 2: copper layer \"In1.Cu\" has no dielectric between it and \"F.Cu\""},
+         "",
+         "the board's stackup cannot be used: layer 2: copper layer \"In1.Cu\" has no dielectric between it and \"F.Cu\""},
         {Board(kStack), "{\"net_settings\": ", "the project file is not valid JSON (byte 18)"},
         {Board(kStack), R"({"net_settings": {"classes": [{"name": "X", "track_width": "wide"}]}})",
          "project: net class 1 (\"X\"): \"track_width\" must be a positive number of millimetres"},
-        {Board(kStack), R"({"net_settings": {"classes": [{"track_width": 0.2}]}})", "project: net class 1: a net class needs a name"},
+        {Board(kStack), R"({"net_settings": {"classes": [{"track_width": 0.2}]}})",
+         "project: net class 1: a net class needs a name"},
     };
     for (const Case& c : cases) {
         const KicadImport import =
@@ -155,8 +162,8 @@ TEST(KicadImport, ReadsEveryDemoBoardThatHasAStackup) {
         if (entry.path().extension() != ".kicad_pcb") continue;
         std::filesystem::path project = entry.path();
         project.replace_extension(".kicad_pro");
-        const KicadImport import =
-            ImportKicadFiles(entry.path().string(), std::filesystem::exists(project) ? project.string() : std::string());
+        const KicadImport import = ImportKicadFiles(
+            entry.path().string(), std::filesystem::exists(project) ? project.string() : std::string());
         SCOPED_TRACE(entry.path().string());
         if (import.stackup) {
             ++withStackup;

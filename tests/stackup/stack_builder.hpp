@@ -16,7 +16,8 @@ inline stackup::Layer Mask(double mm = 0.02, double er = 3.8) {
     return l;
 }
 
-inline stackup::Layer Copper(const std::string& name, double mm, stackup::CopperRole role = stackup::CopperRole::Signal) {
+inline stackup::Layer Copper(const std::string& name, double mm,
+                             stackup::CopperRole role = stackup::CopperRole::Signal) {
     stackup::Layer l;
     l.kind = stackup::LayerKind::Copper;
     l.name = name;

@@ -68,8 +68,8 @@ void ExpectSame(const Stackup& a, const Stackup& b) {
 }
 
 // A valid one-rule document in mm with `layers` and `rules` spliced in.
-std::string Document(const std::string& layers, const std::string& rules = "[]", const std::string& head =
-                         R"("format": "kalvex-stackup", "version": 1, "units": "mm")") {
+std::string Document(const std::string& layers, const std::string& rules = "[]",
+                     const std::string& head = R"("format": "kalvex-stackup", "version": 1, "units": "mm")") {
     return "{" + head + R"(, "layers": )" + layers + R"(, "rules": )" + rules + "}";
 }
 
@@ -109,7 +109,8 @@ TEST(StackupFile, BadDocumentsNameTheirFirstProblem) {
         {Document(kLayers).substr(0, 120), "the file is not valid JSON (byte 121)"},
         {"", "the file is not valid JSON (byte 1)"},
         {"[1, 2]", "the file is not a stackup (its top is not a JSON object)"},
-        {R"({"format": "other", "version": 1})", "the file is not a Kalvex stackup (no \"format\": \"kalvex-stackup\")"},
+        {R"({"format": "other", "version": 1})",
+         "the file is not a Kalvex stackup (no \"format\": \"kalvex-stackup\")"},
         {Document(kLayers, "[]", R"("format": "kalvex-stackup", "version": 2, "units": "mm")"),
          "the file is of version 2, newer than this program reads (version 1); open it with a newer Kalvex"},
         {Document(kLayers, "[]", R"("format": "kalvex-stackup", "version": "1", "units": "mm")"),
@@ -134,17 +135,21 @@ TEST(StackupFile, BadDocumentsNameTheirFirstProblem) {
         {Document(R"([{"kind": "copper", "name": "L1", "thickness": 0.035, "role": "signal"},
                       {"kind": "copper", "name": "L2", "thickness": 0.035, "role": "plane"}])"),
          "layer 2: copper layer \"L2\" has no dielectric between it and \"L1\""},
-        {Document(kLayers, R"([{"name": "x", "kind": "single-ended", "target": 50, "tolerance": {"value": 10, "unit": "%"},
+        {Document(kLayers,
+                  R"([{"name": "x", "kind": "single-ended", "target": 50, "tolerance": {"value": 10, "unit": "%"},
                                "layers": [{"layer": "L9", "width": 0.2}]}])"),
          "rule 1 layer entry 1: \"layer\" names no copper layer: \"L9\""},
         {Document(kLayers, rule50), "rule 1 (\"50R\") on layer 3: a rule cannot route on a plane layer"},
-        {Document(kLayers, R"([{"name": "x", "kind": "differential", "target": 90, "tolerance": {"value": 10, "unit": "%"},
+        {Document(kLayers,
+                  R"([{"name": "x", "kind": "differential", "target": 90, "tolerance": {"value": 10, "unit": "%"},
                                "layers": [{"layer": "L1", "width": 0.2}]}])"),
          "rule 1 layer entry 1: \"spacing\" is missing"},
-        {Document(kLayers, R"([{"name": "x", "kind": "single-ended", "target": 50, "tolerance": {"value": 10, "unit": "ppm"},
+        {Document(kLayers,
+                  R"([{"name": "x", "kind": "single-ended", "target": 50, "tolerance": {"value": 10, "unit": "ppm"},
                                "layers": []}])"),
          "rule 1 tolerance: \"unit\" must be \"%\" or \"ohms\""},
-        {std::string(100, '[') + std::string(100, ']'), "the file nests lists and objects far deeper than a stackup does"},
+        {std::string(100, '[') + std::string(100, ']'),
+         "the file nests lists and objects far deeper than a stackup does"},
     };
     for (const Case& c : cases) {
         const FileReading r = ReadStackupText(c.text);
@@ -159,7 +164,8 @@ TEST(StackupFile, HugeFilesAreRefusedUnread) {
 }
 
 TEST(StackupFile, SavingReplacesTheFileWhole) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / ("kalvex-stackup-save-" + std::to_string(::getpid()));
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kalvex-stackup-save-" + std::to_string(::getpid()));
     std::filesystem::create_directories(folder);
     const std::string path = (folder / "board.kxstack").string();
     ASSERT_EQ(SaveStackupFile(path, WithRules(), "mils"), "");

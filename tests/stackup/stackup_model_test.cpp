@@ -16,8 +16,8 @@ namespace {
 // mask / L1 signal / prepreg / L2 plane / core / L3 plane / prepreg / L4 signal / mask
 Stackup FourLayers() {
     Stackup s;
-    s.layers = {Mask(), Copper("L1", 0.035), Prepreg(0.2, 4.2), Plane("L2"), Core(1.0, 4.5),
-                Plane("L3"), Prepreg(0.2, 4.2), Copper("L4", 0.035), Mask()};
+    s.layers = {Mask(),      Copper("L1", 0.035), Prepreg(0.2, 4.2),   Plane("L2"), Core(1.0, 4.5),
+                Plane("L3"), Prepreg(0.2, 4.2),   Copper("L4", 0.035), Mask()};
     s.rules.push_back({"50R", RuleKind::SingleEnded, 50, {10, true}, {{1, 0.3e-3}, {7, 0.3e-3}}});
     return s;
 }
@@ -57,13 +57,17 @@ TEST(StackupModel, CheckNamesTheFirstProblemWithItsPlace) {
         const char* message;
     };
     const Case cases[] = {
-        {"zero thickness", [](Stackup& s) { s.layers[3].thickness = 0; }, "layer 4: thickness must be a positive length"},
-        {"negative thickness", [](Stackup& s) { s.layers[4].thickness = -1e-3; }, "layer 5: thickness must be a positive length"},
+        {"zero thickness", [](Stackup& s) { s.layers[3].thickness = 0; },
+         "layer 4: thickness must be a positive length"},
+        {"negative thickness", [](Stackup& s) { s.layers[4].thickness = -1e-3; },
+         "layer 5: thickness must be a positive length"},
         {"Er below 1", [](Stackup& s) { s.layers[2].er = 0.5; }, "layer 3: Er must be a number of at least 1"},
         {"copper on copper", [](Stackup& s) { s.layers.erase(s.layers.begin() + 2); },
          "layer 3: copper layer \"L2\" has no dielectric between it and \"L1\""},
-        {"mask inside", [](Stackup& s) { s.layers[4] = Mask(); }, "layer 5: a solder mask can only be the top or bottom layer"},
-        {"same name", [](Stackup& s) { s.layers[5].name = "L2"; }, "layer 6: another copper layer is already named \"L2\""},
+        {"mask inside", [](Stackup& s) { s.layers[4] = Mask(); },
+         "layer 5: a solder mask can only be the top or bottom layer"},
+        {"same name", [](Stackup& s) { s.layers[5].name = "L2"; },
+         "layer 6: another copper layer is already named \"L2\""},
         {"no copper", [](Stackup& s) { s.layers = {Core(1, 4.5)}; }, "the stack has no copper layer"},
         {"rule on a plane", [](Stackup& s) { s.rules[0].layers[1].layer = 5; },
          "rule 1 (\"50R\") on layer 6: a rule cannot route on a plane layer"},
@@ -74,12 +78,17 @@ TEST(StackupModel, CheckNamesTheFirstProblemWithItsPlace) {
         {"pair without spacing", [](Stackup& s) { s.rules[0].kind = RuleKind::Differential; },
          "rule 1 (\"50R\") on layer 2: the spacing must be a positive length"},
         {"reference beyond a plane",
-         [](Stackup& s) { s.rules[0].layers[0].references = References{std::nullopt, 5}; },
+         [](Stackup& s) {
+             s.rules[0].layers[0].references = References{std::nullopt, 5};
+         },
          "rule 1 (\"50R\") on layer 2: the reference below lies beyond the plane \"L2\""},
         {"reference on the wrong side",
-         [](Stackup& s) { s.rules[0].layers[0].references = References{3, std::nullopt}; },
+         [](Stackup& s) {
+             s.rules[0].layers[0].references = References{3, std::nullopt};
+         },
          "rule 1 (\"50R\") on layer 2: the reference above is not above the trace"},
-        {"target", [](Stackup& s) { s.rules[0].target = 0; }, "rule 1 (\"50R\"): the target must be a positive number of ohms"},
+        {"target", [](Stackup& s) { s.rules[0].target = 0; },
+         "rule 1 (\"50R\"): the target must be a positive number of ohms"},
     };
     for (const Case& c : cases) {
         Stackup s = FourLayers();

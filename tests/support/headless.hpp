@@ -46,7 +46,9 @@ struct Headless : form::FakeServices {
     void Track(const std::string& name, int position) { gestures.Track(get<form::TrackBar>(name), position); }
     void Focus(const std::string& name) { gestures.Focus(edit(name)); }
     void Leave(const std::string& name) { gestures.Leave(get(name)); }
-    void Page(int page) { form().Dispatch([this, page] { form().ActivatePage(page); }); }
+    void Page(int page) {
+        form().Dispatch([this, page] { form().ActivatePage(page); });
+    }
     void Solve() { gestures.Click(form().solveButton); }
     // Messages shown since the last call.
     std::vector<std::string> TakeMessages() {

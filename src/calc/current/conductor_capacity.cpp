@@ -11,8 +11,8 @@ ConductorCurrent ConductorCurrentForWidth(double width, const ConductorCase& con
     ConductorCurrent out;
     out.area = ConductorCrossSection(width, conductor.thickness, conductor.etch, conductor.conductors);
     out.areaSqMils = metric ? out.area * kSquareMilsPerSquareMm : out.area;
-    const double ipcCurrent = IpcCurrentCapacity(out.areaSqMils, conductor.riseC,
-                                                 IpcCoefficient(conductor.version, conductor.externalLayer));
+    const double ipcCurrent =
+        IpcCurrentCapacity(out.areaSqMils, conductor.riseC, IpcCoefficient(conductor.version, conductor.externalLayer));
     if (conductor.version != IpcVersion::Ipc2152WithModifiers) {
         out.current = ipcCurrent;
         return out;
@@ -25,8 +25,7 @@ ConductorCurrent ConductorCurrentForWidth(double width, const ConductorCase& con
     // The total cross-section's current is shared by the parallel conductors (dividing by one
     // conductor changes nothing). The order of the factors is the one the results were always
     // computed in.
-    out.current = ipcCurrent * riseFactor * thicknessFactor / conductor.conductors * planeFactor *
-                  board.materialFactor;
+    out.current = ipcCurrent * riseFactor * thicknessFactor / conductor.conductors * planeFactor * board.materialFactor;
     return out;
 }
 

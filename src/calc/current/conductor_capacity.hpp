@@ -39,7 +39,7 @@ struct ConductorCase {
     EtchFactor etch = EtchFactor::OneToOne;
     bool externalLayer = false;
     double riseC = 0;
-    double thickness = 0;  // copper, plating included on external layers
+    double thickness = 0;   // copper, plating included on external layers
     double conductors = 1;  // parallel conductors sharing the cross-section
     ConductorBoard board;
 };
@@ -55,7 +55,7 @@ struct ConductorCurrent {
 ConductorCurrent ConductorCurrentForWidth(double width, const ConductorCase& conductor);
 
 struct ConductorWidth {
-    double area = 0;        // in the unit system's square unit
+    double area = 0;  // in the unit system's square unit
     double areaSqMils = 0;
     double width = 0;
 };

@@ -46,18 +46,32 @@ app::PageDeclarations ConductorPropertiesPage::Declarations() {
     const auto holdsWidth = [this] { return solveForList.itemIndex() == 0; };
     return {
         .structureList = {" Conductor Layer ", {"Internal Layer", "External Layer"}, 1},
-        .activation = {.enables = {.material = true, .tg = true, .temperatureRise = true, .ambient = true,
-                                   .baseCopper = true, .plating = app::PlatingList::FollowsStructure,
-                                   .structureList = true, .manualCopper = true},
+        .activation = {.enables = {.material = true,
+                                   .tg = true,
+                                   .temperatureRise = true,
+                                   .ambient = true,
+                                   .baseCopper = true,
+                                   .plating = app::PlatingList::FollowsStructure,
+                                   .structureList = true,
+                                   .manualCopper = true},
                        .resets = {.totalCopper = false, .viaThermal = false, .conductorTemperature = false}},
-        .units = {.convertedFields = {{&widthOrCurrent, 60, app::UnitConversion::Length, holdsWidth}, {&length, 90},
-                                      {&boardThickness, 190}, {&planeDistance, 200}},
-                  .unitTexts = {{&lengthUnit, "mils", "mm"}, {&boardThicknessUnit, "mils", "mm"}, {&planeDistanceUnit, "mils", "mm"}}},
+        .units = {.convertedFields = {{&widthOrCurrent, 60, app::UnitConversion::Length, holdsWidth},
+                                      {&length, 90},
+                                      {&boardThickness, 190},
+                                      {&planeDistance, 200}},
+                  .unitTexts = {{&lengthUnit, "mils", "mm"},
+                                {&boardThicknessUnit, "mils", "mm"},
+                                {&planeDistanceUnit, "mils", "mm"}}},
         .designer = {.structures = {"conductor"},
                      .itemInput = "layer",
-                     .inputs = {{"width", &widthOrCurrent}, {"length", &length}, {"board-thickness", &boardThickness},
-                                {"count", &parallelCount}, {"plane-distance", &planeDistance}, {"frequency", &frequency},
-                                {"rise", &form_.temperatureRise}, {"ambient", &form_.ambientTemperature}}},
+                     .inputs = {{"width", &widthOrCurrent},
+                                {"length", &length},
+                                {"board-thickness", &boardThickness},
+                                {"count", &parallelCount},
+                                {"plane-distance", &planeDistance},
+                                {"frequency", &frequency},
+                                {"rise", &form_.temperatureRise},
+                                {"ambient", &form_.ambientTemperature}}},
     };
 }
 
@@ -182,7 +196,8 @@ void ConductorPropertiesPage::SolveForHelpClicked() {
 // This page's branch of StructureClicked: plating exists on external layers only.
 void ConductorPropertiesPage::StructureChanged() {
     const bool external = externalLayer();
-    form::SetEnabled({&form_.platingList, &form_.manualPlatingBox, &form_.manualPlating, &form_.manualPlatingUnit}, external);
+    form::SetEnabled({&form_.platingList, &form_.manualPlatingBox, &form_.manualPlating, &form_.manualPlatingUnit},
+                     external);
     UpdatePlaneThicknessEnabled();
     UpdateIllustration();
 }
@@ -197,10 +212,10 @@ void ConductorPropertiesPage::ProgramOptionsChanged() {
     solveForHelpButton.setVisible(modifiers);
     if (modifiers) SelectQuietly(solveForList, 0);
     solveForList.setEnabled(!modifiers);
-    form::SetEnabled({&boardThicknessCaption, &boardThickness, &boardThicknessUnit, &planeDistanceCaption,
-                      &planeDistance, &planeDistanceUnit, &parallelCountCaption, &parallelCount, &planePresentList,
-                      &parallelConductorsList},
-                     modifiers);
+    form::SetEnabled(
+        {&boardThicknessCaption, &boardThickness, &boardThicknessUnit, &planeDistanceCaption, &planeDistance,
+         &planeDistanceUnit, &parallelCountCaption, &parallelCount, &planePresentList, &parallelConductorsList},
+        modifiers);
     if (!modifiers) {
         SelectQuietly(parallelConductorsList, 0);
         ShowParallelChoice();
@@ -352,7 +367,8 @@ void ConductorPropertiesPage::ReadCheckedBoard(ConductorCase& conductor) {
             ResetToLeast(planeDistance, "Plane distance can't be less than ");
             board.planeDistance = limits.leastLength;
         }
-        board.planeCopper = form_.planeThicknessList.itemIndex() == 1 ? PlaneCopper::TwoOunce : PlaneCopper::HalfOrOneOunce;
+        board.planeCopper =
+            form_.planeThicknessList.itemIndex() == 1 ? PlaneCopper::TwoOunce : PlaneCopper::HalfOrOneOunce;
     }
     board.materialFactor = form_.materialCurrentFactor();
 }

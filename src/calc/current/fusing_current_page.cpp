@@ -16,8 +16,7 @@ app::PageDeclarations FusingCurrentPage::Declarations() {
     };
 }
 
-FusingCurrentPage::FusingCurrentPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::FusingCurrent) {
+FusingCurrentPage::FusingCurrentPage(app::MainWindow& form) : Page(form, app::CalculatorPage::FusingCurrent) {
     InputRow(widthCaption, "Conductor Width", width, "10", "Enter the width of the conductor.", widthUnit, "mils");
     InputRow(timeCaption, "Time", time, "1", "Enter the time needed to carry the fusing current before fusing.",
              timeUnit, "Seconds");

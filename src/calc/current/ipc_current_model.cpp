@@ -52,8 +52,9 @@ double Ipc2152Modifier(double riseC, double area, UnitSystem units) {
 
 double BoardThicknessModifier(double thickness, UnitSystem units) {
     const bool metric = units == UnitSystem::Metric;
-    const std::size_t band = BandIndex(kBoardThicknessBands, thickness,
-                                       [metric](const BoardThicknessBand& b) { return metric ? b.fromMm : b.fromMils; });
+    const std::size_t band = BandIndex(kBoardThicknessBands, thickness, [metric](const BoardThicknessBand& b) {
+        return metric ? b.fromMm : b.fromMils;
+    });
     return kBoardThicknessBands[band].factor;
 }
 

@@ -53,27 +53,31 @@ inline constexpr int kIpc2152Columns = 17;
 inline constexpr std::array<double, kIpc2152Columns - 1> kIpc2152AreaBoundsSqMils = {
     700, 600, 500, 400, 300, 200, 100, 90, 80, 70, 60, 50, 40, 30, 20, 10};
 inline constexpr std::array<double, kIpc2152Columns - 1> kIpc2152AreaBoundsSqMm = {
-    0.4516, 0.3871, 0.3226, 0.2581, 0.1935, 0.129, 0.0645, 0.0581,
+    0.4516, 0.3871, 0.3226, 0.2581, 0.1935, 0.129,  0.0645, 0.0581,
     0.0516, 0.0452, 0.0387, 0.0323, 0.0258, 0.0194, 0.0129, 0.0065};
 
 // Rows by temperature rise: <= 20, 20 to 60, 60 to 100, >= 100 degrees.
 using Ipc2152Row = std::array<double, kIpc2152Columns>;
 
 inline constexpr std::array<Ipc2152Row, 4> kIpc2152FactorsImperial = {{
+    // clang-format off
     // >=700 600   500   400   300   200   100   90    80    70    60    50    40    30    20    10    <10
     {1.08, 1.11, 1.2,  1.17, 1.26, 1.35, 1.5,  1.55, 1.58, 1.65, 1.66, 1.68, 1.8,  1.85, 1.95, 2.28, 2.28},
     {1.21, 1.24, 1.28, 1.32, 1.37, 1.46, 1.62, 1.65, 1.69, 1.7,  1.73, 1.78, 1.81, 1.89, 2.0,  2.25, 2.25},
     {1.23, 1.26, 1.33, 1.35, 1.43, 1.51, 1.63, 1.68, 1.72, 1.74, 1.77, 1.82, 1.85, 1.85, 2.08, 2.23, 2.23},
     {1.32, 1.37, 1.44, 1.42, 1.49, 1.52, 1.69, 1.72, 1.83, 1.82, 1.83, 1.92, 2.07, 1.97, 2.03, 2.25, 2.25},
+    // clang-format on
 }};
 
 // The Metric table differs in one cell: 60 to 100 degrees, column 30-40 square mils, 1.95.
 inline constexpr std::array<Ipc2152Row, 4> kIpc2152FactorsMetric = {{
+    // clang-format off
     // >=0.4516 ...                                                                      0.0065 <0.0065
     {1.08, 1.11, 1.2,  1.17, 1.26, 1.35, 1.5,  1.55, 1.58, 1.65, 1.66, 1.68, 1.8,  1.85, 1.95, 2.28, 2.28},
     {1.21, 1.24, 1.28, 1.32, 1.37, 1.46, 1.62, 1.65, 1.69, 1.7,  1.73, 1.78, 1.81, 1.89, 2.0,  2.25, 2.25},
     {1.23, 1.26, 1.33, 1.35, 1.43, 1.51, 1.63, 1.68, 1.72, 1.74, 1.77, 1.82, 1.85, 1.95, 2.08, 2.23, 2.23},
     {1.32, 1.37, 1.44, 1.42, 1.49, 1.52, 1.69, 1.72, 1.83, 1.82, 1.83, 1.92, 2.07, 1.97, 2.03, 2.25, 2.25},
+    // clang-format on
 }};
 
 struct BoardThicknessBand {
@@ -83,6 +87,7 @@ struct BoardThicknessBand {
 };
 
 inline constexpr std::array<BoardThicknessBand, 11> kBoardThicknessBands = {{
+    // clang-format off
     // from mils  from mm   factor
     {100,         2.54,     1.3},
     { 90,         2.286,    1.2},
@@ -95,6 +100,7 @@ inline constexpr std::array<BoardThicknessBand, 11> kBoardThicknessBands = {{
     { 20,         0.508,    0.58},
     { 10,         0.254,    0.48},
     {  0,         0,        0.4},   // below 10 mils (0.254 mm), down to any value
+    // clang-format on
 }};
 
 struct PlaneBand {
@@ -106,6 +112,7 @@ struct PlaneBand {
 
 // The nearest band (>= 100 mils) is below the next one: that is the published table.
 inline constexpr std::array<PlaneBand, 11> kPlaneBands = {{
+    // clang-format off
     // from mils  from mm   0.5/1oz  2oz
     {100,         2.54,     1.2,     1.24},
     { 90,         2.286,    1.3,     1.34},
@@ -118,6 +125,7 @@ inline constexpr std::array<PlaneBand, 11> kPlaneBands = {{
     { 20,         0.508,    1.52,    1.56},
     { 10,         0.254,    1.55,    1.59},
     {  0,         0,        1.59,    1.63},  // below 10 mils (0.254 mm), down to any value
+    // clang-format on
 }};
 
 }  // namespace calc

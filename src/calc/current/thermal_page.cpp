@@ -12,8 +12,7 @@ app::PageDeclarations ThermalPage::Declarations() {
     return {.activation = {.enables = {.ambient = true, .units = false}}};
 }
 
-ThermalPage::ThermalPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::Thermal) {
+ThermalPage::ThermalPage(app::MainWindow& form) : Page(form, app::CalculatorPage::Thermal) {
     deviceBox.setCaption(" Device Junction Temperature ");
     InputRow(deviceResistanceCaption, "Device Thermal Resistance", deviceResistance, "3",
              "Enter the thermal resistance of the device.", deviceResistanceUnit, "\u00B0C/W");
@@ -54,8 +53,7 @@ void ThermalPage::SolveThermal() {
 
     const double sinkCPerW = form_.Read(heatSinkResistance);
     const double sinkWatts = form_.Read(heatSinkDevicePower);
-    form::WriteResult(heatSinkJunctionTemperature, "%.3f \u00B0C",
-                      JunctionTemperature(sinkCPerW, sinkWatts, ambient));
+    form::WriteResult(heatSinkJunctionTemperature, "%.3f \u00B0C", JunctionTemperature(sinkCPerW, sinkWatts, ambient));
 }
 
 }  // namespace calc

@@ -16,8 +16,7 @@ double ViaBarrelArea(double hole, double plating) {
     return kPi * 0.25 * outside * outside - kPi * 0.25 * hole * hole;
 }
 
-double ViaCurrent(const ViaCurrentModel& model, double areaSqMils, double tableArea, double riseC,
-                  double height) {
+double ViaCurrent(const ViaCurrentModel& model, double areaSqMils, double tableArea, double riseC, double height) {
     const double current = IpcCurrentCapacity(areaSqMils, riseC, kIpcInternalK);
     if (model.version != IpcVersion::Ipc2152WithModifiers) return current;
     const double thickness = model.viaHeightUsed ? BoardThicknessModifier(height, model.units) : 1.0;
@@ -50,9 +49,7 @@ double CopperResistivityAt(double conductorTemperatureC, double resistivityAt20)
     return (1 + kCopperTemperatureCoefficient * (conductorTemperatureC - 20)) * resistivityAt20;
 }
 
-double ViaResistance(double length, double areaSqMils, double resistivity) {
-    return length * resistivity / areaSqMils;
-}
+double ViaResistance(double length, double areaSqMils, double resistivity) { return length * resistivity / areaSqMils; }
 
 double PowerDbm(double watts) { return 10 * std::log10(watts * 1000); }
 

@@ -29,8 +29,7 @@ struct ViaCurrentModel {
 // Current (A) that heats the barrel by the rise. The IPC-2152 factors are looked up with the
 // cross-section in the table's own unit (square mils, or mm² in Metric) and the via height in
 // mils or mm.
-double ViaCurrent(const ViaCurrentModel& model, double areaSqMils, double tableArea, double riseC,
-                  double height);
+double ViaCurrent(const ViaCurrentModel& model, double areaSqMils, double tableArea, double riseC, double height);
 
 // Capacitance (pF) of a via pad inside a plane opening; lengths in inches. A geometry that gives
 // a negative value counts as none.

@@ -92,8 +92,7 @@ constexpr ViaDefaults kMicroviaMetric = {"0.127", "0.127", "0.01778"};
 // of each rect and every other control's place from the page's layout sheet.
 void MoveInputRow(form::Label& caption, form::Edit& field, form::Edit& unit, int row) {
     const int top = ViaPropertiesPage::kFirstInputTop + row * ViaPropertiesPage::kRowPitch;
-    for (form::Control* control : std::initializer_list<form::Control*>{&caption, &field, &unit})
-        control->setTop(top);
+    for (form::Control* control : std::initializer_list<form::Control*>{&caption, &field, &unit}) control->setTop(top);
 }
 
 void MoveResult(form::Label& caption, form::Edit& field, int column, int row) {
@@ -116,18 +115,30 @@ bool ClearanceTooSmall(double required, double opening) {
 app::PageDeclarations ViaPropertiesPage::Declarations() {
     return {
         .structureList = {" Layer Set ", {"2 Layer", "Multi Layer", "Microvia"}, 1},
-        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .tg = true,
-                                   .temperatureRise = true, .ambient = true, .structureList = true, .viaCount = true},
+        .activation = {.enables = {.material = true,
+                                   .materialCaption = true,
+                                   .er = true,
+                                   .tg = true,
+                                   .temperatureRise = true,
+                                   .ambient = true,
+                                   .structureList = true,
+                                   .viaCount = true},
                        .resets = {.viaThermal = false, .viaDrop = false, .conductorTemperature = false},
                        .captions = {.totalCopper = "Power Dissipation (dBm)", .temperature = "Via Temperature"}},
-        .units = {.convertedFields = {{&holeDiameter, 10}, {&padDiameter, 20}, {&planeOpening, 30}, {&viaHeight, 40}, {&platingThickness, 50}},
-                  .unitTexts = {{&holeDiameterUnit, "mils", "mm"}, {&padDiameterUnit, "mils", "mm"}, {&planeOpeningUnit, "mils", "mm"},
-                                {&viaHeightUnit, "mils", "mm"}, {&platingThicknessUnit, "mils", "mm"}}},
+        .units = {.convertedFields = {{&holeDiameter, 10},
+                                      {&padDiameter, 20},
+                                      {&planeOpening, 30},
+                                      {&viaHeight, 40},
+                                      {&platingThickness, 50}},
+                  .unitTexts = {{&holeDiameterUnit, "mils", "mm"},
+                                {&padDiameterUnit, "mils", "mm"},
+                                {&planeOpeningUnit, "mils", "mm"},
+                                {&viaHeightUnit, "mils", "mm"},
+                                {&platingThicknessUnit, "mils", "mm"}}},
     };
 }
 
-ViaPropertiesPage::ViaPropertiesPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::ViaProperties) {
+ViaPropertiesPage::ViaPropertiesPage(app::MainWindow& form) : Page(form, app::CalculatorPage::ViaProperties) {
     InputRow(holeDiameterCaption, "Via Hole Diameter", holeDiameter, "10",
              "Enter the finished hole diameter of the via.", holeDiameterUnit, "mils");
     InputRow(padDiameterCaption, "Internal Pad Diameter", padDiameter, "20",
@@ -199,9 +210,9 @@ void ViaPropertiesPage::ShowLayerSet() {
     twoLayerPicture.setVisible(set == ViaLayerSet::TwoLayer);
     multiLayerPicture.setVisible(multiLayer);
     microviaPicture.setVisible(set == ViaLayerSet::Microvia);
-    form::SetVisible({&padDiameterCaption, &padDiameter, &padDiameterUnit, &planeOpeningCaption, &planeOpening,
-                      &planeOpeningUnit},
-                     multiLayer);
+    form::SetVisible(
+        {&padDiameterCaption, &padDiameter, &padDiameterUnit, &planeOpeningCaption, &planeOpening, &planeOpeningUnit},
+        multiLayer);
     form::SetVisible({&viaCapacitanceCaption, &viaCapacitance, &viaImpedanceCaption, &viaImpedance,
                       &resonantFrequencyCaption, &resonantFrequency, &stepResponseCaption, &stepResponse},
                      multiLayer);
@@ -238,9 +249,7 @@ std::string ViaPropertiesPage::Spelled(std::string_view pointText) const {
     return form_.decimalStyle().Spell(pointText);
 }
 
-void ViaPropertiesPage::WriteText(form::Edit& field, std::string_view pointText) {
-    form_.WriteReset(field, pointText);
-}
+void ViaPropertiesPage::WriteText(form::Edit& field, std::string_view pointText) { form_.WriteReset(field, pointText); }
 
 void ViaPropertiesPage::Reset(form::Edit& field, const ViaLimit& limit) {
     form_.ShowMessage(Spelled(limit.message));
@@ -363,8 +372,7 @@ void ViaPropertiesPage::WriteCircuitResults(ViaLayerSet set, const Dimensions& v
     const double toInches = form_.metric() ? kInchesPerMm : kInchesPerMil;
     if (set == ViaLayerSet::MultiLayer)
         capacitance_ = ViaCapacitance(via.er, via.height * toInches, via.pad * toInches, via.opening * toInches);
-    else if (set == ViaLayerSet::TwoLayer)
-        capacitance_ = 1.0;
+    else if (set == ViaLayerSet::TwoLayer) capacitance_ = 1.0;
     const double inductance = ViaInductance(via.height * toInches, via.hole * toInches);
     const double resonance = ViaResonantFrequency(inductance, capacitance_);
     const double impedance = ViaImpedance(inductance, capacitance_);
@@ -393,7 +401,8 @@ void ViaPropertiesPage::WriteDcResults(const Dimensions& via, const Barrel& barr
     const double thermalResistance = ViaThermalResistance(via.height * toInches, barrel.areaSqMils);
     form::WriteResult(form_.viaThermalResistance, "%.1f \u00B0C/W", thermalResistance);
     CheckViaCount();
-    form::WriteResult(form_.viaThermalResistancePerVia, "%.1f \u00B0C/W per via", thermalResistance / form_.Read(form_.viaCount));
+    form::WriteResult(form_.viaThermalResistancePerVia, "%.1f \u00B0C/W per via",
+                      thermalResistance / form_.Read(form_.viaCount));
 
     form::WriteResult(form_.viaVoltageDrop, "%.4f mV", barrel.current * resistance * 1000);
 }

@@ -17,9 +17,7 @@ struct PadTerms {
     double zmin;
 };
 
-bool Realisable(double attenuationDb, double zin, double zout) {
-    return attenuationDb != 0 && zin > 0 && zout > 0;
-}
+bool Realisable(double attenuationDb, double zin, double zout) { return attenuationDb != 0 && zin > 0 && zout > 0; }
 
 PadTerms Terms(double attenuationDb, double zin, double zout) {
     const double k = std::pow(10.0, attenuationDb * 0.05);

@@ -45,14 +45,24 @@ struct ComplexTexts {
     const char* secondResultHint;
 };
 
-constexpr ComplexTexts kRectangularToPolar = {
-    " Rectangular to Polar Conversion ", "Real Value", "j Value", "Magnitude", "Angle (Degrees)",
-    "Enter the real value of the complex number.", "Enter the j vlaue of the complex number.",
-    "Converted magnitude in Polar form.", "Converted angle, in degrees, in Polar form."};
-constexpr ComplexTexts kPolarToRectangular = {
-    " Polar to Rectangular Conversion ", "Magnitude", "Angle (Degrees)", "Real Value", "j Value",
-    "Enter the magnitude to be converted.", "Enter the angle, in degrees, to be converted.",
-    "Converted real value in rectangular form.", "Converted j value in rectangular form."};
+constexpr ComplexTexts kRectangularToPolar = {" Rectangular to Polar Conversion ",
+                                              "Real Value",
+                                              "j Value",
+                                              "Magnitude",
+                                              "Angle (Degrees)",
+                                              "Enter the real value of the complex number.",
+                                              "Enter the j vlaue of the complex number.",
+                                              "Converted magnitude in Polar form.",
+                                              "Converted angle, in degrees, in Polar form."};
+constexpr ComplexTexts kPolarToRectangular = {" Polar to Rectangular Conversion ",
+                                              "Magnitude",
+                                              "Angle (Degrees)",
+                                              "Real Value",
+                                              "j Value",
+                                              "Enter the magnitude to be converted.",
+                                              "Enter the angle, in degrees, to be converted.",
+                                              "Converted real value in rectangular form.",
+                                              "Converted j value in rectangular form."};
 
 // Captions and hints of the angle converter, by direction.
 struct AngleTexts {
@@ -62,25 +72,28 @@ struct AngleTexts {
     const char* convertedHint;
 };
 
-constexpr AngleTexts kDegreesToRadiansTexts = {
-    "Degrees", "Radians", "Enter the degrees value to be converted to radians.",
-    "Converted angle in radians from degrees."};
-constexpr AngleTexts kRadiansToDegreesTexts = {
-    "Radians", "Degrees", "Enter the radian value to be converted to degrees.",
-    "Converted angle in degrees from radians."};
+constexpr AngleTexts kDegreesToRadiansTexts = {"Degrees", "Radians",
+                                               "Enter the degrees value to be converted to radians.",
+                                               "Converted angle in radians from degrees."};
+constexpr AngleTexts kRadiansToDegreesTexts = {"Radians", "Degrees",
+                                               "Enter the radian value to be converted to degrees.",
+                                               "Converted angle in degrees from radians."};
 }  // namespace
 
 // What the page tells the unit switch: each conversion starts from the unit system's own unit.
 app::PageDeclarations ConversionPage::Declarations() {
     return {
         .units = {.convertedFields = {{&distance, 180}},
-                  .unitTexts = {{&distanceUnit, "mils", "mm"}, {&firstConvertedUnit, "mm", "mils"}, {&secondConvertedUnit, "in", "um"},
-                                {&thirdConvertedUnit, "um", "in"}, {&temperatureUnit, "\u00B0F", "\u00B0C"}, {&convertedTemperatureUnit, "\u00B0C", "\u00B0F"}}},
+                  .unitTexts = {{&distanceUnit, "mils", "mm"},
+                                {&firstConvertedUnit, "mm", "mils"},
+                                {&secondConvertedUnit, "in", "um"},
+                                {&thirdConvertedUnit, "um", "in"},
+                                {&temperatureUnit, "\u00B0F", "\u00B0C"},
+                                {&convertedTemperatureUnit, "\u00B0C", "\u00B0F"}}},
     };
 }
 
-ConversionPage::ConversionPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::ConversionData) {
+ConversionPage::ConversionPage(app::MainWindow& form) : Page(form, app::CalculatorPage::ConversionData) {
     distanceBox.setCaption(" Distance Conversion ");
     InputRow(distanceCaption, "Input", distance, "10", "Enter the distance to be converted.", kNoLimit);
     Converted(firstConvertedDistance, "Converted distnace.");

@@ -12,8 +12,7 @@ DistanceFromMils ConvertMils(double mils) {
 }
 
 DistanceFromMillimetres ConvertMillimetres(double millimetres) {
-    return {millimetres * kInchesPerMm * kMilsPerInch, millimetres * kMicrometresPerMm,
-            millimetres * kInchesPerMm};
+    return {millimetres * kInchesPerMm * kMilsPerInch, millimetres * kMicrometresPerMm, millimetres * kInchesPerMm};
 }
 
 double FahrenheitToCelsius(double fahrenheit) { return (fahrenheit - 32) * kFiveNinths; }

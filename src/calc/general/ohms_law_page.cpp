@@ -19,9 +19,15 @@ struct Role {
 
 // Roles of the three Ohm's law rows (first input, second input, result) by the quantity solved for.
 constexpr Role kRoles[3][3] = {
-    {{"Amps", "Enter the amperage."}, {"Ohms", "Enter the resistance."}, {"Volts", "Calculated voltage based on inputs."}},
-    {{"Volts", "Enter the voltage."}, {"Ohms", "Enter the resistance."}, {"Amps", "Calculated amperage based on inputs."}},
-    {{"Volts", "Enter the voltage."}, {"Amps", "Enter the amperage."}, {"Ohms", "Calculated resistance based on inputs."}},
+    {{"Amps", "Enter the amperage."},
+     {"Ohms", "Enter the resistance."},
+     {"Volts", "Calculated voltage based on inputs."}},
+    {{"Volts", "Enter the voltage."},
+     {"Ohms", "Enter the resistance."},
+     {"Amps", "Calculated amperage based on inputs."}},
+    {{"Volts", "Enter the voltage."},
+     {"Amps", "Enter the amperage."},
+     {"Ohms", "Calculated resistance based on inputs."}},
 };
 
 constexpr const char* kR1Hint = "R1 value based on inputs.";
@@ -44,8 +50,7 @@ app::PageDeclarations OhmsLawPage::Declarations() {
                            .captions = {.totalCopper = "R Total", .seriesCurrentForTemperature = true}}};
 }
 
-OhmsLawPage::OhmsLawPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::OhmsLaw) {
+OhmsLawPage::OhmsLawPage(app::MainWindow& form) : Page(form, app::CalculatorPage::OhmsLaw) {
     SetUpOhmsLaw();
     networkTabs.setTabs({"LED Bias", "R Divider", "PI Pad", "T Pad"});
     SetUpLedBias();

@@ -29,8 +29,10 @@ public:
     KX_CONTROL(form::GroupBox, ohmsLawBox, "GroupBox49", pageBox);
     KX_CONTROL(form::RadioGroup, solveFor, "RadioGroup13", ohmsLawBox);
     KX_UNIT_ROW(ohmsLawBox, firstQuantityCaption, "Label307", firstQuantity, "Edit245", firstQuantityUnit, "Edit248");
-    KX_UNIT_ROW(ohmsLawBox, secondQuantityCaption, "Label308", secondQuantity, "Edit246", secondQuantityUnit, "Edit247");
-    KX_UNIT_ROW(ohmsLawBox, solvedQuantityCaption, "Label306", solvedQuantity, "Edit244", solvedQuantityUnit, "Edit249");
+    KX_UNIT_ROW(ohmsLawBox, secondQuantityCaption, "Label308", secondQuantity, "Edit246", secondQuantityUnit,
+                "Edit247");
+    KX_UNIT_ROW(ohmsLawBox, solvedQuantityCaption, "Label306", solvedQuantity, "Edit244", solvedQuantityUnit,
+                "Edit249");
     KX_UNIT_ROW(ohmsLawBox, wattageCaption, "Label309", wattage, "Edit250", wattageUnit, "Edit251");
     KX_CONTROL(form::Image, ohmsLawPicture, "Image58", ohmsLawBox);
 
@@ -42,13 +44,15 @@ public:
     KX_UNIT_ROW(ledBiasPanel, ledDropCaption, "Label304", ledDrop, "Edit238", ledDropUnit, "Edit242");
     KX_UNIT_ROW(ledBiasPanel, ledCurrentCaption, "Label305", ledCurrent, "Edit239", ledCurrentUnit, "Edit243");
     KX_UNIT_ROW(ledBiasPanel, ledResistorCaption, "Label303", ledResistor, "Edit237", ledResistorUnit, "Edit240");
-    KX_UNIT_ROW(ledBiasPanel, ledResistorWattsCaption, "Label341", ledResistorWatts, "Edit299", ledResistorWattsUnit, "Edit300");
+    KX_UNIT_ROW(ledBiasPanel, ledResistorWattsCaption, "Label341", ledResistorWatts, "Edit299", ledResistorWattsUnit,
+                "Edit300");
     KX_CONTROL(form::Image, ledBiasPicture, "Image59", ledBiasPanel);
 
     // R Divider
     KX_CONTROL(form::Panel, dividerPanel, "Panel15", networkTabs);
     KX_CONTROL(form::RadioGroup, resistorCount, "RadioGroup16", dividerPanel);
-    KX_UNIT_ROW(dividerPanel, dividerVoltageCaption, "Label310", dividerVoltage, "Edit252", dividerVoltageUnit, "Edit261");
+    KX_UNIT_ROW(dividerPanel, dividerVoltageCaption, "Label310", dividerVoltage, "Edit252", dividerVoltageUnit,
+                "Edit261");
     KX_CONTROL(form::Label, dividerR1Caption, "Label311", dividerPanel);
     KX_CONTROL(form::Label, dividerR2Caption, "Label312", dividerPanel);
     KX_CONTROL(form::Label, dividerR3Caption, "Label313", dividerPanel);
@@ -84,7 +88,8 @@ public:
 
     // PI Pad
     KX_CONTROL(form::Panel, piPadPanel, "Panel20", networkTabs);
-    KX_UNIT_ROW(piPadPanel, piPadAttenuationCaption, "Label327", piPadAttenuation, "Edit288", piPadAttenuationUnit, "Edit289");
+    KX_UNIT_ROW(piPadPanel, piPadAttenuationCaption, "Label327", piPadAttenuation, "Edit288", piPadAttenuationUnit,
+                "Edit289");
     KX_UNIT_ROW(piPadPanel, piPadZinCaption, "Label328", piPadZin, "Edit281", piPadZinUnit, "Edit286");
     KX_UNIT_ROW(piPadPanel, piPadZoutCaption, "Label329", piPadZout, "Edit282", piPadZoutUnit, "Edit287");
     KX_ROW(piPadPanel, piPadR1Caption, "Label330", piPadLargerSide, "Edit283");
@@ -94,7 +99,8 @@ public:
 
     // T Pad
     KX_CONTROL(form::Panel, tPadPanel, "Panel21", networkTabs);
-    KX_UNIT_ROW(tPadPanel, tPadAttenuationCaption, "Label333", tPadAttenuation, "Edit290", tPadAttenuationUnit, "Edit291");
+    KX_UNIT_ROW(tPadPanel, tPadAttenuationCaption, "Label333", tPadAttenuation, "Edit290", tPadAttenuationUnit,
+                "Edit291");
     KX_UNIT_ROW(tPadPanel, tPadZinCaption, "Label334", tPadZin, "Edit292", tPadZinUnit, "Edit293");
     KX_UNIT_ROW(tPadPanel, tPadZoutCaption, "Label335", tPadZout, "Edit294", tPadZoutUnit, "Edit298");
     KX_ROW(tPadPanel, tPadR1Caption, "Label336", tPadLargerSide, "Edit295");

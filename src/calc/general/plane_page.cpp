@@ -17,35 +17,38 @@ app::PageDeclarations PlanePage::Declarations() {
     };
 }
 
-PlanePage::PlanePage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::PlaneCalculator) {
+PlanePage::PlanePage(app::MainWindow& form) : Page(form, app::CalculatorPage::PlaneCalculator) {
     pdnBox.setCaption(" Power Delivery Network Impedance ");
     supplyVoltageBox.setCaption(" Supply Voltage ");
-    InputRow(supplyVoltageCaption, "Supply Voltage", supplyVoltage, "5", "Enter the supply rail voltage.", supplyVoltageUnit, "VDC");
+    InputRow(supplyVoltageCaption, "Supply Voltage", supplyVoltage, "5", "Enter the supply rail voltage.",
+             supplyVoltageUnit, "VDC");
     supplyCurrentBox.setCaption(" Supply Current ");
-    InputRow(maximumCurrentCaption, "Maximum Current", maximumCurrent, "5", "Enter the maximum supply current for given rail.",
-             maximumCurrentUnit, "Amps");
-    InputRow(transientPercentCaption, "Transient Percentage", transientPercent,
-             "50", "Enter the percentage of supply current that is considered transient.",
-             transientPercentUnit, "%");
+    InputRow(maximumCurrentCaption, "Maximum Current", maximumCurrent, "5",
+             "Enter the maximum supply current for given rail.", maximumCurrentUnit, "Amps");
+    InputRow(transientPercentCaption, "Transient Percentage", transientPercent, "50",
+             "Enter the percentage of supply current that is considered transient.", transientPercentUnit, "%");
     noiseMarginBox.setCaption(" Supply Noise Margin ");
-    InputRow(noiseMarginCaption, "Total Noise margin", noiseMargin, "5", "Enter the PDN's total noise margin.", noiseMarginUnit, "%");
-    InputRow(acAllocationCaption, "AC Allocation of Margin", acAllocation,
-             "80", "Enter the percentage of total noise margin allocated to AC noise.",
-             acAllocationUnit, "%");
-    ResultRow(targetImpedanceCaption, "Target PDN Impedance", targetImpedance, "Approximated PDN impedance per the given inputs.");
+    InputRow(noiseMarginCaption, "Total Noise margin", noiseMargin, "5", "Enter the PDN's total noise margin.",
+             noiseMarginUnit, "%");
+    InputRow(acAllocationCaption, "AC Allocation of Margin", acAllocation, "80",
+             "Enter the percentage of total noise margin allocated to AC noise.", acAllocationUnit, "%");
+    ResultRow(targetImpedanceCaption, "Target PDN Impedance", targetImpedance,
+              "Approximated PDN impedance per the given inputs.");
 
     planeCapacitanceBox.setCaption(" Plane Capacitance ");
     InputRow(planeAreaCaption, "Area of plane", planeArea, "64", "Enter the area of the plane.", planeAreaUnit, "");
-    InputRow(planeSpacingCaption, "Distance between planes", planeSpacing, "2", "Enter the distance between the two planes.",
-             planeSpacingUnit, "");
+    InputRow(planeSpacingCaption, "Distance between planes", planeSpacing, "2",
+             "Enter the distance between the two planes.", planeSpacingUnit, "");
     ShowUnitTexts();
     InputRow(frequencyCaption, "Frequency", frequency, "1", "Enter the signal frequency (if any) for Xc calculation.",
              frequencyUnit, "MHz");
-    LimitTyping({&supplyVoltage, &maximumCurrent, &transientPercent, &noiseMargin, &acAllocation, &planeArea, &planeSpacing, &frequency});
+    LimitTyping({&supplyVoltage, &maximumCurrent, &transientPercent, &noiseMargin, &acAllocation, &planeArea,
+                 &planeSpacing, &frequency});
     dcOnly.setCaption("DC");
-    ResultRow(capacitanceCaption, "Total Plane Capacitance", capacitance, "Total plane capacitance per the given inputs.");
-    ResultRow(reactanceCaption, "Capacitive Reactance", reactance, "Capacitive reactance of the plane per the given inputs.");
+    ResultRow(capacitanceCaption, "Total Plane Capacitance", capacitance,
+              "Total plane capacitance per the given inputs.");
+    ResultRow(reactanceCaption, "Capacitive Reactance", reactance,
+              "Capacitive reactance of the plane per the given inputs.");
 
     // A spinner step solves before the step (with the old value) and after it.
     for (form::UpDown* spinner : {&noiseMarginSpin, &acAllocationSpin, &transientPercentSpin}) {
@@ -53,7 +56,8 @@ PlanePage::PlanePage(app::MainWindow& form)
         spinner->onClick = [&form] { form.RunSolveCycle(); };
     }
     dcOnly.onClick = [this] { DcOnlyClicked(); };
-    for (form::Edit* field : {&supplyVoltage, &maximumCurrent, &planeArea, &planeSpacing, &frequency}) form.SolveOnEnter(*field);
+    for (form::Edit* field : {&supplyVoltage, &maximumCurrent, &planeArea, &planeSpacing, &frequency})
+        form.SolveOnEnter(*field);
 }
 
 void PlanePage::ShowUnitTexts() {
@@ -89,7 +93,8 @@ void PlanePage::SolvePlane() {
         transientPercent.setText("1");
         transientShare = 1;
     }
-    form::WriteResult(targetImpedance, "%.5f Ohms", TargetImpedance(volts, amps, marginPercent, acPercent, transientShare));
+    form::WriteResult(targetImpedance, "%.5f Ohms",
+                      TargetImpedance(volts, amps, marginPercent, acPercent, transientShare));
 
     const ErReading board = ReadBoardEr(form_, kErFromOne, AfterErReset::SolveAgain);
     // The cycle run from the reset value writes every result; this pass has nothing left to do.
@@ -102,8 +107,7 @@ void PlanePage::SolvePlane() {
         form_.metric() ? PlaneCapacitanceMetric(er, area, spacing) : PlaneCapacitanceImperial(er, area, spacing);
     form::WriteResult(capacitance, "%.2f pF", picofarads);
 
-    if (!dcOnly.checked())
-        form::WriteResult(reactance, "%.4f Ohms", PlaneReactance(form_.Read(frequency), picofarads));
+    if (!dcOnly.checked()) form::WriteResult(reactance, "%.4f Ohms", PlaneReactance(form_.Read(frequency), picofarads));
 }
 
 }  // namespace calc

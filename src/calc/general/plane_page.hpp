@@ -23,9 +23,11 @@ public:
 
     KX_CONTROL(form::GroupBox, pdnBox, "GroupBox44", pageBox);
     KX_CONTROL(form::GroupBox, supplyVoltageBox, "GroupBox24", pdnBox);
-    KX_UNIT_ROW(supplyVoltageBox, supplyVoltageCaption, "Label223", supplyVoltage, "Edit105", supplyVoltageUnit, "Edit111");
+    KX_UNIT_ROW(supplyVoltageBox, supplyVoltageCaption, "Label223", supplyVoltage, "Edit105", supplyVoltageUnit,
+                "Edit111");
     KX_CONTROL(form::GroupBox, supplyCurrentBox, "GroupBox25", pdnBox);
-    KX_UNIT_ROW(supplyCurrentBox, maximumCurrentCaption, "Label226", maximumCurrent, "Edit108", maximumCurrentUnit, "Edit112");
+    KX_UNIT_ROW(supplyCurrentBox, maximumCurrentCaption, "Label226", maximumCurrent, "Edit108", maximumCurrentUnit,
+                "Edit112");
     KX_CONTROL(form::Label, transientPercentCaption, "Label228", supplyCurrentBox);
     KX_CONTROL(form::Edit, transientPercent, "Edit110", supplyCurrentBox);
     KX_CONTROL(form::UpDown, transientPercentSpin, "UpDown5", supplyCurrentBox, &transientPercent, 1, 100, 50);
@@ -43,7 +45,8 @@ public:
 
     KX_CONTROL(form::GroupBox, planeCapacitanceBox, "GroupBox45", pageBox);
     KX_UNIT_ROW(planeCapacitanceBox, planeAreaCaption, "Label287", planeArea, "Edit228", planeAreaUnit, "Edit231");
-    KX_UNIT_ROW(planeCapacitanceBox, planeSpacingCaption, "Label291", planeSpacing, "Edit229", planeSpacingUnit, "Edit232");
+    KX_UNIT_ROW(planeCapacitanceBox, planeSpacingCaption, "Label291", planeSpacing, "Edit229", planeSpacingUnit,
+                "Edit232");
     KX_UNIT_ROW(planeCapacitanceBox, frequencyCaption, "Label294", frequency, "Edit234", frequencyUnit, "Edit233");
     KX_CONTROL(form::CheckBox, dcOnly, "CheckBox4", planeCapacitanceBox);
     KX_ROW(planeCapacitanceBox, capacitanceCaption, "Label292", capacitance, "Edit230");

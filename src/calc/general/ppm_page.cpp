@@ -10,31 +10,34 @@ namespace calc {
 namespace {
 // Frequencies in hertz may take more digits than the usual input fields.
 constexpr int kNoLimit = 0;
-}
+}  // namespace
 
 // What the page tells page activation.
-app::PageDeclarations PpmPage::Declarations() {
-    return {.activation = {.enables = {.units = false}}};
-}
+app::PageDeclarations PpmPage::Declarations() { return {.activation = {.enables = {.units = false}}}; }
 
-PpmPage::PpmPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::PpmCalculator) {
+PpmPage::PpmPage(app::MainWindow& form) : Page(form, app::CalculatorPage::PpmCalculator) {
     formulaPicture.setPicture("ppm_formula");
 
     ppmToHertzBox.setCaption(" PPM to Hertz ");
-    InputRow(bandCentreCaption, "Center Frequency", bandCentre, "32000", "Enter the center frequency.", bandCentreUnit, "Hz", kNoLimit);
+    InputRow(bandCentreCaption, "Center Frequency", bandCentre, "32000", "Enter the center frequency.", bandCentreUnit,
+             "Hz", kNoLimit);
     InputRow(bandPpmCaption, "PPM Value", bandPpm, "25", "Enter the PPM value.", bandPpmUnit, "PPM", kNoLimit);
-    ResultRow(bandVariationCaption, "Variation of Frequency", bandVariation, "Variation of frequency per the given PPM value.",
-              bandVariationUnit, "Hz");
-    ResultRow(bandMaximumCaption, "Maximum Frequency", bandMaximum, "Maximum frequency per the given PPM value.", bandMaximumUnit, "Hz");
-    ResultRow(bandMinimumCaption, "Minimum Frequency", bandMinimum, "Minimum frequency per the given PPM value.", bandMinimumUnit, "Hz");
+    ResultRow(bandVariationCaption, "Variation of Frequency", bandVariation,
+              "Variation of frequency per the given PPM value.", bandVariationUnit, "Hz");
+    ResultRow(bandMaximumCaption, "Maximum Frequency", bandMaximum, "Maximum frequency per the given PPM value.",
+              bandMaximumUnit, "Hz");
+    ResultRow(bandMinimumCaption, "Minimum Frequency", bandMinimum, "Minimum frequency per the given PPM value.",
+              bandMinimumUnit, "Hz");
 
     hertzToPpmBox.setCaption(" Hertz to PPM ");
-    InputRow(offsetCentreCaption, "Center Frequency", offsetCentre, "32000", "Enter the center frequency.", offsetCentreUnit, "Hz", kNoLimit);
-    InputRow(offsetMaximumCaption, "Maximum Frequency", offsetMaximum, "32001", "Enter the maximum frequency.", offsetMaximumUnit, "Hz", kNoLimit);
-    ResultRow(offsetVariationCaption, "Variation of Frequency", offsetVariation, "Variation of frequency per the given frequency values.",
-              offsetVariationUnit, "Hz");
-    ResultRow(offsetPpmCaption, "PPM Value", offsetPpm, "Calculated PPM value per the given frequencies.", offsetPpmUnit, "PPM");
+    InputRow(offsetCentreCaption, "Center Frequency", offsetCentre, "32000", "Enter the center frequency.",
+             offsetCentreUnit, "Hz", kNoLimit);
+    InputRow(offsetMaximumCaption, "Maximum Frequency", offsetMaximum, "32001", "Enter the maximum frequency.",
+             offsetMaximumUnit, "Hz", kNoLimit);
+    ResultRow(offsetVariationCaption, "Variation of Frequency", offsetVariation,
+              "Variation of frequency per the given frequency values.", offsetVariationUnit, "Hz");
+    ResultRow(offsetPpmCaption, "PPM Value", offsetPpm, "Calculated PPM value per the given frequencies.",
+              offsetPpmUnit, "PPM");
 
     for (form::Edit* field : {&bandCentre, &bandPpm, &offsetCentre, &offsetMaximum}) form.SolveOnEnter(*field);
 }

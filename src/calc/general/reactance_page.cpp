@@ -28,8 +28,7 @@ app::PageDeclarations ReactancePage::Declarations() {
     return {.activation = {.enables = {.units = false}, .resets = {.seriesCurrent = true}}};
 }
 
-ReactancePage::ReactancePage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::Reactance) {
+ReactancePage::ReactancePage(app::MainWindow& form) : Page(form, app::CalculatorPage::Reactance) {
     InputRow(frequencyCaption, "Frequency", frequency, "1", "Enter the frequency.");
     UnitSelector(frequencyScale, kFrequencyScaleTexts, "Select units for frequency.", frequencyUnit);
     InputRow(capacitanceCaption, "Capacitance", capacitance, "1", "Enter the capacitance.");

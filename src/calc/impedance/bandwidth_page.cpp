@@ -24,8 +24,7 @@ app::PageDeclarations BandwidthPage::Declarations() {
     };
 }
 
-BandwidthPage::BandwidthPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::BandwidthAndLength) {
+BandwidthPage::BandwidthPage(app::MainWindow& form) : Page(form, app::CalculatorPage::BandwidthAndLength) {
     inputMethod.setCaption(" Input Method ");
     inputMethod.setItems({"Signal Risetime", "Frequency"});
     inputMethod.setItemIndex(0);

@@ -42,6 +42,7 @@ using P = ConductorImpedancePage;
 
 // In the order of the structure list.
 constexpr StructureSetup kSetups[] = {
+    // clang-format off
     // structure         height caption           third dimension caption   height hint                                    third dimension hint freq   Lo/Co/Tpd indications                        picture
     {S::Microstrip,      "Conductor Height (H)",  nullptr,                  kAbovePlane,                                   "",                 true,  true,  Indications::EffectiveEr,          &P::microstripPicture},
     {S::MicrostripEmbed, "Conductor Height (H1)", "Conductor Height (H2)",  "Enter the total thickness of the substrate.", kAbovePlane,        false, true,  Indications::Restrictions,         &P::embeddedMicrostripPicture},
@@ -49,6 +50,7 @@ constexpr StructureSetup kSetups[] = {
     {S::StriplineAsym,   "Conductor Height (H1)", "Conductor Height (H2)",  kBelowPlane,                                   kAbovePlane,        false, true,  Indications::Mode,                 &P::asymmetricStriplinePicture},
     {S::DualStripline,   "Conductor Height (H)",  "Conductor Spacing (C)",  kAboveOrBelow,                                 kConductorDistance, false, true,  Indications::None,                 &P::dualStriplinePicture},
     {S::CoplanarWave,    "Conductor Height (H)",  "Conductor Gap (G)",      kBelowPlane,                                   kConductorDistance, false, false, Indications::CoplanarRestrictions, &P::coplanarWaveguidePicture},
+    // clang-format on
 };
 
 // The set-up of the structure list's item; the first structure's while no item is chosen.
@@ -66,17 +68,28 @@ app::PageDeclarations ConductorImpedancePage::Declarations() {
         .structureList = {" Passive Circuits ",
                           {"Microstrip", "Microstrip Embed", "Stripline", "Stripline Asym", "Dual Stripline",
                            "Coplanar Wave"},
-                          0, true},
-        .activation = {.enables = {.material = true, .er = true, .baseCopper = true,
-                                   .plating = app::PlatingList::FollowsStructure, .structureList = true,
+                          0,
+                          true},
+        .activation = {.enables = {.material = true,
+                                   .er = true,
+                                   .baseCopper = true,
+                                   .plating = app::PlatingList::FollowsStructure,
+                                   .structureList = true,
                                    .manualCopper = true},
                        .resets = {.totalCopper = false}},
         .units = {.convertedFields = {{&width, 150}, {&height, 160}, {&thirdDimension, 170}},
-                  .unitTexts = {{&widthUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"}, {&thirdDimensionUnit, "mils", "mm"}}},
+                  .unitTexts = {{&widthUnit, "mils", "mm"},
+                                {&heightUnit, "mils", "mm"},
+                                {&thirdDimensionUnit, "mils", "mm"}}},
         .designer = {.structures = {"microstrip", "embedded-microstrip", "stripline", "offset-stripline",
                                     "dual-stripline", "coplanar-waveguide"},
-                     .inputs = {{"width", &width}, {"height", &height}, {"height2", &thirdDimension}, {"spacing", &thirdDimension},
-                                {"gap", &thirdDimension}, {"frequency", &frequency}, {"er", &form_.substrateEr}}},
+                     .inputs = {{"width", &width},
+                                {"height", &height},
+                                {"height2", &thirdDimension},
+                                {"spacing", &thirdDimension},
+                                {"gap", &thirdDimension},
+                                {"frequency", &frequency},
+                                {"er", &form_.substrateEr}}},
     };
 }
 
@@ -100,8 +113,8 @@ ConductorImpedancePage::ConductorImpedancePage(app::MainWindow& form)
     widthCheckCaption.setCaption("(W) = ");
     heightCheckCaption.setCaption("(H) = ");
     impedanceCheckCaption.setCaption("Ohm = ");
-    for (form::Label* row : {&widthCheckCaption, &widthCheck, &heightCheckCaption, &heightCheck, &impedanceCheckCaption,
-                             &impedanceCheck})
+    for (form::Label* row :
+         {&widthCheckCaption, &widthCheck, &heightCheckCaption, &heightCheck, &impedanceCheckCaption, &impedanceCheck})
         row->setFontColor(form::Color::Black);
 
     centredAttention.setCaption("Attention!");
@@ -167,12 +180,14 @@ void ConductorImpedancePage::StructureChanged() {
 
     // Only the surface microstrip is plated; the coplanar waveguide is drawn for fixed copper.
     app::MainWindow& f = form_;
-    form::SetEnabled({&f.baseCopperList, &f.manualBaseCopperBox, &f.manualBaseCopper, &f.manualBaseCopperUnit}, !coplanar);
-    form::SetEnabled({&f.platingList, &f.manualPlatingBox, &f.manualPlating, &f.manualPlatingUnit}, chosen == ImpedanceStructure::Microstrip);
+    form::SetEnabled({&f.baseCopperList, &f.manualBaseCopperBox, &f.manualBaseCopper, &f.manualBaseCopperUnit},
+                     !coplanar);
+    form::SetEnabled({&f.platingList, &f.manualPlatingBox, &f.manualPlating, &f.manualPlatingUnit},
+                     chosen == ImpedanceStructure::Microstrip);
     if (coplanar) {
         // Each selection runs its own handler, which stores it and solves.
         f.baseCopperList.setItemIndex(1);  // "0.5oz"
-        f.platingList.setItemIndex(2);  // "1oz"
+        f.platingList.setItemIndex(2);     // "1oz"
     }
 }
 
@@ -194,9 +209,7 @@ double ConductorImpedancePage::ReadThirdDimension(const char* notPositiveMessage
     return form_.metric() ? kMmPerMil : 1;
 }
 
-void ConductorImpedancePage::ResetDimension(form::Edit& field) {
-    WriteReset(field, form_.metric() ? "0.0254" : "1");
-}
+void ConductorImpedancePage::ResetDimension(form::Edit& field) { WriteReset(field, form_.metric() ? "0.0254" : "1"); }
 
 void ConductorImpedancePage::SolveConductorImpedance() {
     const app::CopperLayers copper = form_.CopperThickness();
@@ -311,8 +324,7 @@ void ConductorImpedancePage::ShowDualStripline(double typedWidth, double typedHe
     WriteLineConstants(line.perLength);
 }
 
-void ConductorImpedancePage::ShowCoplanarWaveguide(double typedWidth, double typedHeight, double thickness,
-                                                   double er) {
+void ConductorImpedancePage::ShowCoplanarWaveguide(double typedWidth, double typedHeight, double thickness, double er) {
     const bool metric = form_.metric();
     widthCheckCaption.setCaption("W/H = ");
     form_.ShowTotalCopperThickness(thickness);  // shown only: the formula has no thickness

@@ -15,14 +15,20 @@ app::PageDeclarations CrosstalkPage::Declarations() {
     return {
         .structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0},
         .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .structureList = true}},
-        .units = {.convertedFields = {{&coupledLength, 300}, {&height, 310}, {&firstHeight, 320}, {&secondHeight, 330}, {&spacing, 340}},
-                  .unitTexts = {{&coupledLengthUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"}, {&firstHeightUnit, "mils", "mm"},
-                                {&secondHeightUnit, "mils", "mm"}, {&spacingUnit, "mils", "mm"}}},
+        .units = {.convertedFields = {{&coupledLength, 300},
+                                      {&height, 310},
+                                      {&firstHeight, 320},
+                                      {&secondHeight, 330},
+                                      {&spacing, 340}},
+                  .unitTexts = {{&coupledLengthUnit, "mils", "mm"},
+                                {&heightUnit, "mils", "mm"},
+                                {&firstHeightUnit, "mils", "mm"},
+                                {&secondHeightUnit, "mils", "mm"},
+                                {&spacingUnit, "mils", "mm"}}},
     };
 }
 
-CrosstalkPage::CrosstalkPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::CrosstalkCalculator) {
+CrosstalkPage::CrosstalkPage(app::MainWindow& form) : Page(form, app::CalculatorPage::CrosstalkCalculator) {
     InputRow(riseTimeCaption, "Signal Rise Time", riseTime, "1", "Enter the signal rise time in nano seconds.",
              riseTimeUnit, "ns");
     InputRow(voltageCaption, "Signal Voltage", voltage, "5", "Enter the signal voltage.", voltageUnit, "V");
@@ -54,13 +60,13 @@ void CrosstalkPage::StructureChanged() {
     striplinePicture.setVisible(stripline);
     ShowStriplineHeights(stripline);
     height.setHint(stripline ? "Enter the total distance between the two planes."
-                              : "Enter the conductor distance from the plane.");
+                             : "Enter the conductor distance from the plane.");
 }
 
 void CrosstalkPage::ShowStriplineHeights(bool shown) {
-    form::SetVisible({&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption,
-                      &secondHeightCaption},
-                     shown);
+    form::SetVisible(
+        {&firstHeight, &firstHeightUnit, &secondHeight, &secondHeightUnit, &firstHeightCaption, &secondHeightCaption},
+        shown);
 }
 
 double CrosstalkPage::ReadInches(const form::Edit& field) const {

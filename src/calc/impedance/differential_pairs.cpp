@@ -40,8 +40,8 @@ PairImpedance EdgeCoupledMicrostrip(double w, double s, double h, double t, doub
 
 PairImpedance EdgeCoupledStripline(double w, double s, double h, double t, double er, bool metricForm) {
     if (!Buildable({w, s, h}, t)) return kNoPair;
-    const double argument = metricForm ? 1.9 * h / EffectiveWidth(w, t)
-                                       : 4 * h / (2.1048653 * EffectiveWidth(w, t));  // 0.67 x 3.14159
+    const double argument =
+        metricForm ? 1.9 * h / EffectiveWidth(w, t) : 4 * h / (2.1048653 * EffectiveWidth(w, t));  // 0.67 x 3.14159
     const double zo = (60 / std::sqrt(er)) * std::log(argument);
     return {zo, StriplinePairZdiff(zo, s, h)};
 }

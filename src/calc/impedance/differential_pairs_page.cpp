@@ -19,8 +19,8 @@ namespace {
 
 using form::Color;
 
-constexpr std::array<const char*, 10> kTolerancePercent = {
-    "2.5%", "5%", "7.5%", "10%", "12.5%", "15%", "17.5%", "20%", "22.5%", "25%"};
+constexpr std::array<const char*, 10> kTolerancePercent = {"2.5%", "5%",    "7.5%", "10%",   "12.5%",
+                                                           "15%",  "17.5%", "20%",  "22.5%", "25%"};
 
 // Per-structure set-up of the fields.
 struct StructureSetUp {
@@ -42,6 +42,7 @@ using P = DifferentialPairsPage;
 
 // In the order of the structure list.
 constexpr StructureSetUp kSetUps[] = {
+    // clang-format off
     // structure         caption of height        H2     hint of height  hint of H2    picture
     {D::EdgeCpldExt,     "Conductor Height (H)",  false, kAbovePlane,    "",           &P::edgeExternalPicture},
     {D::EdgeCpldIntSym,  "Conductor Height (H)",  false, kBetweenPlanes, "",           &P::edgeInternalSymmetricPicture},
@@ -49,6 +50,7 @@ constexpr StructureSetUp kSetUps[] = {
     {D::EdgeCpldEmbed,   "Conductor Height (H1)", true,  kAbovePlane,    kSubstrate,   &P::edgeEmbeddedPicture},
     {D::BroadCpldShld,   "Conductor Height (H)",  false, kBetweenPlanes, "",           &P::broadsideShieldedPicture},
     {D::BroadCpldNShld,  "Conductor Height (H)",  false, kSubstrate,     "",           &P::broadsideUnshieldedPicture},
+    // clang-format on
 };
 
 // The set-up of the structure list's item; the first structure's while no item is chosen.
@@ -71,17 +73,28 @@ app::PageDeclarations DifferentialPairsPage::Declarations() {
         .structureList = {" Differential Layer ",
                           {"Edge Cpld Ext", "Edge Cpld Int Sym", "Edge Cpld Int Asym", "Edge Cpld Embed",
                            "Broad Cpld Shld", "Broad Cpld NShld"},
-                          0, true},
-        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
-                                   .plating = app::PlatingList::Enabled, .structureList = true, .manualCopper = true},
+                          0,
+                          true},
+        .activation = {.enables = {.material = true,
+                                   .materialCaption = true,
+                                   .er = true,
+                                   .baseCopper = true,
+                                   .plating = app::PlatingList::Enabled,
+                                   .structureList = true,
+                                   .manualCopper = true},
                        .resets = {.totalCopper = false, .viaThermal = false}},
         .units = {.convertedFields = {{&width, 100}, {&spacing, 110}, {&height, 120}, {&secondHeight, 130}},
-                  .unitTexts = {{&widthUnit, "mils", "mm"}, {&spacingUnit, "mils", "mm"}, {&heightUnit, "mils", "mm"},
+                  .unitTexts = {{&widthUnit, "mils", "mm"},
+                                {&spacingUnit, "mils", "mm"},
+                                {&heightUnit, "mils", "mm"},
                                 {&secondHeightUnit, "mils", "mm"}}},
-        .designer = {.structures = {"edge-coupled-microstrip", "edge-coupled-stripline", "edge-coupled-offset-stripline",
-                                    "edge-coupled-embedded-microstrip", "broadside-coupled-shielded",
-                                    "broadside-coupled-unshielded"},
-                     .inputs = {{"width", &width}, {"spacing", &spacing}, {"height", &height}, {"height2", &secondHeight},
+        .designer = {.structures = {"edge-coupled-microstrip", "edge-coupled-stripline",
+                                    "edge-coupled-offset-stripline", "edge-coupled-embedded-microstrip",
+                                    "broadside-coupled-shielded", "broadside-coupled-unshielded"},
+                     .inputs = {{"width", &width},
+                                {"spacing", &spacing},
+                                {"height", &height},
+                                {"height2", &secondHeight},
                                 {"er", &form_.substrateEr}}},
     };
 }
@@ -137,7 +150,9 @@ DifferentialPairsPage::DifferentialPairsPage(app::MainWindow& form)
     ShowFieldsFor(DiffPairStructure::EdgeCpldExt);
 }
 
-DiffPairStructure DifferentialPairsPage::structure() const { return SetUpOf(form_.structureList.itemIndex()).structure; }
+DiffPairStructure DifferentialPairsPage::structure() const {
+    return SetUpOf(form_.structureList.itemIndex()).structure;
+}
 
 void DifferentialPairsPage::StructureChanged() {
     const DiffPairStructure selected = structure();

@@ -1,6 +1,5 @@
 #include "calc/impedance/er_effective_page.hpp"
 
-
 #include "app/main_window.hpp"
 #include "calc/impedance/single_ended_structures.hpp"
 #include "calc/er_input.hpp"
@@ -13,7 +12,10 @@ namespace calc {
 // What the page tells page activation and the unit switch.
 app::PageDeclarations ErEffectivePage::Declarations() {
     return {
-        .activation = {.enables = {.material = true, .materialCaption = true, .er = true, .baseCopper = true,
+        .activation = {.enables = {.material = true,
+                                   .materialCaption = true,
+                                   .er = true,
+                                   .baseCopper = true,
                                    .plating = app::PlatingList::Enabled},
                        .resets = {.totalCopper = false}},
         .units = {.convertedFields = {{&width, 350}, {&height, 360}},
@@ -21,12 +23,11 @@ app::PageDeclarations ErEffectivePage::Declarations() {
     };
 }
 
-ErEffectivePage::ErEffectivePage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::ErEffective) {
+ErEffectivePage::ErEffectivePage(app::MainWindow& form) : Page(form, app::CalculatorPage::ErEffective) {
     InputRow(widthCaption, "Conductor Width (W)", width, "5", "Enter the total width of the conductor.", widthUnit,
              "mils");
     InputRow(heightCaption, "Conductor Height (H)", height, "10",
-             "Enter the conductor's distance above its reference plane.",             heightUnit, "mils");
+             "Enter the conductor's distance above its reference plane.", heightUnit, "mils");
     InputRow(frequencyCaption, "Frequency (MHz)", frequency, "500", "Enter the frequency in MHz.");
     ResultRow(erEffectiveCaption, "Er Effective", erEffective, "Er Effective based on inputs.");
 

@@ -62,8 +62,8 @@ double ThicknessThroughMils(double thickness, bool metric) {
     return metric ? t * kMmPerInch * kInchesPerMil : t;
 }
 
-OffsetStriplineSolution SolveOffsetStripline(double width, double height1, double height2, double thickness,
-                                             double er, bool metric) {
+OffsetStriplineSolution SolveOffsetStripline(double width, double height1, double height2, double thickness, double er,
+                                             bool metric) {
     const double toMils = ToMils(metric);
     const double h1 = height1 * toMils;
     const double h2 = height2 * toMils;

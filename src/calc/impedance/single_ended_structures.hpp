@@ -66,8 +66,8 @@ struct OffsetStriplineSolution {
     LineConstants perLength;
     bool centred;  // H1 = H2: the centred stripline is the better formula
 };
-OffsetStriplineSolution SolveOffsetStripline(double width, double height1, double height2, double thickness,
-                                             double er, bool metric);
+OffsetStriplineSolution SolveOffsetStripline(double width, double height1, double height2, double thickness, double er,
+                                             bool metric);
 
 struct DualStriplineSolution {
     double zo;

@@ -27,10 +27,8 @@ double AirImpedance(double x) {
 
 }  // namespace
 
-MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm, double er,
-                            double frequencyGHz) {
-    if (!(widthMm > 0 && heightMm > 0 && thicknessMm >= 0 && frequencyGHz >= 0))
-        return {kNaN, kNaN, kNaN, kNaN};
+MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm, double er, double frequencyGHz) {
+    if (!(widthMm > 0 && heightMm > 0 && thicknessMm >= 0 && frequencyGHz >= 0)) return {kNaN, kNaN, kNaN, kNaN};
 
     const double u = widthMm / heightMm;
     const double t = thicknessMm / heightMm;
@@ -55,8 +53,8 @@ MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm,
 
     // Kirschning and Jansen dispersion; fn in GHz mm.
     const double fn = frequencyGHz * heightMm;
-    const double p1 = 0.27488 + (0.6315 + 0.525 * std::pow(1 + 0.0157 * fn, -20)) * u -
-                      0.065683 * std::exp(-8.7513 * u);
+    const double p1 =
+        0.27488 + (0.6315 + 0.525 * std::pow(1 + 0.0157 * fn, -20)) * u - 0.065683 * std::exp(-8.7513 * u);
     const double p2 = 0.33622 * (1 - std::exp(-0.03442 * er));
     const double p3 = 0.0363 * std::exp(-4.6 * u) * (1 - std::exp(-std::pow(fn / 38.7, 4.97)));
     const double p4 = 1 + 2.751 * (1 - std::exp(-std::pow(er / 15.916, 8)));
@@ -69,8 +67,8 @@ MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm,
 
 double MicrostripDelayPsPerInch(double erEffective) { return 1000 / (11.8 / std::sqrt(erEffective)); }
 
-EmbeddedMicrostripResult EmbeddedMicrostrip(double width, double dielectricThickness,
-                                            double conductorHeight, double thickness, double er) {
+EmbeddedMicrostripResult EmbeddedMicrostrip(double width, double dielectricThickness, double conductorHeight,
+                                            double thickness, double er) {
     const double erEffective = er * (1 - std::exp(-1.55 * dielectricThickness / conductorHeight));
     const double zo = (60 / std::sqrt(erEffective)) * std::log(5.98 * conductorHeight / (0.8 * width + thickness));
     return {zo, erEffective};
@@ -132,8 +130,7 @@ double OffsetStriplineWide(double width, double height1, double height2, double 
     return (kFreeSpaceImpedance / std::sqrt(er)) / (plates + fringing);
 }
 
-OffsetStriplineResult OffsetStripline(double width, double height1, double height2, double thickness,
-                                      double er) {
+OffsetStriplineResult OffsetStripline(double width, double height1, double height2, double thickness, double er) {
     const OffsetStriplineModel model = OffsetStriplineModelFor(width, height1, height2);
     const double zo = model == OffsetStriplineModel::Narrow
                           ? OffsetStriplineNarrow(width, height1, height2, thickness, er)

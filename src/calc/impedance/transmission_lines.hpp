@@ -20,8 +20,7 @@ struct MicrostripResult {
 // the plane and copper thickness in millimetres, frequency in GHz. Defined for width > 0,
 // height > 0, thickness >= 0 (a bare conductor takes the thin-strip limit), frequency >= 0 and
 // er > 1.
-MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm, double er,
-                            double frequencyGHz);
+MicrostripResult Microstrip(double widthMm, double heightMm, double thicknessMm, double er, double frequencyGHz);
 
 // Propagation delay of a line of the given effective dielectric constant, 11.8 inches per ns in
 // air: ps per inch.
@@ -36,8 +35,8 @@ struct EmbeddedMicrostripResult {
 
 // A conductor buried in a dielectric of the given total thickness, at `conductorHeight` above
 // its plane.
-EmbeddedMicrostripResult EmbeddedMicrostrip(double width, double dielectricThickness,
-                                            double conductorHeight, double thickness, double er);
+EmbeddedMicrostripResult EmbeddedMicrostrip(double width, double dielectricThickness, double conductorHeight,
+                                            double thickness, double er);
 
 // 0.08457 ns per inch per root of Er': ps per inch.
 double EmbeddedMicrostripDelayPsPerInch(double erEffective);
@@ -66,8 +65,7 @@ struct OffsetStriplineResult {
     OffsetStriplineModel model;
 };
 // Whichever model the geometry selects; the two do not join at the boundary.
-OffsetStriplineResult OffsetStripline(double width, double height1, double height2, double thickness,
-                                      double er);
+OffsetStriplineResult OffsetStripline(double width, double height1, double height2, double thickness, double er);
 
 // Dual stripline (IPC-2141): `height` from each conductor to its plane, `spacing` between them.
 double DualStripline(double width, double height, double spacing, double thickness, double er);

@@ -10,7 +10,9 @@ struct WaveFraction {
     double factor;
 };
 
-inline constexpr WaveFraction kWaveFractions[] = {
+inline constexpr WaveFraction kWaveFractions[] =
+    {
+        // clang-format off
     // name                  factor
     {"Full Wave Length",     1},
     {"3/4 Wave Length",      0.75},
@@ -21,6 +23,7 @@ inline constexpr WaveFraction kWaveFractions[] = {
     {"1/15 Wave Length",     0.06666},  // the program's rounded 1/15
     {"1/16 Wave Length",     0.0625},
     {"1/20 Wave Length",     0.05},
+        // clang-format on
 };
 
 enum class PeriodUnit { Nanoseconds = 0, Picoseconds = 1 };

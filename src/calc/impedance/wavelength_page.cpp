@@ -31,8 +31,7 @@ app::PageDeclarations WavelengthPage::Declarations() {
     return {.structureList = {" Conductor Layer ", {"Microstrip", "Stripline"}, 0}};
 }
 
-WavelengthPage::WavelengthPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::WavelengthCalculator) {
+WavelengthPage::WavelengthPage(app::MainWindow& form) : Page(form, app::CalculatorPage::WavelengthCalculator) {
     inputMethod.setCaption(" Input Method ");
     inputMethod.setItems({"Period", "Frequency"});
     inputMethod.setItemIndex(0);

@@ -38,20 +38,22 @@ app::PageDeclarations EmbeddedResistorPage::Declarations() {
         .units = {.convertedFields = {{.field = &lengthOrInsideDiameter, .order = 290, .metricOrder = 345},
                                       {&widthOrTarget, 370, app::UnitConversion::Length, holdsWidth}},
                   .unitTexts = {{&lengthOrInsideDiameterUnit, "mils", "mm"},
-                                {&widthOrTargetUnit, "mils", "mm", [annular]() -> const char* { return annular() ? "Ohms" : nullptr; }}}},
+                                {&widthOrTargetUnit, "mils", "mm",
+                                 [annular]() -> const char* { return annular() ? "Ohms" : nullptr; }}}},
     };
 }
 
-EmbeddedResistorPage::EmbeddedResistorPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::EmbeddedResistors) {
+EmbeddedResistorPage::EmbeddedResistorPage(app::MainWindow& form) : Page(form, app::CalculatorPage::EmbeddedResistors) {
     resistorType.setCaption(" PTF Embedded Type  ");
     resistorType.setHint("Select the type of embedded resistor.");
     resistorType.setItems({"Additive screened process", "Subtractive copper nickel", "Embedded Annular Resistor"});
 
-    InputRow(sheetResistanceCaption, "Resistance/Sq.", sheetResistance, "25", "Enter the resistive value of the material per square inch.");
-    InputRow(lengthOrInsideDiameterCaption, "Length (L)", lengthOrInsideDiameter, "100", "Enter the length of the resistive material.", lengthOrInsideDiameterUnit,
+    InputRow(sheetResistanceCaption, "Resistance/Sq.", sheetResistance, "25",
+             "Enter the resistive value of the material per square inch.");
+    InputRow(lengthOrInsideDiameterCaption, "Length (L)", lengthOrInsideDiameter, "100",
+             "Enter the length of the resistive material.", lengthOrInsideDiameterUnit, form.metric() ? "mm" : "mils");
+    InputRow(widthOrTargetCaption, "Width (W)", widthOrTarget, "50", kWidthHint, widthOrTargetUnit,
              form.metric() ? "mm" : "mils");
-    InputRow(widthOrTargetCaption, "Width (W)", widthOrTarget, "50", kWidthHint, widthOrTargetUnit, form.metric() ? "mm" : "mils");
     ResultRow(areaCaption, "Resistor Area", area, "Total embedded resistor area.");
     ResultRow(ringThicknessCaption, "Power", ringThickness, "Power dissipation of embedded resistor.");
     ResultRow(ohmsOrOuterDiameterCaption, "Ohms", ohmsOrOuterDiameter, "Resistance value per given dimensions.");

@@ -30,7 +30,8 @@ public:
     form::GroupBox& pageBox = groupBox();
     KX_CONTROL(form::RadioGroup, resistorType, "RadioGroup11", pageBox);
     KX_ROW(pageBox, sheetResistanceCaption, "Label250", sheetResistance, "Edit154");
-    KX_UNIT_ROW(pageBox, lengthOrInsideDiameterCaption, "Label251", lengthOrInsideDiameter, "Edit157", lengthOrInsideDiameterUnit, "Edit164");
+    KX_UNIT_ROW(pageBox, lengthOrInsideDiameterCaption, "Label251", lengthOrInsideDiameter, "Edit157",
+                lengthOrInsideDiameterUnit, "Edit164");
     KX_UNIT_ROW(pageBox, widthOrTargetCaption, "Label252", widthOrTarget, "Edit158", widthOrTargetUnit, "Edit165");
     KX_ROW(pageBox, areaCaption, "Label253", area, "Edit161");
     KX_ROW(pageBox, ringThicknessCaption, "Label254", ringThickness, "Edit162");

@@ -39,9 +39,7 @@ std::string Stored(double value, const char* unit) {
     return form::FormatGeneral(value, form::DecimalStyle::Point()) + unit;
 }
 
-UnitSystem LayoutUnitsOf(UnitSystem units) {
-    return units;
-}
+UnitSystem LayoutUnitsOf(UnitSystem units) { return units; }
 
 }  // namespace
 
@@ -53,8 +51,7 @@ app::PageDeclarations MechanicalPage::Declarations() {
     };
 }
 
-MechanicalPage::MechanicalPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::MechanicalInformation) {
+MechanicalPage::MechanicalPage(app::MainWindow& form) : Page(form, app::CalculatorPage::MechanicalInformation) {
     wireGaugeBox.setCaption(" Wire Gauge ");
     gaugeCaption.setCaption("AWG");
     for (const layout::WireGauge& row : layout::kWireGauges) gaugeList.addItem(std::string(row.gauge));
@@ -68,8 +65,10 @@ MechanicalPage::MechanicalPage(app::MainWindow& form)
     // The resistance caption the unit switch gives each system, from the start: a switch there
     // and back leaves the page as it found it.
     // The window starts with the long caption; the unit switch writes "Ohms per 1000'" or "Ohms per km".
-    ResultRow(resistanceCaption, form.metric() ? "Ohms per km" : "Ohms per 1000 feet", resistance, "Resistance of selected wire.");
-    ResultRow(chassisAmpsCaption, "Max amps for wiring", chassisAmps, "Maximum estimated amps for chassis wiring of selected wire.");
+    ResultRow(resistanceCaption, form.metric() ? "Ohms per km" : "Ohms per 1000 feet", resistance,
+              "Resistance of selected wire.");
+    ResultRow(chassisAmpsCaption, "Max amps for wiring", chassisAmps,
+              "Maximum estimated amps for chassis wiring of selected wire.");
     ResultRow(powerTransmissionAmpsCaption, "Max amps, power tx", powerTransmissionAmps,
               "Maximum amps for power transmission. 700circular mils per amp rule.");
 

@@ -49,7 +49,7 @@ double ThermalSpokeWidth(double drill, UnitSystem units) {
 }
 
 PadForConductorResult PadForConductor(double padDistance, double conductorWidth, double spacing, double drill,
-                                     double minimumRing) {
+                                      double minimumRing) {
     const double maximumPad = padDistance - (2 * spacing + conductorWidth);
     const double needed = 2 * minimumRing + drill;
     const double allowance = kRoundingAllowance * std::max({1.0, std::fabs(needed), std::fabs(maximumPad)});

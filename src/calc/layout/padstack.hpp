@@ -17,8 +17,8 @@ struct DrillRange {
     double minimum;
     double maximum;
 };
-inline constexpr DrillRange kImperialThruHoleDrill{1, 250};       // mils
-inline constexpr DrillRange kMetricThruHoleDrill{0.0254, 6.35};   // mm
+inline constexpr DrillRange kImperialThruHoleDrill{1, 250};      // mils
+inline constexpr DrillRange kMetricThruHoleDrill{0.0254, 6.35};  // mm
 
 enum class DrillCheck { InRange, BelowMinimum, AboveMaximum };
 
@@ -30,6 +30,7 @@ struct HoleType {
     double drillMm;
 };
 inline constexpr HoleType kHoleTypes[] = {
+    // clang-format off
     // name          drill (mils)  drill (mm)
     {"Custom",       32,           0.8128},
     {"Std Tooling",  125,          3.175},
@@ -38,6 +39,7 @@ inline constexpr HoleType kHoleTypes[] = {
     {"NP MTG #6",    156,          3.9624},
     {"NP MTG #8",    185,          4.699},
     {"NP MTG #10",   209,          5.3086},
+    // clang-format on
 };
 DrillCheck CheckThruHoleDrill(double drill, UnitSystem units);
 
@@ -71,6 +73,7 @@ struct SpokeWidthBand {
 };
 inline constexpr double kAnyDrill = std::numeric_limits<double>::infinity();
 inline constexpr SpokeWidthBand kSpokeWidthBands[] = {
+    // clang-format off
     // drill up to (mils)  spoke (mils)  drill up to (mm)  spoke (mm)
     {14,                   6,            0.3556,           0.1524},
     {22,                   8,            0.5588,           0.2032},
@@ -78,6 +81,7 @@ inline constexpr SpokeWidthBand kSpokeWidthBands[] = {
     {65,                   15,           1.651,            0.381},
     {124,                  20,           3.1496,           0.508},
     {kAnyDrill,            25,           kAnyDrill,        0.635},
+    // clang-format on
 };
 double ThermalSpokeWidth(double drill, UnitSystem units);
 
@@ -92,6 +96,7 @@ struct BgaLand {
     double variationSmallestMm;
 };
 inline constexpr BgaLand kBgaLands[] = {
+    // clang-format off
     // ball    nominal land   variation
     {0.75,     0.55,          0.60, 0.50},
     {0.65,     0.50,          0.55, 0.45},
@@ -106,6 +111,7 @@ inline constexpr BgaLand kBgaLands[] = {
     {0.20,     0.17,          0.20, 0.14},
     {0.17,     0.15,          0.18, 0.12},
     {0.15,     0.13,          0.15, 0.10},
+    // clang-format on
 };
 
 // --- Conductor between pads --------------------------------------------------------------------
@@ -120,7 +126,7 @@ struct PadForConductorResult {
     bool ringTooSmall;
 };
 PadForConductorResult PadForConductor(double padDistance, double conductorWidth, double spacing, double drill,
-                                     double minimumRing);
+                                      double minimumRing);
 
 // The widest conductor that fits between two BGA lands.
 double ConductorBetweenBgaLands(double landPitch, double landDiameter, double spacing);

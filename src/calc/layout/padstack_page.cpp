@@ -79,17 +79,12 @@ struct TypeDefaults {
 };
 
 constexpr TypeDefaults kImperialDefaults[] = {
-    {"32", nullptr, nullptr, nullptr, nullptr},
-    {},
-    {"100", "12", "12", "32", "7"},
-    {"40", "13", "4", nullptr, nullptr},
+    {"32", nullptr, nullptr, nullptr, nullptr}, {}, {"100", "12", "12", "32", "7"}, {"40", "13", "4", nullptr, nullptr},
     {"100", "100", nullptr, nullptr, nullptr},
 };
 constexpr TypeDefaults kMetricDefaults[] = {
-    {"0.8128", nullptr, nullptr, nullptr, nullptr},
-    {},
-    {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"},
-    {"1.00", "0.45", "0.1016", nullptr, nullptr},
+    {"0.8128", nullptr, nullptr, nullptr, nullptr},   {},
+    {"2.54", "0.3048", "0.3048", "0.8128", "0.1778"}, {"1.00", "0.45", "0.1016", nullptr, nullptr},
     {"2.54", "2.54", nullptr, nullptr, nullptr},
 };
 
@@ -118,16 +113,20 @@ std::string PresetDrillText(int holeType, bool metric) {
 app::PageDeclarations PadstackPage::Declarations() {
     const auto holdsNumber = [](const form::Edit& field) { return [&field] { return field.text() != "N/A"; }; };
     return {
-        .units = {.convertedFields = {{&firstInput, 140}, {&padDrill, 220}, {&minimumRing, 230},
+        .units = {.convertedFields = {{&firstInput, 140},
+                                      {&padDrill, 220},
+                                      {&minimumRing, 230},
                                       {&secondInput, 380, app::UnitConversion::Length, holdsNumber(secondInput)},
                                       {&thirdInput, 390, app::UnitConversion::Length, holdsNumber(thirdInput)}},
-                  .unitTexts = {{&firstInputUnit, "mils", "mm"}, {&secondInputUnit, "mils", "mm"}, {&thirdInputUnit, "mils", "mm"},
-                                {&padDrillUnit, "mils", "mm"}, {&minimumRingUnit, "mils", "mm"}}},
+                  .unitTexts = {{&firstInputUnit, "mils", "mm"},
+                                {&secondInputUnit, "mils", "mm"},
+                                {&thirdInputUnit, "mils", "mm"},
+                                {&padDrillUnit, "mils", "mm"},
+                                {&minimumRingUnit, "mils", "mm"}}},
     };
 }
 
-PadstackPage::PadstackPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::PadstackCalculator) {
+PadstackPage::PadstackPage(app::MainWindow& form) : Page(form, app::CalculatorPage::PadstackCalculator) {
     SetUpTypeSelector();
     SetUpInputs();
     SetUpResults();
@@ -147,7 +146,8 @@ PadstackPage::PadstackPage(app::MainWindow& form)
 
 void PadstackPage::SetUpTypeSelector() {
     calculatorType.setCaption(" Pad Calculator Type ");
-    calculatorType.setItems({"Thru-Hole Pad", "BGA Land", "Conductor / Pad", "Conductor / Pad BGA", "Corner to Corner"});
+    calculatorType.setItems(
+        {"Thru-Hole Pad", "BGA Land", "Conductor / Pad", "Conductor / Pad BGA", "Corner to Corner"});
     calculatorType.setColumns(3);
     calculatorType.setItemIndex(kThruHole);
     calculatorType.setHint("Select the pad calculator type.");
@@ -186,7 +186,8 @@ void PadstackPage::SetUpResults() {
     ResultRow(firstResultCaption, "Pad Diameter", firstResult, "");
     ResultRow(secondResultCaption, "Pad Diameter", secondResult, "");
     ResultRow(thirdResultCaption, "Outer Diameter", thirdResult, "");
-    ResultRow(reliefInnerDiameterCaption, "Inner Diameter", reliefInnerDiameter, "Inner diameter of the thermal relief.");
+    ResultRow(reliefInnerDiameterCaption, "Inner Diameter", reliefInnerDiameter,
+              "Inner diameter of the thermal relief.");
     ResultRow(spokeWidthCaption, "Spoke Width", spokeWidth, "Spoke width for the thermal relief.");
 }
 
@@ -377,8 +378,8 @@ void PadstackPage::BallDiameterChanged() {
     const layout::BgaLand& land = layout::kBgaLands[index];
     const form::DecimalStyle& style = form_.decimalStyle();
     form::WriteSpelled(firstResult, form::Format("%.2f mm", land.nominalLandMm), style);
-    form::WriteSpelled(secondResult, form::Format("%.2f mm - %.2f mm", land.variationLargestMm, land.variationSmallestMm),
-                       style);
+    form::WriteSpelled(secondResult,
+                       form::Format("%.2f mm - %.2f mm", land.variationLargestMm, land.variationSmallestMm), style);
 }
 
 // The held values and the texts put aside are converted as the switch converts the fields; a
@@ -408,7 +409,8 @@ void PadstackPage::SolvePadstack() {
 bool PadstackPage::ReadThruHoleDrill(double& drill) {
     const bool metric = form_.metric();
     drill = form_.Read(firstInput);
-    const layout::DrillCheck check = layout::CheckThruHoleDrill(drill, metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    const layout::DrillCheck check =
+        layout::CheckThruHoleDrill(drill, metric ? UnitSystem::Metric : UnitSystem::Imperial);
     if (check == layout::DrillCheck::InRange) return true;
 
     const form::DecimalStyle& style = form_.decimalStyle();
@@ -421,8 +423,8 @@ bool PadstackPage::ReadThruHoleDrill(double& drill) {
     } else {
         reset = metric ? "6.35" : "250";
         const std::string limit = metric ? style.Spell(reset) + "mm" : "250mils";
-        message = "Drill diameter can't be greater than " + limit + ". Holes larger the " + limit +
-                  " need to be routed out";
+        message =
+            "Drill diameter can't be greater than " + limit + ". Holes larger the " + limit + " need to be routed out";
     }
     form_.ShowMessage(message);
     form_.WriteReset(firstInput, reset);
@@ -453,7 +455,8 @@ void PadstackPage::SolveThruHole() {
         form::WriteResult(secondResult, format, pad.pad);
         form::WriteResult(reliefInnerDiameter, format, pad.pad);
         form::WriteResult(thirdResult, format, pad.reliefOuterDiameter);
-        form::WriteResult(spokeWidth, metric ? "%g mm" : "%g mils", layout::ThermalSpokeWidth(form_.Read(firstInput), units));
+        form::WriteResult(spokeWidth, metric ? "%g mm" : "%g mils",
+                          layout::ThermalSpokeWidth(form_.Read(firstInput), units));
     } else {
         thirdResultCaption.setCaption("Pad Diameter");
         secondInput.setText(kNotApplicable);
@@ -474,7 +477,8 @@ void PadstackPage::SolveConductorPad() {
     const double spacing = form_.Read(thirdInput);
     const double drill = form_.Read(padDrill);
     const double ring = form_.Read(minimumRing);
-    const layout::PadForConductorResult pad = layout::PadForConductor(padDistance, conductorWidth, spacing, drill, ring);
+    const layout::PadForConductorResult pad =
+        layout::PadForConductor(padDistance, conductorWidth, spacing, drill, ring);
     form::WriteResult(firstResult, metric ? "%.3f mm" : "%.2f mils", pad.maximumPad);
     ShowAnnularRingWarning(pad.ringTooSmall);
     form::WriteResult(secondResult, metric ? "%.4f mm" : "%.2f mils", pad.annularRing);

@@ -38,30 +38,34 @@ InductorGeometry GeometryOf(int item) {
 // comma or a point, whatever the user's separator; the switch reads them the same way.
 app::PageDeclarations PlanarInductorPage::Declarations() {
     const auto micrometres = [](form::Edit& field, int order) {
-        return app::ConvertedField{&field, order, app::UnitConversion::ThinLength, nullptr, app::Spelling::CommaOrPoint};
+        return app::ConvertedField{&field, order, app::UnitConversion::ThinLength, nullptr,
+                                   app::Spelling::CommaOrPoint};
     };
     return {
         .structureList = {" Inductor Geometry ", {"Square", "Hexagonal", "Octagonal", "Circular"}, 0, true},
         .activation = {.enables = {.structureList = true}},
-        .units = {.convertedFields = {micrometres(width, 260), micrometres(spacing, 270), micrometres(outerDiameter, 280)},
-                  .unitTexts = {{&widthUnit, "mils", "um"}, {&spacingUnit, "mils", "um"}, {&outerDiameterUnit, "mils", "um"},
+        .units = {.convertedFields = {micrometres(width, 260), micrometres(spacing, 270),
+                                      micrometres(outerDiameter, 280)},
+                  .unitTexts = {{&widthUnit, "mils", "um"},
+                                {&spacingUnit, "mils", "um"},
+                                {&outerDiameterUnit, "mils", "um"},
                                 {&innerDiameterUnit, "mils", "um"}}},
     };
 }
 
-PlanarInductorPage::PlanarInductorPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::PlanarInductors) {
+PlanarInductorPage::PlanarInductorPage(app::MainWindow& form) : Page(form, app::CalculatorPage::PlanarInductors) {
     InputRow(turnsCaption, "Turns (n)", turns, "5", "Enter the number of turns that comprise the planar inductor.");
     InputRow(widthCaption, "Conductor Width (w)", width, "10", "Enter the conductor width of the planar inductor.",
              widthUnit, "mils");
     InputRow(spacingCaption, "Conductor Spacing (s)", spacing, "10",
              "Enter the conductor spacing within the planar inductor.", spacingUnit, "mils");
-    InputRow(outerDiameterCaption, "Outer Diameter (dout)", outerDiameter, "350", "Enter the outer diameter of the planar inductor.",
-             outerDiameterUnit, "mils");
-    ResultRow(innerDiameterCaption, "Inner Diameter", innerDiameter, "Calculated inner diameter of the planar inductor.", innerDiameterUnit,
-              "mils");
+    InputRow(outerDiameterCaption, "Outer Diameter (dout)", outerDiameter, "350",
+             "Enter the outer diameter of the planar inductor.", outerDiameterUnit, "mils");
+    ResultRow(innerDiameterCaption, "Inner Diameter", innerDiameter,
+              "Calculated inner diameter of the planar inductor.", innerDiameterUnit, "mils");
     ResultRow(fillFactorCaption, "Fill Factor", fillFactor, "Calculated fill factor of the planar inductor.");
-    ResultRow(inductanceCaption, "Inductance", inductance, "Calculated inductance of the planar inductor.", inductanceUnit, "nH");
+    ResultRow(inductanceCaption, "Inductance", inductance, "Calculated inductance of the planar inductor.",
+              inductanceUnit, "nH");
 
     squarePicture.setPicture("planar_square");
     hexagonalPicture.setPicture("planar_hexagonal");

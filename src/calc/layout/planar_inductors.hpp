@@ -15,11 +15,13 @@ struct WheelerCoefficients {
     double k2;
 };
 inline constexpr WheelerCoefficients kWheelerCoefficients[] = {
+    // clang-format off
     // K1     K2
     {2.34,   2.75},   // square
     {2.33,   3.82},   // hexagonal
     {2.25,   3.55},   // octagonal
     {2.275,  3.575},  // circular
+    // clang-format on
 };
 
 // mu0 in nanohenries per micrometre, the program's rounded 4 pi * 10^-4.

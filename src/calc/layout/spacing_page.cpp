@@ -29,8 +29,7 @@ constexpr std::array<Drawing, layout::kSpacingDevices> kDrawingOf = {
 
 }  // namespace
 
-ConductorSpacingPage::ConductorSpacingPage(app::MainWindow& form)
-    : Page(form, app::CalculatorPage::ConductorSpacing) {
+ConductorSpacingPage::ConductorSpacingPage(app::MainWindow& form) : Page(form, app::CalculatorPage::ConductorSpacing) {
     voltageBand.setCaption(" Voltage Between Conductors ");
     voltageBand.setItems({"0 -15V", "16 - 30V", "31 - 50V", "51 - 100V", "101 - 150V", "151 - 170V", "171 - 250V",
                           "251 - 300V", "301 - 500V", "> 500V"});
@@ -39,7 +38,7 @@ ConductorSpacingPage::ConductorSpacingPage(app::MainWindow& form)
 
     deviceType.setCaption(" Device Type Selection ");
     deviceType.setItems({"B1 - Bare PCB", "B2 - Bare PCB", "B3 - Bare PCB", "B4 - Bare PCB", "A5 - Assembly",
-                           "A6 - Assembly", "A7 - Assembly"});
+                         "A6 - Assembly", "A7 - Assembly"});
     deviceType.setItemIndex(0);
     deviceType.setHint("Select the type of device.");
 
@@ -68,7 +67,9 @@ ConductorSpacingPage::ConductorSpacingPage(app::MainWindow& form)
     conformalAssemblyPicture.setPicture("spacing_conformal_assembly");
     leadUncoatedPicture.setPicture("spacing_lead_uncoated");
     leadConformalPicture.setPicture("spacing_lead_conformal");
-    form::SetVisible({&polymerCoatedPicture, &externalUncoatedPicture, &conformalAssemblyPicture, &leadUncoatedPicture, &leadConformalPicture}, false);
+    form::SetVisible({&polymerCoatedPicture, &externalUncoatedPicture, &conformalAssemblyPicture, &leadUncoatedPicture,
+                      &leadConformalPicture},
+                     false);
 
     voltageBand.onClick = [this] { VoltageBandClicked(); };
     deviceType.onClick = [this] { DeviceTypeClicked(); };
@@ -120,7 +121,8 @@ void ConductorSpacingPage::SolveConductorSpacing() {
         }
         volts = layout::kMinimumExtrapolatedVoltage;
     }
-    form::WriteResult(spacing, form_.metric() ? "%.4f mm" : "%.4f mils", layout::ExtrapolatedSpacing(device, volts, units));
+    form::WriteResult(spacing, form_.metric() ? "%.4f mm" : "%.4f mils",
+                      layout::ExtrapolatedSpacing(device, volts, units));
 }
 
 }  // namespace calc

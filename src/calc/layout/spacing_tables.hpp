@@ -22,6 +22,7 @@ using SpacingRow = std::array<double, kSpacingDevices>;
 // Both tables are the standard's figures as they stand (the Imperial one is not converted at run
 // time); each entry is shown with two decimals ("0.05 mm", "1.97 mils").
 inline constexpr SpacingRow kMetricSpacingMm[kTabulatedVoltageBands] = {
+    // clang-format off
     //  B1    B2    B3     B4    A5    A6    A7
     {0.05, 0.10, 0.10,  0.05, 0.13, 0.13, 0.13},  // 0 -15V
     {0.05, 0.10, 0.10,  0.05, 0.13, 0.25, 0.13},  // 16 - 30V
@@ -32,9 +33,11 @@ inline constexpr SpacingRow kMetricSpacingMm[kTabulatedVoltageBands] = {
     {0.20, 1.25, 6.40,  0.40, 0.40, 0.80, 0.40},  // 171 - 250V
     {0.20, 1.25, 12.50, 0.40, 0.40, 0.80, 0.80},  // 251 - 300V
     {0.25, 2.50, 12.50, 0.80, 0.80, 1.50, 0.80},  // 301 - 500V
+    // clang-format on
 };
 
 inline constexpr SpacingRow kImperialSpacingMils[kTabulatedVoltageBands] = {
+    // clang-format off
     //  B1    B2     B3      B4     A5     A6     A7
     {1.97, 3.94,  3.94,   1.97,  5.12,  5.12,  5.12},   // 0 -15V
     {1.97, 3.94,  3.94,   1.97,  5.12,  9.84,  5.12},   // 16 - 30V
@@ -45,6 +48,7 @@ inline constexpr SpacingRow kImperialSpacingMils[kTabulatedVoltageBands] = {
     {7.87, 49.21, 251.97, 15.75, 15.75, 31.50, 15.75},  // 171 - 250V
     {7.87, 49.21, 492.13, 15.75, 15.75, 31.50, 31.50},  // 251 - 300V
     {9.84, 98.43, 492.13, 31.50, 31.50, 59.06, 31.50},  // 301 - 500V
+    // clang-format on
 };
 
 // Above 500 V: spacing = base + (V - 500) * slope. The Imperial figures are these exact decimals.
@@ -55,6 +59,7 @@ struct SpacingExtrapolation {
     double imperialSlopeMilsPerVolt;
 };
 inline constexpr SpacingExtrapolation kSpacingAbove500V[kSpacingDevices] = {
+    // clang-format off
     // metric base  slope     imperial base  slope
     {0.25,          0.0025,   9.8425,        0.098425},  // B1
     {2.5,           0.005,    98.42519,      0.19685},   // B2
@@ -63,6 +68,7 @@ inline constexpr SpacingExtrapolation kSpacingAbove500V[kSpacingDevices] = {
     {0.8,           0.00305,  31.49606,      0.12007},   // A5
     {1.5,           0.00305,  59.05512,      0.12007},   // A6
     {0.8,           0.00305,  31.49606,      0.12007},   // A7
+    // clang-format on
 };
 
 // The lowest voltage the extrapolation accepts.

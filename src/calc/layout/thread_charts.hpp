@@ -68,24 +68,11 @@ inline constexpr std::string_view kImperialThreadChart[] = {
 // the chart's own: most are rounded to thousandths, but M2.0, M7.0 and M18 are cut short
 // (0.078", 0.275", 0.708" where rounding gives 0.079", 0.276", 0.709").
 inline constexpr std::string_view kMetricThreadChart[] = {
-    "M1.6    1.6mm    0.063\"",
-    "M1.8    1.8mm    0.071\"",
-    "M2.0    2.0mm    0.078\"",
-    "M3.0    3.0mm    0.118\"",
-    "M3.5    3.5mm    0.138\"",
-    "M4.0    4.0mm    0.157\"",
-    "M5.0    5.0mm    0.197\"",
-    "M6.0    6.0mm    0.236\"",
-    "M7.0    7.0mm    0.275\"",
-    "M8.0    8.0mm    0.315\"",
-    "M10     10mm     0.394\"",
-    "M12     12mm     0.472\"",
-    "M14     14mm     0.551\"",
-    "M16     16mm     0.630\"",
-    "M18     18mm     0.708\"",
-    "M20     20mm     0.787\"",
-    "M21     21mm     0.827\"",
-    "M22     22mm     0.866\"",
+    "M1.6    1.6mm    0.063\"", "M1.8    1.8mm    0.071\"", "M2.0    2.0mm    0.078\"", "M3.0    3.0mm    0.118\"",
+    "M3.5    3.5mm    0.138\"", "M4.0    4.0mm    0.157\"", "M5.0    5.0mm    0.197\"", "M6.0    6.0mm    0.236\"",
+    "M7.0    7.0mm    0.275\"", "M8.0    8.0mm    0.315\"", "M10     10mm     0.394\"", "M12     12mm     0.472\"",
+    "M14     14mm     0.551\"", "M16     16mm     0.630\"", "M18     18mm     0.708\"", "M20     20mm     0.787\"",
+    "M21     21mm     0.827\"", "M22     22mm     0.866\"",
 };
 
 }  // namespace calc::layout

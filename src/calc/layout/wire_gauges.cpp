@@ -7,8 +7,6 @@ double WireDiameterMils(double diameter, UnitSystem units) {
     return diameter * kMilsPerInch;
 }
 
-double PowerTransmissionAmps(double diameterMils) {
-    return diameterMils * diameterMils / kCircularMilsPerAmp;
-}
+double PowerTransmissionAmps(double diameterMils) { return diameterMils * diameterMils / kCircularMilsPerAmp; }
 
 }  // namespace calc::layout

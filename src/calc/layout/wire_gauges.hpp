@@ -25,6 +25,7 @@ struct WireGauge {
 };
 
 inline constexpr WireGauge kWireGauges[] = {
+    // clang-format off
     // gauge    dia in   /1000ft dia mm    /km       chassis A
     {"4/0",     0.46,    0.049,  11.684,   0.16072,  380},
     {"3/0",     0.4096,  0.0618, 10.40384, 0.202704, 328},
@@ -77,6 +78,7 @@ inline constexpr WireGauge kWireGauges[] = {
     {"M 1.25",  0.00492, 428.2,  0.125,    1404,     0.2},
     {"M 1.12",  0.00441, 533.8,  0.112,    1750,     0.163},
     {"M 1",     0.00394, 670.2,  0.1,      2198,     0.126},
+    // clang-format on
 };
 
 inline constexpr double kCircularMilsPerAmp = 700;

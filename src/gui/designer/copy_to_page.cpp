@@ -34,7 +34,8 @@ int CopperItem(const std::array<app::CopperWeight, N>& table, double value, bool
 // limit lets through, in the user's decimal style.
 std::string Typed(const form::Edit& field, double value, const form::DecimalStyle& style) {
     std::string text = form::FormatGeneral(value, style);
-    for (int digits = 14; digits > 0 && field.maxLength() > 0 && static_cast<int>(text.size()) > field.maxLength(); --digits)
+    for (int digits = 14; digits > 0 && field.maxLength() > 0 && static_cast<int>(text.size()) > field.maxLength();
+         --digits)
         text = form::FormatGeneral(std::stod(form::Format("%.*g", digits, value)), style);
     return text;
 }
@@ -100,7 +101,8 @@ void TakeBoardInputs(app::MainWindow& form, design::Inputs& inputs) {
         // Manual copper the page cannot read: the designer keeps its own.
     }
     // Er and the temperatures of the options panel, where readable.
-    for (auto [input, field] : {std::pair{"er", &form.substrateEr}, std::pair{"rise", &form.temperatureRise}, std::pair{"ambient", &form.ambientTemperature}}) {
+    for (auto [input, field] : {std::pair{"er", &form.substrateEr}, std::pair{"rise", &form.temperatureRise},
+                                std::pair{"ambient", &form.ambientTemperature}}) {
         double value = 0;
         if (form::TryReadNumber(field->text(), form.decimalStyle(), value) && std::isfinite(value) &&
             (input != std::string_view("er") || value >= 1))
@@ -134,8 +136,9 @@ CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, co
                 form::Edit* field = base ? &form.manualBaseCopper : &form.manualPlating;
                 const std::string typed = Typed(*field, metric ? value * 1000 : value, form.decimalStyle());
                 if (typed == field->text()) continue;
-                changes.push_back({"Manual " + name + " from " + field->text() + " to " + typed + (metric ? " um" : " mils"),
-                                   [&gestures, field, typed] { gestures.Type(*field, typed); }});
+                changes.push_back(
+                    {"Manual " + name + " from " + field->text() + " to " + typed + (metric ? " um" : " mils"),
+                     [&gestures, field, typed] { gestures.Type(*field, typed); }});
                 continue;
             }
             const int weight = base ? CopperItem(app::kBaseCopperWeights, value, metric)
@@ -150,7 +153,7 @@ CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, co
             const auto& items = list->items();
             const auto caption = [&items](int item) {
                 return item >= 0 && item < static_cast<int>(items.size()) ? items[static_cast<std::size_t>(item)]
-                                                                            : std::string("none");
+                                                                          : std::string("none");
             };
             std::string text = name;
             text[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
@@ -174,8 +177,10 @@ CopyOutcome CopyToPage(app::MainWindow& form, const form::Gestures& gestures, co
     }
 
     const std::string cannotText =
-        cannot.empty() ? "" : "The page cannot take the designer's copper: " + cannot +
-                                  " (manual copper weights in Program Options take any thickness). The board keeps its copper.\n\n";
+        cannot.empty()
+            ? ""
+            : "The page cannot take the designer's copper: " + cannot +
+                  " (manual copper weights in Program Options take any thickness). The board keeps its copper.\n\n";
     bool changeBoard = false;
     if (!changes.empty()) {
         std::string question = cannotText + "Copy to page changes inputs that every page shares:\n";

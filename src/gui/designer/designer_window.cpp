@@ -67,7 +67,9 @@ QString NumberText(double value) {
     return std::isfinite(value) ? QString::number(value, 'g', QLocale::FloatingPointShortest) : QStringLiteral("Error");
 }
 // A result as shown: six significant digits.
-QString ShownNumber(double value) { return std::isfinite(value) ? QString::number(value, 'g', 6) : QStringLiteral("Error"); }
+QString ShownNumber(double value) {
+    return std::isfinite(value) ? QString::number(value, 'g', 6) : QStringLiteral("Error");
+}
 
 // A field that shows a solved value rounded keeps the whole value behind the shown text.
 constexpr const char* kFullValue = "fullValue";
@@ -331,8 +333,8 @@ void DesignerWindow::BuildChart() {
     y_ = new QValueAxis(chart_);
     chart_->addAxis(xLinear_, Qt::AlignBottom);
     chart_->addAxis(y_, Qt::AlignLeft);
-    for (QXYSeries* series : {static_cast<QXYSeries*>(line_), static_cast<QXYSeries*>(noAnswer_),
-                              static_cast<QXYSeries*>(designPoint_)}) {
+    for (QXYSeries* series :
+         {static_cast<QXYSeries*>(line_), static_cast<QXYSeries*>(noAnswer_), static_cast<QXYSeries*>(designPoint_)}) {
         series->attachAxis(xLinear_);
         series->attachAxis(y_);
     }
@@ -382,7 +384,8 @@ QHBoxLayout* DesignerWindow::BuildExports(QWidget* parent) {
         auto* button = new QPushButton(caption, parent);
         button->setObjectName(name);
         const QString filterText = filter;
-        connect(button, &QPushButton::clicked, this, [this, filterText, write = write] { ExportWithDialog(filterText, write); });
+        connect(button, &QPushButton::clicked, this,
+                [this, filterText, write = write] { ExportWithDialog(filterText, write); });
         exports->addWidget(button);
     }
     return exports;
@@ -396,11 +399,19 @@ void DesignerWindow::ConnectControls() {
     connect(targetValue_, &QLineEdit::returnPressed, this, [this] { Solve(); });
     connect(copyToPage_, &QPushButton::clicked, this, [this] { CopyToPage(); });
     connect(sweepInput_, &QComboBox::currentIndexChanged, this, [this] { SweepInputChanged(); });
-    connect(sweepResult_, &QComboBox::currentIndexChanged, this, [this] { if (!building_) Replot(); });
+    connect(sweepResult_, &QComboBox::currentIndexChanged, this, [this] {
+        if (!building_) Replot();
+    });
     for (QLineEdit* field : {sweepFrom_, sweepTo_})
-        connect(field, &QLineEdit::textChanged, this, [this] { if (!building_) Replot(); });
-    connect(sweepPoints_, &QSpinBox::valueChanged, this, [this] { if (!building_) Replot(); });
-    connect(sweepLog_, &QCheckBox::toggled, this, [this] { if (!building_) Replot(); });
+        connect(field, &QLineEdit::textChanged, this, [this] {
+            if (!building_) Replot();
+        });
+    connect(sweepPoints_, &QSpinBox::valueChanged, this, [this] {
+        if (!building_) Replot();
+    });
+    connect(sweepLog_, &QCheckBox::toggled, this, [this] {
+        if (!building_) Replot();
+    });
 }
 
 // The geometry kept from the last time, over a first size that shows the left pane whole.
@@ -423,8 +434,10 @@ void DesignerWindow::FitIntoScreen() {
     if (width() > room.width() || height() > room.height()) resize(size().boundedTo(room));
     QRect outer = frameGeometry();
     if (available.contains(outer)) return;
-    outer.moveLeft(std::clamp(outer.left(), available.left(), std::max(available.left(), available.right() - outer.width() + 1)));
-    outer.moveTop(std::clamp(outer.top(), available.top(), std::max(available.top(), available.bottom() - outer.height() + 1)));
+    outer.moveLeft(
+        std::clamp(outer.left(), available.left(), std::max(available.left(), available.right() - outer.width() + 1)));
+    outer.moveTop(
+        std::clamp(outer.top(), available.top(), std::max(available.top(), available.bottom() - outer.height() + 1)));
     move(outer.topLeft());
 }
 
@@ -455,13 +468,13 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plotView_->viewport()) {
         if (event->type() == QEvent::MouseMove)
             readout_->setText(readoutAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        else if (event->type() == QEvent::Leave)
-            readout_->clear();
+        else if (event->type() == QEvent::Leave) readout_->clear();
         return false;
     }
     // Copying a result shown to six digits copies the whole value.
     if (auto* label = qobject_cast<QLabel*>(watched); label && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) && label->property(kFullValue).isValid()) {
+                                                      static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) &&
+                                                      label->property(kFullValue).isValid()) {
         QGuiApplication::clipboard()->setText(NumberText(label->property(kFullValue).toDouble()));
         return true;
     }
@@ -476,9 +489,12 @@ bool DesignerWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 DesignerWindow::Choices DesignerWindow::CurrentChoices() const {
-    return {targetResult_->currentData().toString(), solveFor_->currentData().toString(),
-            sweepInput_->currentData().toString(),   sweepResult_->currentData().toString(),
-            targetValue_->text(),                    sweepFrom_->text(),
+    return {targetResult_->currentData().toString(),
+            solveFor_->currentData().toString(),
+            sweepInput_->currentData().toString(),
+            sweepResult_->currentData().toString(),
+            targetValue_->text(),
+            sweepFrom_->text(),
             sweepTo_->text()};
 }
 
@@ -536,7 +552,8 @@ void DesignerWindow::StructureChanged() {
         const auto kept = kept_.find(std::string(input.id));
         if (kept == kept_.end() || kept->second.first != input.quantity) continue;
         const double value = kept->second.second;
-        const bool fits = input.quantity != design::Quantity::Choice || (value >= 0 && value < static_cast<double>(input.choices.size()));
+        const bool fits = input.quantity != design::Quantity::Choice ||
+                          (value >= 0 && value < static_cast<double>(input.choices.size()));
         if (fits) next.values()[i] = value;
     }
     inputs_ = next;
@@ -548,7 +565,9 @@ void DesignerWindow::selectStructure(std::string_view id) {
     if (index >= 0) structure_->setCurrentIndex(index);
 }
 
-QString DesignerWindow::UnitSuffix(design::Quantity quantity) const { return Text(design::UnitText(quantity, inputs_->units())); }
+QString DesignerWindow::UnitSuffix(design::Quantity quantity) const {
+    return Text(design::UnitText(quantity, inputs_->units()));
+}
 
 // One row per input and per result, the target and sweep lists, for the current structure and units;
 // `keep` carries the choices the structure also has.
@@ -570,12 +589,16 @@ void DesignerWindow::BuildInputs(const Choices* keep) {
             auto* combo = new QComboBox;
             for (std::string_view choice : input.choices) combo->addItem(Text(choice));
             combo->setCurrentIndex(static_cast<int>(inputs_->values()[i]));
-            connect(combo, &QComboBox::currentIndexChanged, this, [this] { if (!building_) refresh(); });
+            connect(combo, &QComboBox::currentIndexChanged, this, [this] {
+                if (!building_) refresh();
+            });
             editor = combo;
         } else {
             auto* field = new QLineEdit(NumberText(inputs_->values()[i]));
             field->installEventFilter(this);
-            connect(field, &QLineEdit::textChanged, this, [this] { if (!building_) refresh(); });
+            connect(field, &QLineEdit::textChanged, this, [this] {
+                if (!building_) refresh();
+            });
             editor = field;
         }
         editor->setObjectName(QString("input:%1").arg(Text(input.id)));
@@ -687,10 +710,10 @@ void DesignerWindow::ShowResults() {
         else if (!std::isfinite(value)) text = "Error";  // never a number that cannot be
         else text = (ShownNumber(value) + " " + UnitSuffix(result.quantity)).trimmed();
         resultValues_[i]->setText(text);
-        resultValues_[i]->setProperty(kFullValue, analysis_.valid() && std::isfinite(value) &&
-                                                          result.quantity != design::Quantity::Choice
-                                                      ? QVariant(value)
-                                                      : QVariant());
+        resultValues_[i]->setProperty(
+            kFullValue, analysis_.valid() && std::isfinite(value) && result.quantity != design::Quantity::Choice
+                            ? QVariant(value)
+                            : QVariant());
         resultValues_[i]->setStyleSheet(text == "Error" ? "color: #c00000;" : "");
         resultValues_[i]->setToolTip(text == "Error" ? Text(analysis_.noAnswer) : QString());
     }
@@ -698,7 +721,8 @@ void DesignerWindow::ShowResults() {
     if (!analysis_.valid()) warnings << Text(analysis_.invalid);
     if (!analysis_.noAnswer.empty()) warnings << Text(analysis_.noAnswer);
     for (std::size_t i = 0; i < structure.restrictions.size(); ++i)
-        if (analysis_.broken(i)) warnings << "Outside the formula's range: " + Text(structure.restrictions[i].text(inputs_->units()));
+        if (analysis_.broken(i))
+            warnings << "Outside the formula's range: " + Text(structure.restrictions[i].text(inputs_->units()));
     restrictions_->setText(warnings.join('\n'));
 }
 
@@ -736,8 +760,11 @@ void DesignerWindow::Replot() {
 void DesignerWindow::RunSweep(const std::string& input, const std::string& result, bool log) {
     const std::optional<double> from = ReadNumber(sweepFrom_);
     const std::optional<double> to = ReadNumber(sweepTo_);
-    design::SweepRequest request{input, from.value_or(design::kNoValue), to.value_or(design::kNoValue),
-                                 sweepPoints_->value(), log ? design::Spacing::Logarithmic : design::Spacing::Linear,
+    design::SweepRequest request{input,
+                                 from.value_or(design::kNoValue),
+                                 to.value_or(design::kNoValue),
+                                 sweepPoints_->value(),
+                                 log ? design::Spacing::Logarithmic : design::Spacing::Linear,
                                  {result}};
     sweep_ = design::RunSweep(*inputs_, request);
 }
@@ -812,7 +839,8 @@ std::pair<double, double> DesignerWindow::ScaleHorizontalAxis(bool log) {
         xLow = std::min(sweep_.x.front(), sweep_.x.back());
         xHigh = std::max(sweep_.x.front(), sweep_.x.back());
         if (!(xHigh > xLow)) xHigh = xLow + 1;
-        const int labelWidth = fontMetrics().horizontalAdvance(QString::number(std::max(std::abs(xLow), std::abs(xHigh)), 'f', 1));
+        const int labelWidth =
+            fontMetrics().horizontalAdvance(QString::number(std::max(std::abs(xLow), std::abs(xHigh)), 'f', 1));
         const int wantedX = std::clamp(static_cast<int>(PlotArea().width()) / (labelWidth + 12), 4, 12);
         if (log) xLog_->setRange(xLow, xHigh);
         else SetTicks(xLinear_, xLow, xHigh, wantedX);
@@ -929,8 +957,9 @@ void DesignerWindow::Solve() {
     QString status;
     switch (synthesis.status) {
         case design::SynthesisStatus::Solved:
-            status = QString("Solved: %1 = %2 %3").arg(solveFor_->currentText(), ShownNumber(synthesis.unknown),
-                                                     UnitSuffix(inputs_->structure().inputs[index].quantity));
+            status = QString("Solved: %1 = %2 %3")
+                         .arg(solveFor_->currentText(), ShownNumber(synthesis.unknown),
+                              UnitSuffix(inputs_->structure().inputs[index].quantity));
             break;
         case design::SynthesisStatus::Unreachable:
             status = QString("Out of reach. Closest: %1 = %2 %3 gives %4.")
@@ -973,7 +1002,8 @@ bool DesignerWindow::exportCsv(const QString& path) const {
 bool DesignerWindow::exportPng(const QString& path) const {
     constexpr int kLeastWidth = 1600;
     const QSize size = plotView_->size();
-    const double ratio = std::max({plotView_->devicePixelRatioF(), double(kLeastWidth) / std::max(1, size.width()), 1.0});
+    const double ratio =
+        std::max({plotView_->devicePixelRatioF(), double(kLeastWidth) / std::max(1, size.width()), 1.0});
     QImage image(size * ratio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -145,8 +145,8 @@ private:
     QComboBox* structure_ = nullptr;
     SvgPicture* picture_ = nullptr;
     QGridLayout* inputGrid_ = nullptr;
-    std::vector<QWidget*> inputRows_;      // every widget of the input rows, rebuilt per structure
-    std::vector<QWidget*> inputEditors_;   // one per input: a QLineEdit, or a QComboBox for choices
+    std::vector<QWidget*> inputRows_;     // every widget of the input rows, rebuilt per structure
+    std::vector<QWidget*> inputEditors_;  // one per input: a QLineEdit, or a QComboBox for choices
     QGridLayout* resultGrid_ = nullptr;
     std::vector<QWidget*> resultRows_;
     std::vector<QLabel*> resultValues_;
@@ -171,7 +171,7 @@ private:
     QChart* chart_ = nullptr;
     QChartView* plotView_ = nullptr;
     QLineSeries* line_ = nullptr;
-    std::vector<QLineSeries*> brokenRuns_;  // red overlays, one per run of points outside the restrictions
+    std::vector<QLineSeries*> brokenRuns_;   // red overlays, one per run of points outside the restrictions
     QScatterSeries* noAnswer_ = nullptr;     // red marks on the axis where the formula has no answer
     QScatterSeries* designPoint_ = nullptr;  // the inputs as typed
     QValueAxis* xLinear_ = nullptr;

@@ -76,7 +76,8 @@ FieldPictureData PictureOf(const fieldsolver::Field& field, const fieldsolver::C
             data.coating.push_back(QPolygonF(QRectF(data.extent.left(), stackTop, data.extent.width(), laminate)));
         if (copper > 0)
             for (const fieldsolver::Conductor& conductor : section.conductors)
-                if (std::abs(conductor.box.bottom - stackTop) <= 1e-12) data.coating.push_back(Outline(conductor, copper));
+                if (std::abs(conductor.box.bottom - stackTop) <= 1e-12)
+                    data.coating.push_back(Outline(conductor, copper));
     }
     return data;
 }
@@ -417,9 +418,12 @@ void FieldPanel::SynthesisFinished() {
         case design::SynthesisStatus::Solved:
             text = QString("Solved: %1 = %2 %3 gives %4 = %5 ohms by the field solver (%6; from %7 %3%8).")
                        .arg(name, Number(s.unknown), unit, TargetLabel(s.result), QString::number(s.achieved, 'f', 2),
-                            timing, Number(s.start), s.startFromClosedForm ? QString(", the formula's answer") : QString());
+                            timing, Number(s.start),
+                            s.startFromClosedForm ? QString(", the formula's answer") : QString());
             break;
-        case design::SynthesisStatus::Unreachable: text = "Out of reach: " + Text(s.message) + " (" + timing + ")."; break;
+        case design::SynthesisStatus::Unreachable:
+            text = "Out of reach: " + Text(s.message) + " (" + timing + ").";
+            break;
         case design::SynthesisStatus::InvalidRequest: text = "Cannot solve: " + Text(s.message); break;
     }
     synthesisStatus_->setStyleSheet(s.status == design::SynthesisStatus::Solved ? QString() : "color: #c00000;");
@@ -492,7 +496,8 @@ void FieldPanel::Show(const Job& job) {
     const fieldsolver::Solution& solution = *check.field.solution;
     status_->setStyleSheet("color: palette(mid);");
     QString status = QString("%1 unknowns, %2 s").arg(solution.unknowns).arg(job.seconds, 0, 'f', 2);
-    if (design::FieldOnly(structure)) status.prepend("No formula for this structure: the field solver's values stand alone. ");
+    if (design::FieldOnly(structure))
+        status.prepend("No formula for this structure: the field solver's values stand alone. ");
     status_->setText(status);
     if (job.section) picture_->setData(PictureOf(solution.field, *job.section));
     else picture_->setData({});

@@ -47,7 +47,8 @@ QColor PotentialColour(double fraction) {
     return QColor(mix(0), mix(1), mix(2));
 }
 
-std::vector<QLineF> Contours(const std::vector<float>& values, int columns, int rows, const std::vector<float>& levels) {
+std::vector<QLineF> Contours(const std::vector<float>& values, int columns, int rows,
+                             const std::vector<float>& levels) {
     std::vector<QLineF> segments;
     if (columns < 2 || rows < 2 || values.size() < static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows))
         return segments;
@@ -147,8 +148,9 @@ void FieldPicture::paintEvent(QPaintEvent*) {
 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const double samplesPerMetre = data_.columns / extent.width();
-    painter.drawImage(target, image_,
-                      QRectF((view_.left() - extent.left()) * samplesPerMetre, 0, view_.width() * samplesPerMetre, data_.rows));
+    painter.drawImage(
+        target, image_,
+        QRectF((view_.left() - extent.left()) * samplesPerMetre, 0, view_.width() * samplesPerMetre, data_.rows));
     painter.save();
     painter.setClipRect(target);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -177,7 +179,8 @@ void FieldPicture::paintEvent(QPaintEvent*) {
         const double pixels = (high - low) * scale;
         if (pixels < metrics.height()) continue;
         const QPointF at = map({view_.left(), (low + high) / 2});
-        painter.drawText(QPointF(at.x() + 4, at.y() + metrics.ascent() / 2.0), "Er " + QString::number(layer.er, 'g', 3));
+        painter.drawText(QPointF(at.x() + 4, at.y() + metrics.ascent() / 2.0),
+                         "Er " + QString::number(layer.er, 'g', 3));
     }
 
     const auto outline = [&](const QPolygonF& section) {
@@ -234,7 +237,8 @@ void FieldPicture::paintEvent(QPaintEvent*) {
     const QRectF bar(rect().right() - kLegendWidth + 8, target.top(), 12, std::max(40.0, target.height()));
     QLinearGradient gradient(bar.bottomLeft(), bar.topLeft());
     for (std::size_t i = 0; i < kScale.size(); ++i)
-        gradient.setColorAt(static_cast<double>(i) / (kScale.size() - 1), PotentialColour(static_cast<double>(i) / (kScale.size() - 1)));
+        gradient.setColorAt(static_cast<double>(i) / (kScale.size() - 1),
+                            PotentialColour(static_cast<double>(i) / (kScale.size() - 1)));
     painter.fillRect(bar, gradient);
     painter.drawRect(bar);
     painter.setPen(palette().color(QPalette::Text));

@@ -32,14 +32,14 @@ struct FieldPictureData {
     QRectF extent;  // the sampled window: left, bottom, width, height (y up)
     int columns = 0;
     int rows = 0;
-    std::vector<float> potential;   // row-major, bottom row first; NaN inside conductors is fine
+    std::vector<float> potential;              // row-major, bottom row first; NaN inside conductors is fine
     std::vector<PictureConductor> conductors;  // driven lines and ground pours
     std::vector<PictureLayer> layers;          // every dielectric layer, its edges and its Er
-    std::optional<double> planeBelow;  // the face of a ground plane under everything
-    std::optional<double> planeAbove;  // the face of a ground plane over everything
-    std::vector<QPolygonF> coating;    // solder mask: the union of these outlines
-    QRectF focus;                      // the driven lines: a wide section is cropped around them
-    float low = 0;                     // the colour scale's ends: ground and the driven potentials
+    std::optional<double> planeBelow;          // the face of a ground plane under everything
+    std::optional<double> planeAbove;          // the face of a ground plane over everything
+    std::vector<QPolygonF> coating;            // solder mask: the union of these outlines
+    QRectF focus;                              // the driven lines: a wide section is cropped around them
+    float low = 0;                             // the colour scale's ends: ground and the driven potentials
     float high = 1;
 };
 
@@ -59,7 +59,7 @@ protected:
 
 private:
     FieldPictureData data_;
-    QImage image_;                 // one pixel per sample, top row first
+    QImage image_;                  // one pixel per sample, top row first
     std::vector<QLineF> contours_;  // equipotential segments, grid coordinates
     QRectF view_;                   // the part of the extent shown
 };

@@ -104,10 +104,13 @@ QWidget* LossPanel::BuildMaterialRows() {
     auto* box = new QWidget(this);
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
-    df_ = ShortField("0.02", "lossDf", "The laminate's loss tangent at the frequency beside it (Er is the structure's)", box);
+    df_ = ShortField("0.02", "lossDf", "The laminate's loss tangent at the frequency beside it (Er is the structure's)",
+                     box);
     dfFrequency_ = ShortField("1", "lossDfFrequency", "The frequency at which the laminate's Er and Df hold, GHz", box);
-    conductivity_ = ShortField("58", "lossConductivity", "The copper's conductivity at 20 °C; 58 MS/m is annealed copper", box);
-    temperature_ = ShortField("20", "lossTemperature", "The copper's temperature; its resistivity grows 0.393 % per °C", box);
+    conductivity_ =
+        ShortField("58", "lossConductivity", "The copper's conductivity at 20 °C; 58 MS/m is annealed copper", box);
+    temperature_ =
+        ShortField("20", "lossTemperature", "The copper's temperature; its resistivity grows 0.393 % per °C", box);
     roughnessModel_ = new QComboBox(box);
     roughnessModel_->setObjectName("lossRoughness");
     for (const char* label : kModelLabels) roughnessModel_->addItem(label);
@@ -116,7 +119,8 @@ QWidget* LossPanel::BuildMaterialRows() {
     roughnessMeasure_->setObjectName("lossRoughnessMeasure");
     roughnessMeasure_->addItems({"Rq (RMS)", "Rz"});
     roughnessMeasure_->setToolTip("The heights as RMS (Rq) or ten-point (Rz) roughness; Rz is about 6 Rq");
-    treated_ = ShortField("", "lossTreated", "The treated (matte) side of the foil: the lines' foot, bonded to the laminate", box);
+    treated_ = ShortField("", "lossTreated",
+                          "The treated (matte) side of the foil: the lines' foot, bonded to the laminate", box);
     drum_ = ShortField("", "lossDrum", "The drum (shiny) side of the foil: the lines' top face and side walls", box);
     planes_ = ShortField("", "lossPlanes", "The planes' face towards the lines", box);
 
@@ -149,7 +153,8 @@ QWidget* LossPanel::BuildMaterialRows() {
     line1->addWidget(roughnessMeasure_);
     line1->addStretch(1);
     auto* line2 = new QHBoxLayout;
-    for (auto [caption, field] : {std::pair{"treated", treated_}, std::pair{"drum", drum_}, std::pair{"planes", planes_}}) {
+    for (auto [caption, field] :
+         {std::pair{"treated", treated_}, std::pair{"drum", drum_}, std::pair{"planes", planes_}}) {
         line2->addWidget(new QLabel(caption, box));
         line2->addWidget(field);
         line2->addWidget(roughnessUnit());
@@ -195,7 +200,8 @@ QWidget* LossPanel::BuildSweepRows() {
     mode_->addItems({"differential", "common"});
     mode_->setToolTip("The pair's mode: driven +V/-V (differential) or together against ground (common)");
     budget_ = ShortField("10", "lossBudget", "The insertion loss the channel can afford, dB", box);
-    budgetFrequency_ = ShortField("14", "lossBudgetFrequency", "The frequency the budget holds at (often Nyquist), GHz", box);
+    budgetFrequency_ =
+        ShortField("14", "lossBudgetFrequency", "The frequency the budget holds at (often Nyquist), GHz", box);
     budgetAnswer_ = new QLabel(box);
     budgetAnswer_->setObjectName("lossBudgetAnswer");
     budgetAnswer_->setWordWrap(true);
@@ -252,13 +258,15 @@ QWidget* LossPanel::BuildExportRow() {
     auto* row = new QWidget(this);
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
-    referenceImpedance_ = ShortField("50", "lossReference", "The Touchstone file's reference impedance at every port", row);
+    referenceImpedance_ =
+        ShortField("50", "lossReference", "The Touchstone file's reference impedance at every port", row);
     auto* csv = new QPushButton("Export CS&V...", row);
     csv->setToolTip("The table of every frequency: RLGC, Zo, Er effective, delay and the loss by cause");
     csv->setObjectName("lossExportCsv");
     auto* touchstone = new QPushButton("Export &Touchstone...", row);
-    touchstone->setToolTip("The line's S-parameters over its length: .s2p for a line, .s4p for a pair "
-                           "(single-ended or mixed-mode, as the file type chosen)");
+    touchstone->setToolTip(
+        "The line's S-parameters over its length: .s2p for a line, .s4p for a pair "
+        "(single-ended or mixed-mode, as the file type chosen)");
     touchstone->setObjectName("lossExportTouchstone");
     auto* referenceLabel = new QLabel("R&ef", row);
     referenceLabel->setBuddy(referenceImpedance_);
@@ -310,7 +318,8 @@ bool SameMask(const fieldsolver::Coating& a, const fieldsolver::Coating& b) {
 // The same geometry and dielectrics: the static part's answer would be the same.
 bool SameSection(const fieldsolver::CrossSection& a, const fieldsolver::CrossSection& b) {
     return std::equal(a.layers.begin(), a.layers.end(), b.layers.begin(), b.layers.end(), SameLayer) &&
-           std::equal(a.conductors.begin(), a.conductors.end(), b.conductors.begin(), b.conductors.end(), SameConductor) &&
+           std::equal(a.conductors.begin(), a.conductors.end(), b.conductors.begin(), b.conductors.end(),
+                      SameConductor) &&
            a.groundBelow == b.groundBelow && a.groundAbove == b.groundAbove && BothOr(a.mask, b.mask, SameMask);
 }
 
@@ -358,7 +367,8 @@ void LossPanel::FollowUnits(calc::UnitSystem units) {
     }
     if (!units_) {
         const RoughnessDefaults& r = metric ? kMetricRoughness : kImperialRoughness;
-        for (auto [field, value] : {std::pair{treated_, r.treated}, std::pair{drum_, r.drum}, std::pair{planes_, r.planes}}) {
+        for (auto [field, value] :
+             {std::pair{treated_, r.treated}, std::pair{drum_, r.drum}, std::pair{planes_, r.planes}}) {
             const QSignalBlocker quiet(field);
             field->setText(QString::number(value));
         }
@@ -378,8 +388,12 @@ void LossPanel::FollowUnits(calc::UnitSystem units) {
     units_ = units;
 }
 
-double LossPanel::LengthUnit() const { return units_ == calc::UnitSystem::Metric ? kMetresPerMm : loss::kMetresPerInch; }
-double LossPanel::PerLengthUnit() const { return units_ == calc::UnitSystem::Metric ? kMetresPerCm : loss::kMetresPerInch; }
+double LossPanel::LengthUnit() const {
+    return units_ == calc::UnitSystem::Metric ? kMetresPerMm : loss::kMetresPerInch;
+}
+double LossPanel::PerLengthUnit() const {
+    return units_ == calc::UnitSystem::Metric ? kMetresPerCm : loss::kMetresPerInch;
+}
 
 namespace {
 
@@ -415,7 +429,8 @@ std::optional<loss::LossSetup> LossPanel::ReadMaterials() {
     loss::LossSetup setup;
     setup.copper.conductivity = *sigma * kSiemensPerMega;
     setup.copper.temperature = *temperature;
-    if (error.isEmpty() && !(setup.copper.Conductivity() > 0)) error = "The copper temperature is too low for its resistivity model.";
+    if (error.isEmpty() && !(setup.copper.Conductivity() > 0))
+        error = "The copper temperature is too low for its resistivity model.";
     if (!error.isEmpty()) {
         ShowError(error);
         return std::nullopt;
@@ -458,8 +473,8 @@ std::optional<LossPanel::View> LossPanel::ReadView() {
     }
     View view;
     std::string sweepError;
-    view.frequencies = loss::SweepFrequencies({*from * kHzPerGHz, *to * kHzPerGHz, pointCount_->value(), log_->isChecked()},
-                                              &sweepError);
+    view.frequencies = loss::SweepFrequencies(
+        {*from * kHzPerGHz, *to * kHzPerGHz, pointCount_->value(), log_->isChecked()}, &sweepError);
     if (view.frequencies.empty()) error = "Frequencies: " + Text(sweepError);
     else if (!(*length > 0)) error = "The length must be greater than 0.";
     else if (!(*reference > 0)) error = "The reference impedance must be greater than 0.";
@@ -584,7 +599,8 @@ void LossPanel::OfferModes() {
 loss::ModeChoice LossPanel::Mode() const {
     loss::ModeChoice choice;
     if (mode_->isVisibleTo(this))
-        choice.kind = mode_->currentIndex() == 1 ? loss::ModeChoice::Kind::Common : loss::ModeChoice::Kind::Differential;
+        choice.kind =
+            mode_->currentIndex() == 1 ? loss::ModeChoice::Kind::Common : loss::ModeChoice::Kind::Differential;
     return choice;
 }
 
@@ -610,8 +626,9 @@ void LossPanel::Evaluate() {
     const double scale = loss::kDbPerNeper * (perLength ? PerLengthUnit() : view->length);
     LossCurves curves;
     curves.logarithmic = log_->isChecked();
-    curves.lossTitle = perLength ? QString("Loss (%1)").arg(show_->itemText(0))
-                                 : QString("Loss (dB over %1 %2)").arg(Shown(view->length / LengthUnit()), lengthUnit_->text());
+    curves.lossTitle =
+        perLength ? QString("Loss (%1)").arg(show_->itemText(0))
+                  : QString("Loss (dB over %1 %2)").arg(Shown(view->length / LengthUnit()), lengthUnit_->text());
     int missing = 0;
     for (const loss::FrequencyPoint& point : points_) {
         const loss::ModeValues* m = ModeOf(point);
@@ -628,7 +645,8 @@ void LossPanel::Evaluate() {
         curves.zo.push_back(std::abs(m->zo));
         curves.erEffective.push_back(m->erEffective);
     }
-    plot_->setCurves(curves, what == static_cast<int>(Plotted::Impedance) ? LossPlot::View::Impedance : LossPlot::View::Loss);
+    plot_->setCurves(curves,
+                     what == static_cast<int>(Plotted::Impedance) ? LossPlot::View::Impedance : LossPlot::View::Loss);
     if (curves.frequencyGHz.empty()) {
         ShowError("No frequency of the sweep has a value.");
         return;
@@ -658,8 +676,10 @@ void LossPanel::ShowBudget(const View& view) {
     text += std::isfinite(longest) ? QString("reached after %1 %2.").arg(Shown(longest / LengthUnit()), unit)
                                    : "no length: " + Text(error) + ".";
     error.clear();
-    const double at = loss::FrequencyForBudget(*model_, mode, view.budgetDb, view.length, kBudgetSearch[0], kBudgetSearch[1], &error);
-    text += QString(" The %1 %2 line reaches %3 dB ").arg(Shown(view.length / LengthUnit()), unit, Shown(view.budgetDb));
+    const double at =
+        loss::FrequencyForBudget(*model_, mode, view.budgetDb, view.length, kBudgetSearch[0], kBudgetSearch[1], &error);
+    text +=
+        QString(" The %1 %2 line reaches %3 dB ").arg(Shown(view.length / LengthUnit()), unit, Shown(view.budgetDb));
     text += std::isfinite(at) ? QString("at %1 GHz.").arg(Shown(at / kHzPerGHz))
                               : QString("at no frequency from 1 MHz to 100 GHz: %1.").arg(Text(error));
     budgetAnswer_->setText(text);
@@ -676,8 +696,7 @@ bool LossPanel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == plot_->viewport()) {
         if (event->type() == QEvent::MouseMove)
             readout_->setText(ReadoutAt(static_cast<QMouseEvent*>(event)->position().toPoint()));
-        else if (event->type() == QEvent::Leave)
-            readout_->clear();
+        else if (event->type() == QEvent::Leave) readout_->clear();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -688,20 +707,23 @@ QString LossPanel::ReadoutAt(QPoint viewportPoint) const {
     if (!std::isfinite(ghz) || points_.empty()) return {};
     const loss::FrequencyPoint* nearest = nullptr;
     for (const loss::FrequencyPoint& point : points_)
-        if (ModeOf(point) && (!nearest || std::abs(point.frequency / kHzPerGHz - ghz) < std::abs(nearest->frequency / kHzPerGHz - ghz)))
+        if (ModeOf(point) &&
+            (!nearest || std::abs(point.frequency / kHzPerGHz - ghz) < std::abs(nearest->frequency / kHzPerGHz - ghz)))
             nearest = &point;
     if (!nearest) return {};
     const loss::ModeValues& m = *ModeOf(*nearest);
     const double scale = loss::kDbPerNeper * PerLengthUnit();
     const double imaginary = m.zo.imag();
     const QString perLength = show_->itemText(0);
-    return QString("%1 GHz: conductor %2 + roughness %3 + dielectric %4, total %5 %6 (%7 dB over the length); "
-                   "Zo %8 %9 j%10 ohms, Er effective %11, delay %12 ps/%13")
-        .arg(Shown(nearest->frequency / kHzPerGHz), Shown(m.alphaConductor * scale), Shown(m.alphaRoughness * scale),
-             Shown(m.alphaDielectric * scale), Shown(m.alphaTotal * scale), perLength,
-             Shown(m.alphaTotal * loss::kDbPerNeper * shown_.length), Shown(m.zo.real()),
-             imaginary < 0 ? QString("-") : QString("+"))
-        .arg(Shown(std::abs(imaginary)), Shown(m.erEffective), Shown(m.delay * PerLengthUnit() * 1e12), perLength.mid(3)) +
+    return QString(
+               "%1 GHz: conductor %2 + roughness %3 + dielectric %4, total %5 %6 (%7 dB over the length); "
+               "Zo %8 %9 j%10 ohms, Er effective %11, delay %12 ps/%13")
+               .arg(Shown(nearest->frequency / kHzPerGHz), Shown(m.alphaConductor * scale),
+                    Shown(m.alphaRoughness * scale), Shown(m.alphaDielectric * scale), Shown(m.alphaTotal * scale),
+                    perLength, Shown(m.alphaTotal * loss::kDbPerNeper * shown_.length), Shown(m.zo.real()),
+                    imaginary < 0 ? QString("-") : QString("+"))
+               .arg(Shown(std::abs(imaginary)), Shown(m.erEffective), Shown(m.delay * PerLengthUnit() * 1e12),
+                    perLength.mid(3)) +
            ClosedFormAt(*nearest);
 }
 
@@ -758,8 +780,8 @@ bool LossPanel::exportTouchstone(const QString& path, bool mixedMode) {
     if (mixedMode && s.ports == 4) s = loss::MixedMode(s);
     loss::TouchstoneOptions options;
     options.comments.push_back("Kalvex designer: " + std::string(inputs_->structure().label) + ", " +
-                               Shown(shown_.length / LengthUnit()).toStdString() + " " + lengthUnit_->text().toStdString() +
-                               " long");
+                               Shown(shown_.length / LengthUnit()).toStdString() + " " +
+                               lengthUnit_->text().toStdString() + " long");
     return Write(path, loss::WriteTouchstone(s, options)) || Refuse("Cannot write " + QDir::toNativeSeparators(path));
 }
 
@@ -775,8 +797,9 @@ void LossPanel::ExportWithDialog(bool touchstone) {
         extension = QString::fromStdString(loss::TouchstoneExtension(2 * (model_ ? model_->lineCount() : 1)));
         filters = {QString("Touchstone files (*%1)").arg(extension)};
         // A pair's ports either as its lines' ends or as its modes.
-        if (pair) filters = {QString("Touchstone, single-ended ports (*%1)").arg(extension),
-                             QString("Touchstone, mixed-mode ports D1 D2 C1 C2 (*%1)").arg(extension)};
+        if (pair)
+            filters = {QString("Touchstone, single-ended ports (*%1)").arg(extension),
+                       QString("Touchstone, mixed-mode ports D1 D2 C1 C2 (*%1)").arg(extension)};
     }
     QString chosen;
     QString path = QFileDialog::getSaveFileName(this, "Export", QString(), filters.join(";;"), &chosen);

@@ -41,7 +41,9 @@ public:
 
     // Where the cross-section's etch, pour and mask come from (the field solver's inputs); without
     // it the section is plain.
-    void setSectionSource(std::function<std::optional<design::SectionOptions>()> source) { section_ = std::move(source); }
+    void setSectionSource(std::function<std::optional<design::SectionOptions>()> source) {
+        section_ = std::move(source);
+    }
 
     // The designer's inputs changed (or the section's options): the geometry is solved again.
     void setInputs(const design::Inputs& inputs);
@@ -102,7 +104,7 @@ private:
     const loss::ModeValues* ModeOf(const loss::FrequencyPoint& point) const;
     QString ReadoutAt(QPoint viewportPoint) const;
     QString ClosedFormAt(const loss::FrequencyPoint& point) const;
-    double LengthUnit() const;    // metres per shown length unit (in or mm)
+    double LengthUnit() const;     // metres per shown length unit (in or mm)
     double PerLengthUnit() const;  // metres per unit of the loss per length (in or cm)
     QString NothingToExport(bool touchstone) const;
     bool Refuse(const QString& why);  // the reason on the panel, in red; false
@@ -112,7 +114,7 @@ private:
     std::optional<design::Inputs> inputs_;
     std::optional<fieldsolver::CrossSection> crossSection_;
     std::optional<loss::ClosedFormLine> closedForm_;  // the formulas' line, when the section is one
-    QString geometryError_;  // why the inputs have no cross-section
+    QString geometryError_;                           // why the inputs have no cross-section
     std::optional<calc::UnitSystem> units_;
 
     QFutureWatcher<Job> watcher_;

@@ -99,7 +99,8 @@ LossPlot::LossPlot(QWidget* parent) : QChartView(new QChart, parent) {
         auto* area = new QAreaSeries(upper, lower);
         area->setName(band.name);
         area->setColor(band.colour);
-        area->setPen(Qt::NoPen);  // the colours part the bands; stroking three 1000-point outlines costs more than the fill
+        area->setPen(
+            Qt::NoPen);  // the colours part the bands; stroking three 1000-point outlines costs more than the fill
         chart->addSeries(area);
         area->attachAxis(xLinear_);
         area->attachAxis(yLoss_);

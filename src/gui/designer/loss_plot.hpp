@@ -21,7 +21,7 @@ struct LossCurves {
     std::vector<double> frequencyGHz;
     std::vector<double> conductor, roughness, dielectric;  // loss, stacked in this order
     std::vector<double> zo, erEffective;                   // |Zo| (ohms), Er effective
-    QString lossTitle;                                      // "Loss (dB/in)", "Loss (dB over 10 in)"
+    QString lossTitle;                                     // "Loss (dB/in)", "Loss (dB over 10 in)"
     bool logarithmic = false;
 };
 

@@ -20,7 +20,9 @@ const Sheet kBandwidthPage{
             {"RadioGroup12", {12, 22, 150, 84}},
             {"", {}, kInput, {{"Label30", "Edit19", "Edit279"}}},
             {"RadioGroup20", {416, 22, 110, 84}},
-            {"GroupBox41", {12, 116, 596, 150}, kMethod,
+            {"GroupBox41",
+             {12, 116, 596, 150},
+             kMethod,
              {
                  {"Label31", "Edit22"},
                  {"Label77", "Edit43"},
@@ -28,7 +30,9 @@ const Sheet kBandwidthPage{
                  {},
                  {"Label34", "Edit24"},
              }},
-            {"GroupBox42", {12, 276, 596, 124}, kMethod,
+            {"GroupBox42",
+             {12, 276, 596, 124},
+             kMethod,
              {
                  {"Label32", "Edit23"},
                  {"Label82", "", "Edit47"},
@@ -43,7 +47,6 @@ const Sheet kBandwidthPage{
             {"Label124", {12, 410, 100, 18}},
         },
 };
-
 
 }  // namespace
 

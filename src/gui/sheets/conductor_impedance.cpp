@@ -20,14 +20,18 @@ const Sheet kConductorImpedancePage{
         {
             // The third dimension (H2, C or G) and the frequency of the surface microstrip are
             // never shown together: they share the third row.
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label100", "Edit67", "Edit71"},
                  {"Label101", "Edit68", "Edit72"},
                  {"Label104", "Edit74", "Edit75"},
              }},
             {"", {}, {.label = 160, .field = 80, .unit = 44, .left = 16, .top = 86}, {{"Label288", "Edit226"}}},
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label103", "Edit70"},
                  {"Label54", "Edit73"},
@@ -70,7 +74,6 @@ const Sheet kConductorImpedancePage{
             {"Label191", {16, kBlockTop + 3 * kLine, 560, 18}},
         },
 };
-
 
 }  // namespace
 

@@ -16,7 +16,9 @@ constexpr Rect kPicture = {kRight, 22, 280, 160};
 const Sheet kConductorPage{
     .boxes =
         {
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label17", "Edit15", "Edit57"},
                  {"Label22", "Edit18", "Edit58"},
@@ -43,7 +45,9 @@ const Sheet kConductorPage{
 const Sheet kConductorResults{
     .boxes =
         {
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label18", "Edit16"},
                  {"Label19", "Edit17"},

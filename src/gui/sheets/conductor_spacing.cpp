@@ -20,7 +20,9 @@ Sheet ConductorSpacingPage() {
             {
                 {"RadioGroup9", {12, 22, 214, 290}},
                 {"RadioGroup10", {236, 22, 176, 204}},
-                {"", {}, kFields,
+                {"",
+                 {},
+                 kFields,
                  {
                      {"Label21", "Edit79"},
                      {"Label97", "Edit51"},

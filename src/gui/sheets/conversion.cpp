@@ -15,19 +15,25 @@ const Sheet kConversionPage{
     .boxes =
         {
             // Left column.
-            {"GroupBox16", {12, 22, 290, 134}, kColumns,
+            {"GroupBox16",
+             {12, 22, 290, 134},
+             kColumns,
              {
                  {"Label183", "Edit80", "Edit82"},
                  {"", "Edit81", "Edit83"},
                  {"", "Edit142", "Edit144"},
                  {"", "Edit143", "Edit145"},
              }},
-            {"GroupBox18", {12, 164, 290, 82}, kColumns,
+            {"GroupBox18",
+             {12, 164, 290, 82},
+             kColumns,
              {
                  {"Label190", "Edit85", "Edit86"},
                  {"Label189", "Edit84", "Edit87"},
              }},
-            {"GroupBox35", {12, 254, 290, 186}, kColumns,
+            {"GroupBox35",
+             {12, 254, 290, 186},
+             kColumns,
              {
                  {"Label258", "Edit167", "Edit168"},
                  {"Label257", "Edit166", "Edit169"},
@@ -37,14 +43,18 @@ const Sheet kConversionPage{
                  {"Label123", "Edit177"},
              }},
             // Right column.
-            {"GroupBox21", {314, 22, 290, 160}, kColumns,
+            {"GroupBox21",
+             {314, 22, 290, 160},
+             kColumns,
              {
                  {"Label178", "Edit215"},
                  {"Label179", "Edit216"},
                  {"Label180", "Edit217"},
                  {"Label181", "Edit218"},
              }},
-            {"GroupBox40", {314, 190, 290, 108}, kColumns,
+            {"GroupBox40",
+             {314, 190, 290, 108},
+             kColumns,
              {
                  {"Label184", "Edit219"},
                  {"Label185", "Edit220"},
@@ -63,7 +73,6 @@ const Sheet kConversionPage{
             {"Label286", {10, 70, 120, 20}},
         },
 };
-
 
 }  // namespace
 

@@ -14,7 +14,9 @@ const Sheet kCrosstalkPage{
         {
             // The stripline's two conductor heights come last, so that the microstrip shows
             // its inputs without a gap.
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label146", "Edit146", "Edit147"},
                  {"Label147", "Edit148", "Edit149"},
@@ -24,7 +26,9 @@ const Sheet kCrosstalkPage{
                  {"Label152", "Edit199", "Edit200"},
                  {"Label153", "Edit201", "Edit202"},
              }},
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label155", "Edit205"},
                  {"Label157", "Edit207"},
@@ -36,7 +40,6 @@ const Sheet kCrosstalkPage{
             {"Image30", {340, 30, 264, 200}},
         },
 };
-
 
 }  // namespace
 

@@ -20,7 +20,9 @@ constexpr int kBandLeft = kRight + 116;  // the band fields line up with the res
 const Sheet kDifferentialPairsPage{
     .boxes =
         {
-            {"", {}, kDimensions,
+            {"",
+             {},
+             kDimensions,
              {
                  {"Label38", "Edit21", "Edit62"},
                  {"Label39", "Edit26", "Edit63"},
@@ -28,7 +30,9 @@ const Sheet kDifferentialPairsPage{
                  {"Label58", "Edit32", "Edit65"},
              }},
             {"", {}, kTarget, {{"Label240", "Edit151", "Edit152"}}},
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label43", "Edit28"},
                  {"Label44", "Edit29"},
@@ -65,7 +69,6 @@ const Sheet kDifferentialPairsPage{
             {"Label259", {16, 412, 560, 18}},
         },
 };
-
 
 }  // namespace
 

@@ -25,13 +25,17 @@ Sheet EmbeddedResistorPage() {
     return {
         .boxes =
             {
-                {"", {}, kInputs,
+                {"",
+                 {},
+                 kInputs,
                  {
                      {"Label250", "Edit154"},
                      {"Label251", "Edit157", "Edit164"},
                      {"Label252", "Edit158", "Edit165"},
                  }},
-                {"", {}, kResults,
+                {"",
+                 {},
+                 kResults,
                  {
                      {"Label253", "Edit161"},
                      {"Label255", "Edit163"},

@@ -12,7 +12,9 @@ constexpr Columns kResult = {.label = 160, .field = 80, .unit = 44, .left = 16, 
 const Sheet kErEffectivePage{
     .boxes =
         {
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label60", "Edit25", "Edit222"},
                  {"Label79", "Edit46", "Edit223"},
@@ -33,7 +35,6 @@ const Sheet kErEffectivePage{
             {"Image56", {340, 30, 264, 200}},
         },
 };
-
 
 }  // namespace
 

@@ -14,12 +14,16 @@ constexpr int kLine = 18;
 const Sheet kFusingPage{
     .boxes =
         {
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label241", "Edit140", "Edit155"},
                  {"Label242", "Edit153", "Edit156"},
              }},
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label245", "Edit159"},
                  {"Label244", "Edit160"},
@@ -39,7 +43,6 @@ const Sheet kFusingPage{
             {"Label278", {22, 316 + 7 * kLine / 2, kTextWidth, kLine}},
         },
 };
-
 
 }  // namespace
 

@@ -33,7 +33,9 @@ Place Heading(const char* label, int x, int top, int width) { return {label, {x,
 Sheet MechanicalSheet() {
     Sheet sheet;
     sheet.boxes = {
-        {"GroupBox12", {12, 22, 300, 200}, kWireColumns,
+        {"GroupBox12",
+         {12, 22, 300, 200},
+         kWireColumns,
          {
              {"Label74", "ComboBox3"},
              {"Label75", "Edit41"},

@@ -30,7 +30,8 @@ constexpr Columns kDividerWatts = {
 // The pads: three inputs, then R1 and R2 on the rows whose tops the page model sets (the two
 // end resistors swap rows with the impedances), then R3 below them.
 constexpr Columns kPadInputs = {.label = 90, .field = 90, .unit = 44, .left = 12, .top = kPanelTop};
-constexpr Columns kPadResults = {.label = 90, .field = 130, .unit = 0, .left = 12, .top = calc::OhmsLawPage::kPadR1RowTop};
+constexpr Columns kPadResults = {
+    .label = 90, .field = 130, .unit = 0, .left = 12, .top = calc::OhmsLawPage::kPadR1RowTop};
 static_assert(calc::OhmsLawPage::kPadR2RowTop == calc::OhmsLawPage::kPadR1RowTop + kPitch,
               "the pad result rows are one row apart");
 constexpr Rect kPadPicture = {316, kPanelTop, 264, 170};
@@ -40,7 +41,9 @@ const Sheet kOhmsLawPage{
         {
             {"GroupBox49", {12, 22, 596, 148}},
             {"RadioGroup13", {10, 22, 110, 84}},
-            {"", {}, kOhmsLaw,
+            {"",
+             {},
+             kOhmsLaw,
              {
                  {"Label307", "Edit245", "Edit248"},
                  {"Label308", "Edit246", "Edit247"},
@@ -50,7 +53,9 @@ const Sheet kOhmsLawPage{
              }},
             {"TabControl3", {12, 180, 596, 224}},
 
-            {"", {}, kLedBias,
+            {"",
+             {},
+             kLedBias,
              {
                  {"Label302", "Edit236", "Edit241"},
                  {"Label304", "Edit238", "Edit242"},
@@ -60,7 +65,9 @@ const Sheet kOhmsLawPage{
                  {"Label341", "Edit299", "Edit300"},
              }},
 
-            {"", {}, kDividerOhms,
+            {"",
+             {},
+             kDividerOhms,
              {
                  {"Label310", "Edit252", "Edit261"},
                  {},
@@ -70,14 +77,18 @@ const Sheet kOhmsLawPage{
                  {"Label314", "Edit256", "Edit257"},
              }},
             {"RadioGroup16", {480, kPanelTop, 96, 84}},
-            {"", {}, kDividerVolts,
+            {"",
+             {},
+             kDividerVolts,
              {
                  {"Label315", "Edit262", "Edit266"},
                  {"Label316", "Edit263", "Edit267"},
                  {"Label317", "Edit264", "Edit268"},
                  {"Label318", "Edit265", "Edit269"},
              }},
-            {"", {}, kDividerWatts,
+            {"",
+             {},
+             kDividerWatts,
              {
                  {"", "Edit301", "Edit305"},
                  {"", "Edit302", "Edit306"},
@@ -85,26 +96,34 @@ const Sheet kOhmsLawPage{
                  {"", "Edit304", "Edit308"},
              }},
 
-            {"", {}, kPadInputs,
+            {"",
+             {},
+             kPadInputs,
              {
                  {"Label327", "Edit288", "Edit289"},
                  {"Label328", "Edit281", "Edit286"},
                  {"Label329", "Edit282", "Edit287"},
              }},
-            {"", {}, kPadResults,
+            {"",
+             {},
+             kPadResults,
              {
                  {"Label330", "Edit283"},
                  {"Label331", "Edit284"},
                  {"Label332", "Edit285"},
              }},
 
-            {"", {}, kPadInputs,
+            {"",
+             {},
+             kPadInputs,
              {
                  {"Label333", "Edit290", "Edit291"},
                  {"Label334", "Edit292", "Edit293"},
                  {"Label335", "Edit294", "Edit298"},
              }},
-            {"", {}, kPadResults,
+            {"",
+             {},
+             kPadResults,
              {
                  {"Label336", "Edit295"},
                  {"Label337", "Edit296"},
@@ -119,7 +138,6 @@ const Sheet kOhmsLawPage{
             {"Image63", kPadPicture},
         },
 };
-
 
 }  // namespace
 

@@ -17,9 +17,13 @@ const Sheet kOptionsPanel{
             {"RadioGroup5", {8, 336, 160, 84}},
             {"RadioGroup3", {8, 424, 160, 81}},
             // The manual copper groups take the place of baseCopperList and platingList.
-            {"GroupBox31", {8, 16, 160, 56}, {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
+            {"GroupBox31",
+             {8, 16, 160, 56},
+             {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
              {{"", "Edit136", "Edit137"}}},
-            {"GroupBox32", {8, 76, 160, 56}, {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
+            {"GroupBox32",
+             {8, 76, 160, 56},
+             {.label = 0, .field = 80, .unit = 54, .left = 8, .top = 24, .gap = 4},
              {{"", "Edit138", "Edit139"}}},
             // Right column.
             {"RadioGroup6", {176, 16, 143, 56}},
@@ -53,7 +57,6 @@ const Sheet kOptionsPanel{
             {"ProgressBar3", {10, 104, 123, 12}},
         },
 };
-
 
 }  // namespace
 

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kLeft = 12;
 constexpr Columns kInputColumns = {.label = 150, .field = 80, .unit = 40, .left = kLeft, .top = 96};
-constexpr Columns kResultColumns = {.label = 150, .field = calc::PadstackPage::kResultWidth, .unit = 0,
-                                    .left = kLeft, .top = 236};
+constexpr Columns kResultColumns = {
+    .label = 150, .field = calc::PadstackPage::kResultWidth, .unit = 0, .left = kLeft, .top = 236};
 constexpr int kFieldLeft = kLeft + 150 + 6;
 constexpr int kHoleTypeTop = 96 + 3 * 26;
 constexpr int kNotesTop = 236 + 8 * 26 + 8;
@@ -22,7 +22,9 @@ constexpr Rect NoteLine(int line) { return {kLeft, kNotesTop + line * 20, 380, 1
 const Sheet kPadstackPage{
     .boxes =
         {
-            {"", {}, kInputColumns,
+            {"",
+             {},
+             kInputColumns,
              {
                  {"Label61", "Edit33", "Edit59"},
                  {"Label62", "Edit34", "Edit60"},
@@ -30,7 +32,9 @@ const Sheet kPadstackPage{
                  {"Label76", "Edit211", "Edit212"},
                  {"Label174", "Edit213", "Edit214"},
              }},
-            {"", {}, kResultColumns,
+            {"",
+             {},
+             kResultColumns,
              {
                  {"Label68"},
                  {"Label70", "Edit36"},

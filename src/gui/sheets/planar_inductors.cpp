@@ -13,7 +13,9 @@ Sheet PlanarInductorsPage() {
     return Sheet{
         .boxes =
             {
-                {"", {}, kFields,
+                {"",
+                 {},
+                 kFields,
                  {
                      {"Label193", "Edit88"},
                      {"Label194", "Edit89", "Edit96"},

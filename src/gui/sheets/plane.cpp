@@ -23,20 +23,28 @@ constexpr Rect ResultField(int top) { return {kFieldLeft, top, 110 + 6 + 56, 21}
 const Sheet kPlanePage{
     .boxes =
         {
-            {"GroupBox44", {12, 22, 378, 296}, {.label = 170, .field = 110, .unit = 56, .top = 262},
+            {"GroupBox44",
+             {12, 22, 378, 296},
+             {.label = 170, .field = 110, .unit = 56, .top = 262},
              {{"Label227", "Edit109"}}},
             {"GroupBox24", {10, 22, 358, 56}, kSupplyColumns, {{"Label223", "Edit105", "Edit111"}}},
-            {"GroupBox25", {10, 84, 358, 82}, kSupplyColumns,
+            {"GroupBox25",
+             {10, 84, 358, 82},
+             kSupplyColumns,
              {
                  {"Label226", "Edit108", "Edit112"},
                  {"Label228", "Edit110", "Edit113"},
              }},
-            {"GroupBox26", {10, 172, 358, 82}, kSupplyColumns,
+            {"GroupBox26",
+             {10, 172, 358, 82},
+             kSupplyColumns,
              {
                  {"Label224", "Edit106", "Edit115"},
                  {"Label225", "Edit107", "Edit114"},
              }},
-            {"GroupBox45", {12, 328, 378, 173}, kColumns,
+            {"GroupBox45",
+             {12, 328, 378, 173},
+             kColumns,
              {
                  {"Label287", "Edit228", "Edit231"},
                  {"Label291", "Edit229", "Edit232"},
@@ -58,7 +66,6 @@ const Sheet kPlanePage{
             {"Edit235", ResultField(139)},
         },
 };
-
 
 }  // namespace
 

@@ -12,7 +12,9 @@ constexpr Columns kColumns = {.label = 150, .field = 130, .unit = 44};
 const Sheet kPpmPage{
     .boxes =
         {
-            {"GroupBox37", {12, 100, 358, 173}, kColumns,
+            {"GroupBox37",
+             {12, 100, 358, 173},
+             kColumns,
              {
                  {"Label127", "Edit170", "Edit185"},
                  {"Label128", "Edit171", "Edit186"},
@@ -21,7 +23,9 @@ const Sheet kPpmPage{
                  {"Label140", "Edit173", "Edit190"},
                  {"Label129", "Edit180", "Edit191"},
              }},
-            {"GroupBox38", {12, 283, 358, 147}, kColumns,
+            {"GroupBox38",
+             {12, 283, 358, 147},
+             kColumns,
              {
                  {"Label142", "Edit181", "Edit187"},
                  {"Label143", "Edit182", "Edit188"},
@@ -35,7 +39,6 @@ const Sheet kPpmPage{
             {"Image28", {12, 22, 358, 70}},
         },
 };
-
 
 }  // namespace
 

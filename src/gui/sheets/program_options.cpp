@@ -27,7 +27,6 @@ const Sheet kProgramOptions{
     .size = {"TForm6", 510, 274, true, "Button1", "Button1"},
 };
 
-
 }  // namespace
 
 Sheet ProgramOptionsSheet() { return kProgramOptions; }

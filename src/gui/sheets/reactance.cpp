@@ -18,8 +18,8 @@ constexpr Columns InputAt(int section) {
 }
 constexpr Rect ListAt(int section) { return {kListLeft, 22 + section * kSectionPitch, 100, 84}; }
 
-constexpr Columns kResults = {.label = kLabelWidth, .field = 190, .unit = 0, .left = 12,
-                              .top = 22 + 3 * kSectionPitch + 8};
+constexpr Columns kResults = {
+    .label = kLabelWidth, .field = 190, .unit = 0, .left = 12, .top = 22 + 3 * kSectionPitch + 8};
 
 const Sheet kReactancePage{
     .boxes =
@@ -30,7 +30,9 @@ const Sheet kReactancePage{
             {"RadioGroup17", ListAt(1)},
             {"", {}, InputAt(2), {{"Label323", "Edit272", "Edit277"}}},
             {"RadioGroup18", ListAt(2)},
-            {"", {}, kResults,
+            {"",
+             {},
+             kResults,
              {
                  {"Label324", "Edit273"},
                  {"Label325", "Edit274"},
@@ -43,7 +45,6 @@ const Sheet kReactancePage{
             {"Image60", {kListLeft + 100 + 16, 204, 608 - (kListLeft + 100 + 16), 136}},
         },
 };
-
 
 }  // namespace
 

@@ -4,7 +4,8 @@
 namespace gui::sheets {
 
 Sheet ReferencesSheet() {
-    return {.window = "TForm5", .places = {{"Memo1", {8, 8, 600, 420}}}, .size = {"TForm5", 616, 436, true, "", "Memo1"}};
+    return {
+        .window = "TForm5", .places = {{"Memo1", {8, 8, 600, 420}}}, .size = {"TForm5", 616, 436, true, "", "Memo1"}};
 }
 
 }  // namespace gui::sheets

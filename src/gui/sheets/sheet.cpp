@@ -31,9 +31,10 @@ void AddBox(WindowLayout& layout, const Box& box) {
             Put(layout, row.label, {{c.left, top, c.label, fieldHeight}, Role::Plain});
             // A row without a unit lets its field run into the unit column only when it is no
             // input: results stay as wide as the inputs above them for a tidy column.
-            Put(layout, row.field, {{row.label.empty() && row.unit.empty() ? c.left : fieldLeft, top,
-                                     row.label.empty() && row.unit.empty() ? fullWidth : c.field, fieldHeight},
-                                    Role::Result});
+            Put(layout, row.field,
+                {{row.label.empty() && row.unit.empty() ? c.left : fieldLeft, top,
+                  row.label.empty() && row.unit.empty() ? fullWidth : c.field, fieldHeight},
+                 Role::Result});
             Put(layout, row.unit, {{fieldLeft + c.field + c.gap, top, c.unit, fieldHeight}, Role::Unit});
         }
         top += c.pitch;

@@ -10,14 +10,18 @@ constexpr Columns kColumns = {.label = 200, .field = 90, .unit = 60};
 const Sheet kThermalPage{
     .boxes =
         {
-            {"GroupBox28", {12, 22, 596, 196}, kColumns,
+            {"GroupBox28",
+             {12, 22, 596, 196},
+             kColumns,
              {
                  {"Label230", "Edit116", "Edit118"},
                  {"Label231", "Edit117", "Edit120"},
                  {},
                  {"Label229", "Edit119"},
              }},
-            {"GroupBox29", {12, 228, 596, 236}, kColumns,
+            {"GroupBox29",
+             {12, 228, 596, 236},
+             kColumns,
              {
                  {"Label232", "Edit121", "Edit122"},
                  {"Label234", "Edit124", "Edit125"},
@@ -34,7 +38,6 @@ const Sheet kThermalPage{
             {"Image14", {384, 20, 200, 204}},
         },
 };
-
 
 }  // namespace
 

@@ -30,7 +30,9 @@ constexpr Columns kSecondResults = {.label = Page::kResultCaptionWidth - 6,
 const Sheet kViaPage{
     .boxes =
         {
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label5", "Edit3", "Edit52"},
                  {"Label6", "Edit4", "Edit53"},
@@ -40,7 +42,9 @@ const Sheet kViaPage{
              }},
             // Microvia keeps the first three, 2 Layer the first four and the inductance, which
             // then heads the second column.
-            {"", {}, kFirstResults,
+            {"",
+             {},
+             kFirstResults,
              {
                  {"Label10", "Edit8"},
                  {"Label12", "Edit10"},
@@ -48,7 +52,9 @@ const Sheet kViaPage{
                  {"Label83", "Edit49"},
                  {"Label14", "Edit12"},
              }},
-            {"", {}, kSecondResults,
+            {"",
+             {},
+             kSecondResults,
              {
                  {"Label13", "Edit11"},
                  {"Label42", "Edit42"},

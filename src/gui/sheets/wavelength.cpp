@@ -17,7 +17,9 @@ const Sheet kWavelengthPage{
         {
             {"RadioGroup22", {12, 22, 150, 84}},
             {"RadioGroup21", {172, 22, 110, 84}},
-            {"", {}, kInputs,
+            {"",
+             {},
+             kInputs,
              {
                  {"Label220", "Edit103", "Edit280"},
                  {"Label117", "Edit150"},
@@ -38,7 +40,6 @@ const Sheet kWavelengthPage{
             {"Image32", {332, 204, 276, 170}},
         },
 };
-
 
 }  // namespace
 

@@ -7,7 +7,8 @@ namespace gui {
 BackgroundSolves::BackgroundSolves() {
     QObject::connect(&evaluation_, &QFutureWatcherBase::finished, [this] { EvaluationFinished(); });
     QObject::connect(&solving_watcher_, &QFutureWatcherBase::finished, [this] { SolvingFinished(); });
-    for (QFutureWatcherBase* watcher : {static_cast<QFutureWatcherBase*>(&evaluation_), static_cast<QFutureWatcherBase*>(&solving_watcher_)})
+    for (QFutureWatcherBase* watcher :
+         {static_cast<QFutureWatcherBase*>(&evaluation_), static_cast<QFutureWatcherBase*>(&solving_watcher_)})
         QObject::connect(watcher, &QFutureWatcherBase::progressValueChanged, [this] { ReportProgress(); });
 }
 
@@ -23,7 +24,8 @@ BackgroundSolves::~BackgroundSolves() {
 std::vector<BackgroundSolves::Cell> BackgroundSolves::Cells(const stackup::Stackup& stackup) {
     std::vector<Cell> cells;
     for (std::size_t r = 0; r < stackup.rules.size(); ++r)
-        for (std::size_t e = 0; e < stackup.rules[r].layers.size(); ++e) cells.push_back({static_cast<int>(r), static_cast<int>(e)});
+        for (std::size_t e = 0; e < stackup.rules[r].layers.size(); ++e)
+            cells.push_back({static_cast<int>(r), static_cast<int>(e)});
     return cells;
 }
 
@@ -33,23 +35,25 @@ void BackgroundSolves::Evaluate(const stackup::Stackup& stackup, unsigned revisi
     evaluatedCells_ = Cells(stackup);
     evaluatedRevision_ = revision;
     evaluating_ = true;
-    evaluation_.setFuture(QtConcurrent::mapped(std::vector<Cell>(evaluatedCells_), [board = evaluated_](const Cell& cell) {
-        return stackup::Evaluate(*board, cell.rule, cell.entry);
-    }));
+    evaluation_.setFuture(QtConcurrent::mapped(
+        std::vector<Cell>(evaluatedCells_),
+        [board = evaluated_](const Cell& cell) { return stackup::Evaluate(*board, cell.rule, cell.entry); }));
     ReportProgress();
 }
 
-bool BackgroundSolves::SolveWidths(const stackup::Stackup& stackup, unsigned revision, stackup::SolveFor what, double grid) {
+bool BackgroundSolves::SolveWidths(const stackup::Stackup& stackup, unsigned revision, stackup::SolveFor what,
+                                   double grid) {
     if (solving_) return false;
     solvedStackup_ = std::make_shared<const stackup::Stackup>(stackup);
     solvedCells_ = Cells(stackup);
     solvedRevision_ = revision;
     solving_ = true;
-    solving_watcher_.setFuture(QtConcurrent::mapped(std::vector<Cell>(solvedCells_), [board = solvedStackup_, what, grid](const Cell& cell) {
-        // Only a pair has a spacing to solve; a single line always solves its width.
-        const bool pair = stackup::IsDifferential(board->rules[static_cast<std::size_t>(cell.rule)].kind);
-        return stackup::SolveWidth(*board, cell.rule, cell.entry, pair ? what : stackup::SolveFor::Width, grid);
-    }));
+    solving_watcher_.setFuture(
+        QtConcurrent::mapped(std::vector<Cell>(solvedCells_), [board = solvedStackup_, what, grid](const Cell& cell) {
+            // Only a pair has a spacing to solve; a single line always solves its width.
+            const bool pair = stackup::IsDifferential(board->rules[static_cast<std::size_t>(cell.rule)].kind);
+            return stackup::SolveWidth(*board, cell.rule, cell.entry, pair ? what : stackup::SolveFor::Width, grid);
+        }));
     ReportProgress();
     return true;
 }

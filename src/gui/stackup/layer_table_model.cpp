@@ -40,8 +40,12 @@ int LayerTableModel::columnCount(const QModelIndex& parent) const { return paren
 bool LayerTableModel::Applies(const stackup::Layer& layer, int column) const {
     const bool copper = layer.kind == stackup::LayerKind::Copper;
     switch (column) {
-        case Name: case Role: case Roughness: return copper;
-        case Material: case Er: case LossTangent: return !copper;
+        case Name:
+        case Role:
+        case Roughness: return copper;
+        case Material:
+        case Er:
+        case LossTangent: return !copper;
         default: return true;
     }
 }
@@ -111,8 +115,11 @@ bool LayerTableModel::setData(const QModelIndex& index, const QVariant& value, i
             if (type < 0) return false;
             what = "Change layer type";
             change = [type](stackup::Layer& layer) {
-                layer.kind = type == 0 ? stackup::LayerKind::Mask : type == 1 ? stackup::LayerKind::Copper : stackup::LayerKind::Dielectric;
-                if (type >= 2) layer.dielectric = type == 2 ? stackup::DielectricKind::Core : stackup::DielectricKind::Prepreg;
+                layer.kind = type == 0   ? stackup::LayerKind::Mask
+                             : type == 1 ? stackup::LayerKind::Copper
+                                         : stackup::LayerKind::Dielectric;
+                if (type >= 2)
+                    layer.dielectric = type == 2 ? stackup::DielectricKind::Core : stackup::DielectricKind::Prepreg;
             };
             break;
         }

@@ -39,7 +39,8 @@ void RecentFiles::Remove(const std::string& path) {
 void RecentFiles::Store(const std::vector<std::string>& paths) {
     if (!store_.OpenOrCreate()) return;
     for (int i = 0; i < kMaximum; ++i)
-        store_.Write(ValueName(i), i < static_cast<int>(paths.size()) ? paths[static_cast<std::size_t>(i)] : std::string());
+        store_.Write(ValueName(i),
+                     i < static_cast<int>(paths.size()) ? paths[static_cast<std::size_t>(i)] : std::string());
     store_.Close();
 }
 

@@ -30,7 +30,8 @@ std::vector<RulesTableModel::Row> RulesTableModel::BuildRows() const {
     const std::vector<stackup::Rule>& rules = document_.stackup().rules;
     for (std::size_t r = 0; r < rules.size(); ++r) {
         if (rules[r].layers.empty()) rows.push_back({static_cast<int>(r), -1});
-        for (std::size_t e = 0; e < rules[r].layers.size(); ++e) rows.push_back({static_cast<int>(r), static_cast<int>(e)});
+        for (std::size_t e = 0; e < rules[r].layers.size(); ++e)
+            rows.push_back({static_cast<int>(r), static_cast<int>(e)});
     }
     return rows;
 }
@@ -44,8 +45,9 @@ void RulesTableModel::setUnit(report::LengthUnit unit) {
 void RulesTableModel::refresh() {
     std::vector<Row> rows = BuildRows();
     const bool sameShape = rows.size() == rows_.size() &&
-                           std::equal(rows.begin(), rows.end(), rows_.begin(),
-                                      [](const Row& a, const Row& b) { return a.rule == b.rule && a.entry == b.entry; });
+                           std::equal(rows.begin(), rows.end(), rows_.begin(), [](const Row& a, const Row& b) {
+                               return a.rule == b.rule && a.entry == b.entry;
+                           });
     if (!sameShape) {
         beginResetModel();
         rows_ = std::move(rows);
@@ -74,7 +76,9 @@ const stackup::LayerResult* RulesTableModel::ResultAt(const Row& row) const {
     return row.entry < static_cast<int>(entries.size()) ? &entries[static_cast<std::size_t>(row.entry)] : nullptr;
 }
 
-int RulesTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(rows_.size()); }
+int RulesTableModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
 int RulesTableModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant RulesTableModel::data(const QModelIndex& index, int role) const {
@@ -105,9 +109,11 @@ QVariant RulesTableModel::data(const QModelIndex& index, int role) const {
         }
         if (role == Qt::BackgroundRole && current_ && column == Result && bad) return QBrush(QColor(255, 222, 222));
         if (role == Qt::ToolTipRole && !result->solved) return QString::fromStdString(result->error);
-        if (role == Qt::ToolTipRole && column == Loss && !result->lossDbPerInch) return QString::fromStdString(result->lossError);
+        if (role == Qt::ToolTipRole && column == Loss && !result->lossDbPerInch)
+            return QString::fromStdString(result->lossError);
         if (role == Qt::ToolTipRole && column == Result && !result->withinTolerance)
-            return QString("Outside the tolerance (%1 of %2)").arg(report::ToleranceText(rule.tolerance), report::TargetText(rule));
+            return QString("Outside the tolerance (%1 of %2)")
+                .arg(report::ToleranceText(rule.tolerance), report::TargetText(rule));
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     switch (column) {
@@ -117,7 +123,8 @@ QVariant RulesTableModel::data(const QModelIndex& index, int role) const {
             if (!entry || entry->layer < 0 || entry->layer >= static_cast<int>(s.layers.size())) return {};
             return QString::fromStdString(s.layers[static_cast<std::size_t>(entry->layer)].name);
         case Width: return entry ? CellLength(entry->width, unit_) : QVariant();
-        case Spacing: return entry && stackup::IsDifferential(rule.kind) ? CellLength(entry->spacing, unit_) : QVariant();
+        case Spacing:
+            return entry && stackup::IsDifferential(rule.kind) ? CellLength(entry->spacing, unit_) : QVariant();
         case PourGap: return entry && stackup::IsCoplanar(rule.kind) ? CellLength(entry->pourGap, unit_) : QVariant();
         case Target: return CellNumber(rule.target);
         case Tolerance: return report::ToleranceText(rule.tolerance);
@@ -146,8 +153,7 @@ QVariant RulesTableModel::headerData(int section, Qt::Orientation orientation, i
         case Result: return "Result (ohm)";
         case ErEffective: return "Er eff";
         case Delay: return "Delay (ps/in)";
-        case Loss:
-            return QString("Loss at %1 GHz (dB/in)").arg(document_.stackup().lossFrequency / 1e9, 0, 'g', 4);
+        case Loss: return QString("Loss at %1 GHz (dB/in)").arg(document_.stackup().lossFrequency / 1e9, 0, 'g', 4);
     }
     return {};
 }
@@ -159,8 +165,12 @@ Qt::ItemFlags RulesTableModel::flags(const QModelIndex& index) const {
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     bool editable = false;
     switch (index.column()) {
-        case Rule: case Kind: case Target: case Tolerance: editable = true; break;
-        case Layer: case Width: editable = row.entry >= 0; break;
+        case Rule:
+        case Kind:
+        case Target:
+        case Tolerance: editable = true; break;
+        case Layer:
+        case Width: editable = row.entry >= 0; break;
         case Spacing: editable = row.entry >= 0 && stackup::IsDifferential(kind); break;
         case PourGap: editable = row.entry >= 0 && stackup::IsCoplanar(kind); break;
         default: break;
@@ -191,7 +201,8 @@ bool RulesTableModel::setData(const QModelIndex& index, const QVariant& value, i
                 const bool wasDifferential = stackup::IsDifferential(rule.kind);
                 rule.kind = static_cast<stackup::RuleKind>(kind);
                 // A pair aims at twice a line's impedance: a kind change keeps the target sensible.
-                if (stackup::IsDifferential(rule.kind) != wasDifferential) rule.target = wasDifferential ? rule.target / 2 : rule.target * 2;
+                if (stackup::IsDifferential(rule.kind) != wasDifferential)
+                    rule.target = wasDifferential ? rule.target / 2 : rule.target * 2;
                 for (stackup::RuleLayer& entry : rule.layers) {
                     if (stackup::IsDifferential(rule.kind) && entry.spacing <= 0) entry.spacing = entry.width;
                     if (stackup::IsCoplanar(rule.kind) && entry.pourGap <= 0) entry.pourGap = entry.width;
@@ -217,11 +228,14 @@ bool RulesTableModel::setData(const QModelIndex& index, const QVariant& value, i
         case PourGap: {
             if (!number || *number <= 0) return false;
             const int column = index.column();
-            document_.Edit(column == Width ? "Edit width" : column == Spacing ? "Edit spacing" : "Edit pour gap",
-                           [&](stackup::Stackup& s) {
-                               stackup::RuleLayer& entry = s.rules[r].layers[e];
-                               (column == Width ? entry.width : column == Spacing ? entry.spacing : entry.pourGap) = metres;
-                           });
+            document_.Edit(
+                column == Width     ? "Edit width"
+                : column == Spacing ? "Edit spacing"
+                                    : "Edit pour gap",
+                [&](stackup::Stackup& s) {
+                    stackup::RuleLayer& entry = s.rules[r].layers[e];
+                    (column == Width ? entry.width : column == Spacing ? entry.spacing : entry.pourGap) = metres;
+                });
             return true;
         }
         case Target:

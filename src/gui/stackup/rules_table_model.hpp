@@ -17,7 +17,21 @@ namespace gui {
 
 class RulesTableModel : public QAbstractTableModel {
 public:
-    enum Column { Rule, Kind, Layer, Width, Spacing, PourGap, Target, Tolerance, Result, ErEffective, Delay, Loss, ColumnCount };
+    enum Column {
+        Rule,
+        Kind,
+        Layer,
+        Width,
+        Spacing,
+        PourGap,
+        Target,
+        Tolerance,
+        Result,
+        ErEffective,
+        Delay,
+        Loss,
+        ColumnCount
+    };
 
     struct Row {
         int rule;

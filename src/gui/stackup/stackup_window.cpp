@@ -80,7 +80,8 @@ QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
 std::string FreshCopperName(const stackup::Stackup& stackup) {
     for (int n = 1;; ++n) {
         const std::string name = "L" + std::to_string(n);
-        if (std::none_of(stackup.layers.begin(), stackup.layers.end(), [&](const stackup::Layer& l) { return l.name == name; }))
+        if (std::none_of(stackup.layers.begin(), stackup.layers.end(),
+                         [&](const stackup::Layer& l) { return l.name == name; }))
             return name;
     }
 }
@@ -122,7 +123,9 @@ StackupWindow::StackupWindow(Host host, QWidget* parent) : QMainWindow(parent, Q
     document_.onChanged = [this] { DocumentChanged(); };
     connect(&document_.undoStack(), &QUndoStack::cleanChanged, this, [this] { UpdateTitle(); });
     solves_.done = [this](const BackgroundSolves::Results& results) { ShowResults(results); };
-    solves_.solved = [this](const BackgroundSolves::Solutions& solutions, unsigned revision) { WidthsSolved(solutions, revision); };
+    solves_.solved = [this](const BackgroundSolves::Solutions& solutions, unsigned revision) {
+        WidthsSolved(solutions, revision);
+    };
     solves_.progress = [this](int finished, int all) { ShowProgress(finished, all); };
     connect(rulesTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowSelection(); });
     connect(layerTable_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowSelection(); });
@@ -164,7 +167,8 @@ QWidget* StackupWindow::BuildLayerPane() {
     add->setPopupMode(QToolButton::InstantPopup);
     auto* addMenu = new QMenu(add);
     addMenu->addAction("Copper", this, [this] { AddLayer(stackup::LayerKind::Copper); })->setObjectName("addCopper");
-    addMenu->addAction("Dielectric", this, [this] { AddLayer(stackup::LayerKind::Dielectric); })->setObjectName("addDielectric");
+    addMenu->addAction("Dielectric", this, [this] { AddLayer(stackup::LayerKind::Dielectric); })
+        ->setObjectName("addDielectric");
     addMenu->addAction("Solder mask", this, [this] { AddLayer(stackup::LayerKind::Mask); })->setObjectName("addMask");
     add->setMenu(addMenu);
     buttons->addWidget(add);
@@ -199,7 +203,8 @@ QWidget* StackupWindow::BuildRulesPane() {
     lossFrequency_->setObjectName("lossFrequency");
     lossFrequency_->setMaximumWidth(60);
     lossFrequency_->setPlaceholderText("none");
-    lossFrequency_->setToolTip("The frequency of the loss column (conductor, roughness and dielectric); empty for none");
+    lossFrequency_->setToolTip(
+        "The frequency of the loss column (conductor, roughness and dielectric); empty for none");
     buttons->addWidget(lossFrequency_);
     buttons->addWidget(new QLabel("GHz", box));
     buttons->addSpacing(12);
@@ -219,7 +224,8 @@ QWidget* StackupWindow::BuildRulesPane() {
     solveFor_->setToolTip("What is solved for a differential pair; single lines always solve their width");
     buttons->addWidget(solveFor_);
     solveWidths_ = Button("Solve widths", "solveWidths", box);
-    solveWidths_->setToolTip("Every rule's width (or a pair's spacing) on every layer for its target, by the field solver");
+    solveWidths_->setToolTip(
+        "Every rule's width (or a pair's spacing) on every layer for its target, by the field solver");
     buttons->addWidget(solveWidths_);
     layout->addLayout(buttons);
     connect(add, &QPushButton::clicked, this, [this] { AddRule(); });
@@ -239,21 +245,23 @@ void StackupWindow::BuildActions() {
                                                   [this, layers] { newFromTemplate(layers); });
         action->setObjectName(QString("newTemplate%1").arg(layers));
     }
-    QAction* open = file->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), "&Open...", this, [this] { Open(); });
+    QAction* open =
+        file->addAction(style()->standardIcon(QStyle::SP_DialogOpenButton), "&Open...", this, [this] { Open(); });
     open->setObjectName("open");
     open->setShortcut(QKeySequence::Open);
     recentMenu_ = file->addMenu("Open &recent");
     recentMenu_->setObjectName("recentMenu");
     connect(recentMenu_, &QMenu::aboutToShow, this, [this] { FillRecentMenu(); });
-    QAction* save = file->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save", this, [this] { Save(); });
+    QAction* save =
+        file->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), "&Save", this, [this] { Save(); });
     save->setObjectName("save");
     save->setShortcut(QKeySequence::Save);
     QAction* saveAs = file->addAction("Save &As...", this, [this] { SaveAs(); });
     saveAs->setObjectName("saveAs");
     saveAs->setShortcut(QKeySequence::SaveAs);
     file->addSeparator();
-    QAction* report = file->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView), "Export &report (PDF)...",
-                                      this, [this] { ExportReportWithDialog(); });
+    QAction* report = file->addAction(style()->standardIcon(QStyle::SP_FileDialogDetailedView),
+                                      "Export &report (PDF)...", this, [this] { ExportReportWithDialog(); });
     report->setObjectName("exportReport");
     file->addAction("Export rules as &CSV...", this, [this] { ExportCsvWithDialog(); })->setObjectName("exportCsv");
     QAction* print = file->addAction("&Print report...", this, [this] { Print(); });
@@ -290,7 +298,8 @@ void StackupWindow::BuildActions() {
     bar->addAction(save);
     bar->addSeparator();
     // On the bar with fixed captions: the menu's "Undo Edit thickness" would resize the bar on every edit.
-    for (auto [text, icon, source] : {std::tuple{"Undo", QStyle::SP_ArrowBack, undo}, std::tuple{"Redo", QStyle::SP_ArrowForward, redo}}) {
+    for (auto [text, icon, source] :
+         {std::tuple{"Undo", QStyle::SP_ArrowBack, undo}, std::tuple{"Redo", QStyle::SP_ArrowForward, redo}}) {
         QAction* shown = bar->addAction(style()->standardIcon(icon), text, source, &QAction::trigger);
         shown->setEnabled(source->isEnabled());
         shown->setToolTip(source->text());
@@ -304,13 +313,14 @@ void StackupWindow::BuildActions() {
 }
 
 void StackupWindow::followUnits() {
-    const report::LengthUnit unit = host_.units && host_.units() == calc::UnitSystem::Imperial ? report::LengthUnit::Mils
-                                                                                            : report::LengthUnit::Millimetres;
+    const report::LengthUnit unit = host_.units && host_.units() == calc::UnitSystem::Imperial
+                                        ? report::LengthUnit::Mils
+                                        : report::LengthUnit::Millimetres;
     const bool first = gridUnit_->text().isEmpty();
     if (!first && unit == unit_) return;
     // The grid keeps its length; a grid that is not a number takes the unit system's default.
     std::optional<double> grid = ReadNumber(grid_->text());
-    const double metres = grid && *grid > 0 && !first ? *grid * MetresPer(unit_)
+    const double metres = grid && *grid > 0 && !first        ? *grid * MetresPer(unit_)
                           : unit == report::LengthUnit::Mils ? stackup::kDefaultGridImperial
                                                              : stackup::kDefaultGridMetric;
     unit_ = unit;
@@ -342,15 +352,17 @@ void StackupWindow::DocumentChanged() {
     // The last answers stay, greyed, until the new ones come; answers for other rules or layers go.
     BackgroundSolves::Results kept = rulesModel_->results();
     const std::vector<stackup::Rule>& rules = document_.stackup().rules;
-    const bool sameShape = kept.size() == rules.size() &&
-                           std::equal(kept.begin(), kept.end(), rules.begin(),
-                                      [](const auto& answers, const stackup::Rule& rule) { return answers.size() == rule.layers.size(); });
+    const bool sameShape =
+        kept.size() == rules.size() &&
+        std::equal(kept.begin(), kept.end(), rules.begin(),
+                   [](const auto& answers, const stackup::Rule& rule) { return answers.size() == rule.layers.size(); });
     rulesModel_->setResults(sameShape ? std::move(kept) : BackgroundSolves::Results(), false);
     solves_.Evaluate(document_.stackup(), document_.revision());
     const std::string problem = stackup::CheckStackup(document_.stackup());
     if (!problem.empty()) ShowStatus(QString::fromStdString(problem), true);
     else if (const std::string asymmetric = stackup::SymmetryProblem(document_.stackup()); !asymmetric.empty())
-        ShowStatus("Not symmetric: " + QString::fromStdString(asymmetric) + " (an asymmetric board bows in lamination)");
+        ShowStatus("Not symmetric: " + QString::fromStdString(asymmetric) +
+                   " (an asymmetric board bows in lamination)");
     else ShowStatus(QString());
     ShowSelection();
     UpdateTitle();
@@ -359,7 +371,9 @@ void StackupWindow::DocumentChanged() {
 void StackupWindow::UpdateTitle() {
     QString name = importedName_;
     if (!document_.path().empty()) name = QFileInfo(QString::fromStdString(document_.path())).fileName();
-    if (name.isEmpty()) name = document_.stackup().name.empty() ? QString("Untitled") : QString::fromStdString(document_.stackup().name);
+    if (name.isEmpty())
+        name =
+            document_.stackup().name.empty() ? QString("Untitled") : QString::fromStdString(document_.stackup().name);
     setWindowTitle(QString("%1 - %2[*]").arg(name, kTitle));
     setWindowModified(document_.modified());
 }
@@ -373,7 +387,8 @@ void StackupWindow::ShowResults(const BackgroundSolves::Results& results) {
             else if (!result.withinTolerance) ++outside;
         }
     if (stackup::CheckStackup(document_.stackup()).empty()) {
-        if (failed > 0) ShowStatus(QString("%1 rule layer(s) have no result (hover over \"Error\" for why)").arg(failed), true);
+        if (failed > 0)
+            ShowStatus(QString("%1 rule layer(s) have no result (hover over \"Error\" for why)").arg(failed), true);
         else if (outside > 0) ShowStatus(QString("%1 rule layer(s) outside their tolerance").arg(outside), true);
     }
 }
@@ -411,7 +426,8 @@ void StackupWindow::ShowSelection() {
             stackView_->setSection(std::nullopt, QString::fromStdString(r.name) + ": routed on no layer");
         }
     } else {
-        stackView_->setSection(std::nullopt, s.rules.empty() ? QString("No rules: add one below") : QString("Select a rule to see its cross-section"));
+        stackView_->setSection(std::nullopt, s.rules.empty() ? QString("No rules: add one below")
+                                                             : QString("Select a rule to see its cross-section"));
     }
     stackView_->setHighlighted(highlighted);
 }
@@ -463,7 +479,8 @@ void StackupWindow::MoveLayer(int step) {
     const int current = CurrentLayer();
     const int to = current + step;
     if (current < 0 || to < 0 || to >= layersModel_->rowCount()) return;
-    document_.Edit(step < 0 ? "Move layer up" : "Move layer down", [&](stackup::Stackup& s) { stackup::MoveLayer(s, current, to); });
+    document_.Edit(step < 0 ? "Move layer up" : "Move layer down",
+                   [&](stackup::Stackup& s) { stackup::MoveLayer(s, current, to); });
     layerTable_->setCurrentIndex(layersModel_->index(to, layerTable_->currentIndex().column()));
 }
 
@@ -488,7 +505,8 @@ void StackupWindow::AddRule() {
         stackup::Rule rule;
         rule.name = "Rule " + std::to_string(s.rules.size() + 1);
         for (int layer : stackup::CopperLayers(s))
-            if (s.layers[static_cast<std::size_t>(layer)].role != stackup::CopperRole::Plane) rule.layers.push_back({layer, width, width, width});
+            if (s.layers[static_cast<std::size_t>(layer)].role != stackup::CopperRole::Plane)
+                rule.layers.push_back({layer, width, width, width});
         s.rules.push_back(rule);
     });
     const int row = rulesModel_->firstRowOf(static_cast<int>(document_.stackup().rules.size()) - 1);
@@ -543,7 +561,8 @@ void StackupWindow::WidthsSolved(const BackgroundSolves::Solutions& solutions, u
             for (std::size_t e = 0; e < solutions[r].size() && e < s.rules[r].layers.size(); ++e)
                 if (solutions[r][e].solved) s.rules[r].layers[e] = solutions[r][e].ruleLayer;
     });
-    if (solved == all) ShowStatus(QString("Solved %1 of %1 on a %2 %3 grid.").arg(all).arg(grid_->text(), UnitName(unit_)));
+    if (solved == all)
+        ShowStatus(QString("Solved %1 of %1 on a %2 %3 grid.").arg(all).arg(grid_->text(), UnitName(unit_)));
     else ShowStatus(QString("Solved %1 of %2; not solved: %3").arg(solved).arg(all).arg(firstError), true);
 }
 
@@ -587,8 +606,8 @@ bool StackupWindow::openFile(const QString& path) {
         // The project beside the board holds its net classes.
         const QFileInfo board(path);
         const QString project = board.dir().filePath(board.completeBaseName() + ".kicad_pro");
-        const stackup::KicadImport imported =
-            stackup::ImportKicadFiles(path.toStdString(), QFileInfo::exists(project) ? project.toStdString() : std::string());
+        const stackup::KicadImport imported = stackup::ImportKicadFiles(
+            path.toStdString(), QFileInfo::exists(project) ? project.toStdString() : std::string());
         if (!imported.stackup) return refuse(imported.error);
         importedName_ = name;
         document_.Reset(*imported.stackup, {});
@@ -616,7 +635,9 @@ std::string StackupWindow::FileUnit() const { return unit_ == report::LengthUnit
 bool StackupWindow::saveTo(const QString& path) {
     const std::string error = stackup::SaveStackupFile(path.toStdString(), document_.stackup(), FileUnit());
     if (!error.empty()) {
-        QMessageBox::warning(this, kTitle, QString("%1 was not saved:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
+        QMessageBox::warning(
+            this, kTitle,
+            QString("%1 was not saved:\n%2").arg(QFileInfo(path).fileName(), QString::fromStdString(error)));
         return false;
     }
     importedName_.clear();
@@ -645,11 +666,15 @@ void StackupWindow::FillRecentMenu() {
     if (paths.empty()) recentMenu_->addAction("(none)")->setEnabled(false);
     for (const std::string& path : paths) {
         const QString file = QString::fromStdString(path);
-        recentMenu_->addAction(QFileInfo(file).fileName(), this, [this, file] {
-            if (!MaybeSave()) return;
-            // A file that is gone leaves the list, after its message.
-            if (!openFile(file) && !QFileInfo::exists(file) && recent_) recent_->Remove(file.toStdString());
-        })->setToolTip(file);
+        recentMenu_
+            ->addAction(QFileInfo(file).fileName(), this,
+                        [this, file] {
+                            if (!MaybeSave()) return;
+                            // A file that is gone leaves the list, after its message.
+                            if (!openFile(file) && !QFileInfo::exists(file) && recent_)
+                                recent_->Remove(file.toStdString());
+                        })
+            ->setToolTip(file);
     }
 }
 
@@ -664,7 +689,8 @@ report::ReportContent StackupWindow::ReportContent() {
         content.results = stackup::EvaluateAll(content.stackup);
         QApplication::restoreOverrideCursor();
     }
-    content.fileName = document_.path().empty() ? importedName_ : QFileInfo(QString::fromStdString(document_.path())).fileName();
+    content.fileName =
+        document_.path().empty() ? importedName_ : QFileInfo(QString::fromStdString(document_.path())).fileName();
     content.date = QDate::currentDate();
     content.unit = unit_;
     return content;
@@ -673,7 +699,8 @@ report::ReportContent StackupWindow::ReportContent() {
 bool StackupWindow::exportReport(const QString& pdfPath) {
     const std::string error = report::WritePdfReport(pdfPath.toStdString(), ReportContent());
     if (!error.empty()) {
-        QMessageBox::warning(this, kTitle, QString("The report was not written:\n%1").arg(QString::fromStdString(error)));
+        QMessageBox::warning(this, kTitle,
+                             QString("The report was not written:\n%1").arg(QString::fromStdString(error)));
         return false;
     }
     ShowStatus("Report written to " + QFileInfo(pdfPath).fileName());
@@ -691,9 +718,10 @@ bool StackupWindow::exportCsv(const QString& csvPath) {
     const report::ReportContent content = ReportContent();
     QSaveFile file(csvPath);
     const std::string csv = stackup::RulesCsv(content.stackup, content.results, FileUnit());
-    if (!file.open(QIODevice::WriteOnly) || file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) ||
-        !file.commit()) {
-        QMessageBox::warning(this, kTitle, QString("%1 was not written:\n%2").arg(QFileInfo(csvPath).fileName(), file.errorString()));
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(csv.data(), static_cast<qint64>(csv.size())) != static_cast<qint64>(csv.size()) || !file.commit()) {
+        QMessageBox::warning(this, kTitle,
+                             QString("%1 was not written:\n%2").arg(QFileInfo(csvPath).fileName(), file.errorString()));
         return false;
     }
     ShowStatus("Rules written to " + QFileInfo(csvPath).fileName());
@@ -711,7 +739,8 @@ void StackupWindow::Print() {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted) return;
-    if (report::PaintReport(printer, ReportContent()) == 0) QMessageBox::warning(this, kTitle, "The printer could not be used.");
+    if (report::PaintReport(printer, ReportContent()) == 0)
+        QMessageBox::warning(this, kTitle, "The printer could not be used.");
 }
 
 // ---- the window ----

@@ -14,7 +14,7 @@ namespace {
 
 using form::Kind;
 
-constexpr int kPitch = 26;       // row height
+constexpr int kPitch = 26;  // row height
 constexpr int kFieldHeight = 21;
 constexpr int kGap = 6;
 
@@ -164,7 +164,8 @@ private:
 
         int captionColumn = 0;
         for (const Line& line : lines)
-            if (line.caption && !line.fields.empty()) captionColumn = std::max(captionColumn, CaptionWidth(line.caption));
+            if (line.caption && !line.fields.empty())
+                captionColumn = std::max(captionColumn, CaptionWidth(line.caption));
         captionColumn = std::min(captionColumn, 280);
 
         const int left = 10;
@@ -221,8 +222,8 @@ private:
 }  // namespace
 
 std::unordered_map<const form::Control*, QRect> ArrangeUnplaced(const form::Window& window,
-                                                                const sheets::WindowLayout& layout,
-                                                                const QFont& font, QSize clientSize) {
+                                                                const sheets::WindowLayout& layout, const QFont& font,
+                                                                QSize clientSize) {
     return Arranger(window, layout, font, clientSize).Run();
 }
 

@@ -16,7 +16,7 @@ namespace gui {
 // is full. Up-down spinners and the children of a tab strip are left out: the view attaches
 // them to their field and to the strip's page area.
 std::unordered_map<const form::Control*, QRect> ArrangeUnplaced(const form::Window& window,
-                                                                const sheets::WindowLayout& layout,
-                                                                const QFont& font, QSize clientSize);
+                                                                const sheets::WindowLayout& layout, const QFont& font,
+                                                                QSize clientSize);
 
 }  // namespace gui

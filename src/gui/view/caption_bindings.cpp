@@ -132,17 +132,15 @@ protected:
 
 std::unique_ptr<Binding> BindCaption(form::CaptionedControl& control, QWidget* parent, ViewHost& host) {
     switch (control.kind()) {
-        case form::Kind::GroupBox:
-            return std::make_unique<GroupBoxBinding>(control, host, new QGroupBox(parent));
-        case form::Kind::Panel:
-            return std::make_unique<PanelBinding>(control, host, new PanelWidget(parent));
+        case form::Kind::GroupBox: return std::make_unique<GroupBoxBinding>(control, host, new QGroupBox(parent));
+        case form::Kind::Panel: return std::make_unique<PanelBinding>(control, host, new PanelWidget(parent));
         case form::Kind::Button: {
             auto& button = static_cast<form::Button&>(control);
             return std::make_unique<ButtonBinding>(button, host, new QPushButton(parent));
         }
         default:
-            return std::make_unique<LabelBinding>(
-                control, host, new LabelWidget(dynamic_cast<form::Label*>(&control), host, parent));
+            return std::make_unique<LabelBinding>(control, host,
+                                                  new LabelWidget(dynamic_cast<form::Label*>(&control), host, parent));
     }
 }
 

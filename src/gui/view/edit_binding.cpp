@@ -98,7 +98,7 @@ protected:
             SetFieldLook(*widget_, look);
             widget_->setFrame(look != FieldLook::Unit);
             // Unit texts are no stop for the Tab key; results can still be clicked and copied.
-            widget_->setFocusPolicy(look == FieldLook::Unit ? Qt::NoFocus
+            widget_->setFocusPolicy(look == FieldLook::Unit     ? Qt::NoFocus
                                     : look == FieldLook::Result ? Qt::ClickFocus
                                                                 : Qt::StrongFocus);
         }

@@ -27,7 +27,8 @@ std::unique_ptr<Binding> BindStatusBar(form::StatusBar& bar, QWidget* parent, Vi
 template <typename Control, typename Widget>
 class BindingOf : public Binding {
 public:
-    BindingOf(Control& control, ViewHost& host, Widget* widget) : Binding(control, host), model_(control), widget_(widget) {}
+    BindingOf(Control& control, ViewHost& host, Widget* widget)
+        : Binding(control, host), model_(control), widget_(widget) {}
     QWidget* widget() const override { return widget_; }
 
 protected:

@@ -88,7 +88,9 @@ PictureStyle::PictureStyle(const QByteArray& css) : whole_(css) {
 QByteArray PictureStyle::RulesFor(const QByteArray& svg) const {
     if (!plain_) return whole_;
     const std::vector<QByteArray> named = ClassesNamed(svg);
-    const auto isNamed = [&named](const QByteArray& name) { return std::binary_search(named.begin(), named.end(), name); };
+    const auto isNamed = [&named](const QByteArray& name) {
+        return std::binary_search(named.begin(), named.end(), name);
+    };
     QByteArray rules;
     for (const Rule& rule : rules_) {
         const bool canMatch = std::any_of(rule.selectorClasses.begin(), rule.selectorClasses.end(),

@@ -19,7 +19,8 @@ public:
     SpinnerWidget(form::UpDown& spinner, ViewHost& host, QWidget* parent)
         : QWidget(parent), spinner_(spinner), host_(host), up_(new QToolButton(this)), down_(new QToolButton(this)) {
         setFocusPolicy(Qt::ClickFocus);
-        for (auto [button, arrow, direction] : {std::tuple{up_, Qt::UpArrow, 1}, std::tuple{down_, Qt::DownArrow, -1}}) {
+        for (auto [button, arrow, direction] :
+             {std::tuple{up_, Qt::UpArrow, 1}, std::tuple{down_, Qt::DownArrow, -1}}) {
             button->setArrowType(arrow);
             button->setFocusPolicy(Qt::NoFocus);
             connect(button, &QToolButton::pressed, this, [this] { setFocus(Qt::MouseFocusReason); });
@@ -57,8 +58,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override {
         QWidget::focusOutEvent(event);
         const Qt::FocusReason reason = event->reason();
-        const bool user = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                          reason != Qt::MenuBarFocusReason;
+        const bool user =
+            reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && reason != Qt::MenuBarFocusReason;
         if (spinner_.onExit && user && !host_.quiet()) host_.gestures().Leave(spinner_);
     }
 

@@ -115,9 +115,7 @@ void SetFieldLook(QWidget& field, FieldLook look) {
     const QPalette base = QApplication::palette();
     QPalette palette = field.palette();
     switch (look) {
-        case FieldLook::Input:
-            palette.setColor(QPalette::Base, base.color(QPalette::Base));
-            break;
+        case FieldLook::Input: palette.setColor(QPalette::Base, base.color(QPalette::Base)); break;
         case FieldLook::Result:
             // Results are read-only: a pale blue ground tells them from the inputs at a glance.
             palette.setColor(QPalette::Active, QPalette::Base, QColor(0xE8, 0xEF, 0xFA));

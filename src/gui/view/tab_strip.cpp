@@ -122,7 +122,8 @@ void TabStrip::paintEvent(QPaintEvent*) {
             painter.fillRect(QRect(r.left() + 1, r.top() + 1, r.width() - 1, 3), pal.color(QPalette::Highlight));
         }
         painter.setPen(hot && !selected ? QColor(0, 0, 128) : pal.color(QPalette::ButtonText));
-        painter.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignCenter, WithoutAccelerator(captions_[static_cast<size_t>(i)].toStdString()));
+        painter.drawText(r.adjusted(0, 2, 0, 0), Qt::AlignCenter,
+                         WithoutAccelerator(captions_[static_cast<size_t>(i)].toStdString()));
         if (selected && hasFocus()) {
             painter.setPen(QPen(pal.color(QPalette::Highlight), 1, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);

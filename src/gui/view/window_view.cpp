@@ -33,8 +33,8 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 WindowView::WindowView(form::Window& window, EventSink& sink, QWidget* owner,
                        const std::function<void(WindowView&)>& dress)
     : window_(window), sink_(sink), dress_(dress), isMain_(owner == nullptr), layout_(sheets::LayoutOf(window.name())) {
-    Qt::WindowFlags flags = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                            Qt::CustomizeWindowHint;
+    Qt::WindowFlags flags =
+        Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
     flags |= isMain_ ? Qt::Window | Qt::WindowMinimizeButtonHint : Qt::Dialog;
     top_ = new FormWindow(owner, flags);
     top_->setObjectName(QString::fromStdString(window.name()));
@@ -200,7 +200,8 @@ void WindowView::Sync() {
     if (!isMain_ && top_->isVisible() != window_.shown()) {
         top_->setVisible(window_.shown());
         // A dialog opens with the keyboard on its Close or OK button.
-        if (QWidget* first = window_.shown() ? widget(layout_.focus) : nullptr) first->setFocus(Qt::ActiveWindowFocusReason);
+        if (QWidget* first = window_.shown() ? widget(layout_.focus) : nullptr)
+            first->setFocus(Qt::ActiveWindowFocusReason);
     }
     syncedRevision_ = window_.revision();
     everSynced_ = true;

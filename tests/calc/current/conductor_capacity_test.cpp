@@ -38,11 +38,12 @@ TEST_P(BoardFactors, ApplyOnlyToIpc2152WithModifiers) {
     EXPECT_DOUBLE_EQ(onBoard.area, (10 - 2.8) * 2.8);
 }
 
-INSTANTIATE_TEST_SUITE_P(Models, BoardFactors, ::testing::Values(
-    ModelCase{"Ipc2152WithModifiers", IpcVersion::Ipc2152WithModifiers, 1.3 * 1.24 * 0.98},
-    ModelCase{"Ipc2152WithoutModifiers", IpcVersion::Ipc2152WithoutModifiers, 1},
-    ModelCase{"Ipc2221A", IpcVersion::Ipc2221A, 1}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Models, BoardFactors,
+                         ::testing::Values(ModelCase{"Ipc2152WithModifiers", IpcVersion::Ipc2152WithModifiers,
+                                                     1.3 * 1.24 * 0.98},
+                                           ModelCase{"Ipc2152WithoutModifiers", IpcVersion::Ipc2152WithoutModifiers, 1},
+                                           ModelCase{"Ipc2221A", IpcVersion::Ipc2221A, 1}),
+                         testing_support::NameField{});
 
 TEST(SkinDepthInConductor, MeansTheSameInBothUnitSystems) {
     // 2.8 mils of copper is 0.07112 mm; depths come in mils and micrometres.

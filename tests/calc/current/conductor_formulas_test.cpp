@@ -31,12 +31,13 @@ TEST_P(ConductorCrossSectionTest, MatchesTheEtchProfile) {
     EXPECT_NEAR(calc::ConductorCrossSection(c.width, c.thickness, c.etch, c.count), c.area, 1e-9) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ConductorCrossSectionTest, ::testing::Values(
-    CrossSectionCase{"1:1 single, 10 mils on 2.8", 10, 2.8, EtchFactor::OneToOne, 1, 20.16},
-    CrossSectionCase{"none single, 10 mils on 2.8", 10, 2.8, EtchFactor::None, 1, 28},
-    CrossSectionCase{"1:1 sixteen parallel", 10, 2.8, EtchFactor::OneToOne, 16, 322.56},
-    CrossSectionCase{"none sixteen parallel", 10, 2.8, EtchFactor::None, 16, 448},
-    CrossSectionCase{"metric 1:1", 0.254, 0.07, EtchFactor::OneToOne, 1, (0.254 - 0.07) * 0.07}),
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ConductorCrossSectionTest,
+    ::testing::Values(CrossSectionCase{"1:1 single, 10 mils on 2.8", 10, 2.8, EtchFactor::OneToOne, 1, 20.16},
+                      CrossSectionCase{"none single, 10 mils on 2.8", 10, 2.8, EtchFactor::None, 1, 28},
+                      CrossSectionCase{"1:1 sixteen parallel", 10, 2.8, EtchFactor::OneToOne, 16, 322.56},
+                      CrossSectionCase{"none sixteen parallel", 10, 2.8, EtchFactor::None, 16, 448},
+                      CrossSectionCase{"metric 1:1", 0.254, 0.07, EtchFactor::OneToOne, 1, (0.254 - 0.07) * 0.07}),
     testing_support::NameField{});
 
 TEST(ConductorWidthForCrossSection, InvertsASingleConductor) {

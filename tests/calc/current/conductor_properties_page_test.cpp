@@ -87,12 +87,15 @@ TEST_P(ConductorLimits, ReportAndReset) {
     EXPECT_EQ(h.text(c.field), c.reset);
 }
 
-INSTANTIATE_TEST_SUITE_P(Imperial, ConductorLimits, ::testing::Values(
-    LimitCase{"LengthAboveMaximum", "Edit18", "40001", "Max conductor length can't be greater than 40000mils", "40000"},
-    LimitCase{"LengthBelowMinimum", "Edit18", "0.5", "Minimum conductor length can't be less than 1mil", "1"},
-    LimitCase{"BoardBelowMinimum", "Edit126", "0.99", "PCB Thickness can't be less than 1mil", "1"},
-    LimitCase{"OneParallelConductor", "Edit128", "1", "Parallel conductor count can't be less than 2", "2"},
-    LimitCase{"PlaneDistanceZero", "Edit132", "0", "Plane distance can't be less than 1mil", "1"}),
+INSTANTIATE_TEST_SUITE_P(
+    Imperial, ConductorLimits,
+    ::testing::Values(
+        LimitCase{"LengthAboveMaximum", "Edit18", "40001", "Max conductor length can't be greater than 40000mils",
+                  "40000"},
+        LimitCase{"LengthBelowMinimum", "Edit18", "0.5", "Minimum conductor length can't be less than 1mil", "1"},
+        LimitCase{"BoardBelowMinimum", "Edit126", "0.99", "PCB Thickness can't be less than 1mil", "1"},
+        LimitCase{"OneParallelConductor", "Edit128", "1", "Parallel conductor count can't be less than 2", "2"},
+        LimitCase{"PlaneDistanceZero", "Edit132", "0", "Plane distance can't be less than 1mil", "1"}),
     testing_support::NameField{});
 
 TEST_F(ConductorPage, MetricLimitsSpeakMillimetres) {
@@ -188,8 +191,8 @@ TEST_F(ConductorPage, ParallelConductorsShareTheTotalCrossSection) {
     EXPECT_TRUE(h.get("Edit128").visible());
     const double total = 16 * 20.16;
     EXPECT_NEAR(std::stod(h.text("Edit16")), 16 * single, 1e-9);
-    const double expected = calc::IpcCurrentCapacity(total, 20, 0.024) * calc::Ipc2152Modifier(20, total, calc::UnitSystem::Imperial) *
-                            0.95 / 16 * 1.0 * 0.98;
+    const double expected = calc::IpcCurrentCapacity(total, 20, 0.024) *
+                            calc::Ipc2152Modifier(20, total, calc::UnitSystem::Imperial) * 0.95 / 16 * 1.0 * 0.98;
     EXPECT_EQ(h.text("Edit17"), form::Format("%.4f Amps", expected));
     EXPECT_EQ(h.text("Edit20"), singleResistance);  // one conductor's resistance
 }
@@ -213,13 +216,13 @@ TEST_P(PlaneFactor, MultipliesTheCurrent) {
     EXPECT_EQ(h.text("Edit17"), form::Format("%.4f Amps", withoutPlane * GetParam().factor));
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, PlaneFactor, ::testing::Values(
-    PlaneCase{"TwoOunceAt10Mils", 1, "10", 1.59},
-    PlaneCase{"TwoOunceAt100Mils", 1, "100", 1.24},
-    PlaneCase{"TwoOunceAt95Mils", 1, "95", 1.34},
-    PlaneCase{"OneOunceBelow10Mils", 0, "9.99", 1.59},
-    PlaneCase{"OneOunceAt100Mils", 0, "100", 1.2}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Bands, PlaneFactor,
+                         ::testing::Values(PlaneCase{"TwoOunceAt10Mils", 1, "10", 1.59},
+                                           PlaneCase{"TwoOunceAt100Mils", 1, "100", 1.24},
+                                           PlaneCase{"TwoOunceAt95Mils", 1, "95", 1.34},
+                                           PlaneCase{"OneOunceBelow10Mils", 0, "9.99", 1.59},
+                                           PlaneCase{"OneOunceAt100Mils", 0, "100", 1.2}),
+                         testing_support::NameField{});
 
 TEST_F(ConductorPage, SkinDepthPercentageTurnsRedBelowHalfTheCopper) {
     EXPECT_EQ(h.text("Edit129"), "2.59867 mils");
@@ -315,16 +318,16 @@ TEST_P(ConductorIllustration, ShowsOnePictureForTheCombination) {
         EXPECT_EQ(h.get(image).visible(), std::string(image) == c.picture) << image;
 }
 
-INSTANTIATE_TEST_SUITE_P(Combinations, ConductorIllustration, ::testing::Values(
-    PictureCase{"Internal", 0, 0, 0, "Image51"},
-    PictureCase{"InternalPlane", 0, 0, 1, "Image52"},
-    PictureCase{"InternalParallel", 0, 1, 0, "Image54"},
-    PictureCase{"InternalParallelPlane", 0, 1, 1, "Image53"},
-    PictureCase{"External", 1, 0, 0, "Image49"},
-    PictureCase{"ExternalPlane", 1, 0, 1, "Image15"},
-    PictureCase{"ExternalParallel", 1, 1, 0, "Image50"},
-    PictureCase{"ExternalParallelPlane", 1, 1, 1, "Image3"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Combinations, ConductorIllustration,
+                         ::testing::Values(PictureCase{"Internal", 0, 0, 0, "Image51"},
+                                           PictureCase{"InternalPlane", 0, 0, 1, "Image52"},
+                                           PictureCase{"InternalParallel", 0, 1, 0, "Image54"},
+                                           PictureCase{"InternalParallelPlane", 0, 1, 1, "Image53"},
+                                           PictureCase{"External", 1, 0, 0, "Image49"},
+                                           PictureCase{"ExternalPlane", 1, 0, 1, "Image15"},
+                                           PictureCase{"ExternalParallel", 1, 1, 0, "Image50"},
+                                           PictureCase{"ExternalParallelPlane", 1, 1, 1, "Image3"}),
+                         testing_support::NameField{});
 
 TEST_F(ConductorPage, PlaneThicknessListIsUsableOnlyHereWithModifiersAndAPlane) {
     form::RadioGroup& planeThickness = h.form().planeThicknessList;

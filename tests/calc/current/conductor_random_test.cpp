@@ -17,8 +17,8 @@ using testing_support::Headless;
 
 struct Draw {
     bool metric;
-    int ipcVersion;   // 0 with modifiers, 1 without, 2 IPC-2221A
-    int etch;         // 0 "Etch Factor 1:1", 1 "None"
+    int ipcVersion;  // 0 with modifiers, 1 without, 2 IPC-2221A
+    int etch;        // 0 "Etch Factor 1:1", 1 "None"
     bool forWidth;
     bool external;
     bool parallel;
@@ -31,11 +31,11 @@ struct Draw {
 };
 
 struct Expected {
-    double total;      // copper thickness, mils or mm
-    double area;       // shown cross-section, square mils or mm²
-    double result;     // current (A) or width
+    double total;   // copper thickness, mils or mm
+    double area;    // shown cross-section, square mils or mm²
+    double result;  // current (A) or width
     double resistance, power, drop, dbm;
-    double depth;      // mils or um
+    double depth;  // mils or um
     double percentage;
     bool red;
 };
@@ -69,7 +69,8 @@ Expected Calculate(const Draw& d) {
         current = k * std::pow(d.rise, 0.44) * std::pow(areaSqMils, 0.725);
         if (d.ipcVersion == 0) {
             const double planeFactor =
-                d.plane ? calc::PlaneModifier(d.distance, static_cast<calc::PlaneCopper>(d.planeThickness), units) : 1.0;
+                d.plane ? calc::PlaneModifier(d.distance, static_cast<calc::PlaneCopper>(d.planeThickness), units)
+                        : 1.0;
             current = current * calc::Ipc2152Modifier(d.rise, e.area, units) *
                       calc::BoardThicknessModifier(d.board, units) / n * planeFactor * 0.98;
         }
@@ -109,7 +110,8 @@ Draw MakeDraw(std::mt19937& random) {
     d.rise = std::round(Uniform(random, 1, 150) * 10) / 10;
     d.ambient = std::round(Uniform(random, -40, 50));
     const double scale = d.metric ? 0.0254 : 1;  // mils to mm
-    const double thickness = (d.metric ? kBaseMm[d.base] + kPlatingMm[d.plating] : kBaseMils[d.base] + kPlatingMils[d.plating]);
+    const double thickness =
+        (d.metric ? kBaseMm[d.base] + kPlatingMm[d.plating] : kBaseMils[d.base] + kPlatingMils[d.plating]);
     d.widthOrCurrent = d.forWidth ? Uniform(random, 0.05, 30) : thickness * 1.01 + Uniform(random, 0, 400) * scale;
     d.length = Uniform(random, 1, 40000) * scale;
     d.board = Uniform(random, 1, 150) * scale;

@@ -80,21 +80,30 @@ TEST_P(CurrentWidthRoundTrip, CurrentToWidthAndBack) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Conductors, CurrentWidthRoundTrip, ::testing::Values(
-    // 1 oz base with 1 oz plating outside (2.8 mils), 1 oz inside (1.4 mils)
-    RoundTripCase{"Ipc2221AExternalOneToOne", IpcVersion::Ipc2221A, true, false, EtchFactor::OneToOne, 2.8, 20},
-    RoundTripCase{"Ipc2221AInternalOneToOne", IpcVersion::Ipc2221A, false, false, EtchFactor::OneToOne, 1.4, 20},
-    RoundTripCase{"Ipc2221AExternalNoEtch", IpcVersion::Ipc2221A, true, false, EtchFactor::None, 2.8, 10},
-    RoundTripCase{"Ipc2221AInternalNoEtch", IpcVersion::Ipc2221A, false, false, EtchFactor::None, 1.4, 45},
-    RoundTripCase{"Ipc2152ExternalOneToOne", IpcVersion::Ipc2152WithoutModifiers, true, false, EtchFactor::OneToOne, 2.8, 20},
-    RoundTripCase{"Ipc2152InternalNoEtch", IpcVersion::Ipc2152WithoutModifiers, false, false, EtchFactor::None, 0.7, 100},
-    RoundTripCase{"Ipc2152ExternalHighRise", IpcVersion::Ipc2152WithoutModifiers, true, false, EtchFactor::OneToOne, 4.2, 200},
-    RoundTripCase{"Ipc2152InternalSmallRise", IpcVersion::Ipc2152WithoutModifiers, false, false, EtchFactor::OneToOne, 1.4, 1},
-    // the same boards in mm (0.07112 mm is 2.8 mils)
-    RoundTripCase{"MetricIpc2221AExternalOneToOne", IpcVersion::Ipc2221A, true, true, EtchFactor::OneToOne, 0.07112, 20},
-    RoundTripCase{"MetricIpc2221AInternalNoEtch", IpcVersion::Ipc2221A, false, true, EtchFactor::None, 0.03556, 45},
-    RoundTripCase{"MetricIpc2152ExternalNoEtch", IpcVersion::Ipc2152WithoutModifiers, true, true, EtchFactor::None, 0.07112, 10},
-    RoundTripCase{"MetricIpc2152InternalOneToOne", IpcVersion::Ipc2152WithoutModifiers, false, true, EtchFactor::OneToOne, 0.035, 60}),
+INSTANTIATE_TEST_SUITE_P(
+    Conductors, CurrentWidthRoundTrip,
+    ::testing::Values(
+        // 1 oz base with 1 oz plating outside (2.8 mils), 1 oz inside (1.4 mils)
+        RoundTripCase{"Ipc2221AExternalOneToOne", IpcVersion::Ipc2221A, true, false, EtchFactor::OneToOne, 2.8, 20},
+        RoundTripCase{"Ipc2221AInternalOneToOne", IpcVersion::Ipc2221A, false, false, EtchFactor::OneToOne, 1.4, 20},
+        RoundTripCase{"Ipc2221AExternalNoEtch", IpcVersion::Ipc2221A, true, false, EtchFactor::None, 2.8, 10},
+        RoundTripCase{"Ipc2221AInternalNoEtch", IpcVersion::Ipc2221A, false, false, EtchFactor::None, 1.4, 45},
+        RoundTripCase{"Ipc2152ExternalOneToOne", IpcVersion::Ipc2152WithoutModifiers, true, false, EtchFactor::OneToOne,
+                      2.8, 20},
+        RoundTripCase{"Ipc2152InternalNoEtch", IpcVersion::Ipc2152WithoutModifiers, false, false, EtchFactor::None, 0.7,
+                      100},
+        RoundTripCase{"Ipc2152ExternalHighRise", IpcVersion::Ipc2152WithoutModifiers, true, false, EtchFactor::OneToOne,
+                      4.2, 200},
+        RoundTripCase{"Ipc2152InternalSmallRise", IpcVersion::Ipc2152WithoutModifiers, false, false,
+                      EtchFactor::OneToOne, 1.4, 1},
+        // the same boards in mm (0.07112 mm is 2.8 mils)
+        RoundTripCase{"MetricIpc2221AExternalOneToOne", IpcVersion::Ipc2221A, true, true, EtchFactor::OneToOne, 0.07112,
+                      20},
+        RoundTripCase{"MetricIpc2221AInternalNoEtch", IpcVersion::Ipc2221A, false, true, EtchFactor::None, 0.03556, 45},
+        RoundTripCase{"MetricIpc2152ExternalNoEtch", IpcVersion::Ipc2152WithoutModifiers, true, true, EtchFactor::None,
+                      0.07112, 10},
+        RoundTripCase{"MetricIpc2152InternalOneToOne", IpcVersion::Ipc2152WithoutModifiers, false, true,
+                      EtchFactor::OneToOne, 0.035, 60}),
     testing_support::NameField{});
 
 }  // namespace

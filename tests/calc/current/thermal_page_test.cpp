@@ -28,12 +28,13 @@ TEST_P(ThermalJunction, IsPowerTimesResistanceAboveAmbient) {
     EXPECT_EQ(h.text("Edit123"), c.junction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ThermalJunction, ::testing::Values(
-    ThermalCase{"Typical", "25", "5", "22", "147.000 \u00B0C"},
-    ThermalCase{"NoPower", "25", "0", "22", "22.000 \u00B0C"},
-    ThermalCase{"NegativeValues", "-2", "3", "-80", "-86.000 \u00B0C"},    // used as typed
-    ThermalCase{"PrintfRounding", "1.2345", "1", "0", "1.234 \u00B0C"},    // of 1.2345
-    ThermalCase{"BeyondAnyDouble", "1e300", "1e300", "22", "Error"}),     // no "inf" on screen
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ThermalJunction,
+    ::testing::Values(ThermalCase{"Typical", "25", "5", "22", "147.000 \u00B0C"},
+                      ThermalCase{"NoPower", "25", "0", "22", "22.000 \u00B0C"},
+                      ThermalCase{"NegativeValues", "-2", "3", "-80", "-86.000 \u00B0C"},  // used as typed
+                      ThermalCase{"PrintfRounding", "1.2345", "1", "0", "1.234 \u00B0C"},  // of 1.2345
+                      ThermalCase{"BeyondAnyDouble", "1e300", "1e300", "22", "Error"}),    // no "inf" on screen
     testing_support::NameField{});
 
 TEST(ThermalPage, DefaultsAndCaptions) {

@@ -31,10 +31,14 @@ TEST_P(ViaElectrical, MatchesTheHandCalculation) {
     EXPECT_NEAR(calc::ViaStepResponse(capacitance, impedance), c.stepResponse, 1e-9);
 }
 
-INSTANTIATE_TEST_SUITE_P(Vias, ViaElectrical, ::testing::Values(
-    ElectricalCase{"Er4_6Height62", 4.6, 62, 10, 20, 40, 0.402132, 1.3262473170027183, 6891.661253649289, 57.42856206356663, 25.40324877172079},
-    ElectricalCase{"Er3_8Height93", 3.8, 93, 13.7, 25, 61, 0.3460375, 2.0321997252486734, 6001.719877829652, 76.63402058204595, 29.1700693868757},
-    ElectricalCase{"Er10_2Height20", 10.2, 20, 8, 16, 18, 2.30112, 0.3355426454481951, 5727.657005494001, 12.075475151260825, 30.56582911807627}),
+INSTANTIATE_TEST_SUITE_P(
+    Vias, ViaElectrical,
+    ::testing::Values(ElectricalCase{"Er4_6Height62", 4.6, 62, 10, 20, 40, 0.402132, 1.3262473170027183,
+                                     6891.661253649289, 57.42856206356663, 25.40324877172079},
+                      ElectricalCase{"Er3_8Height93", 3.8, 93, 13.7, 25, 61, 0.3460375, 2.0321997252486734,
+                                     6001.719877829652, 76.63402058204595, 29.1700693868757},
+                      ElectricalCase{"Er10_2Height20", 10.2, 20, 8, 16, 18, 2.30112, 0.3355426454481951,
+                                     5727.657005494001, 12.075475151260825, 30.56582911807627}),
     testing_support::NameField{});
 
 TEST(ViaElectrical, NegativeModelValuesCountAsNone) {
@@ -69,11 +73,14 @@ TEST_P(ViaCurrentTest, AppliesTheModifiersOnlyWhereChosen) {
 
 const double kPlain = 0.024 * std::pow(20, 0.44) * std::pow(34.55749, 0.725);
 
-INSTANTIATE_TEST_SUITE_P(Modes, ViaCurrentTest, ::testing::Values(
-    CurrentCase{"WithModifiersAndHeight", calc::IpcVersion::Ipc2152WithModifiers, true, kPlain * 1.85 * 0.95 * 0.98},
-    CurrentCase{"WithModifiersWithoutHeight", calc::IpcVersion::Ipc2152WithModifiers, false, kPlain * 1.85 * 0.98},
-    CurrentCase{"WithoutModifiers", calc::IpcVersion::Ipc2152WithoutModifiers, true, kPlain},
-    CurrentCase{"Ipc2221A", calc::IpcVersion::Ipc2221A, true, kPlain}),
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ViaCurrentTest,
+    ::testing::Values(CurrentCase{"WithModifiersAndHeight", calc::IpcVersion::Ipc2152WithModifiers, true,
+                                  kPlain * 1.85 * 0.95 * 0.98},
+                      CurrentCase{"WithModifiersWithoutHeight", calc::IpcVersion::Ipc2152WithModifiers, false,
+                                  kPlain * 1.85 * 0.98},
+                      CurrentCase{"WithoutModifiers", calc::IpcVersion::Ipc2152WithoutModifiers, true, kPlain},
+                      CurrentCase{"Ipc2221A", calc::IpcVersion::Ipc2221A, true, kPlain}),
     testing_support::NameField{});
 
 TEST(ViaCurrent, MetricLooksUpTheMetricTablesInMillimetres) {

@@ -22,8 +22,7 @@ using testing_support::PrintTo;
 // The via page of a started program, optionally in Metric with metric pad and opening texts
 // and the Metric layer-set defaults written by a fresh activation.
 struct ViaPage {
-    explicit ViaPage(bool metric = false, form::DecimalStyle style = form::DecimalStyle::Point())
-        : app(style) {
+    explicit ViaPage(bool metric = false, form::DecimalStyle style = form::DecimalStyle::Point()) : app(style) {
         if (metric) {
             app.Select("RadioGroup6", 1);
             app.Type("Edit4", style.Spell("0.508"));
@@ -119,44 +118,78 @@ TEST_P(ViaLimits, ReportAndReset) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Imperial, ViaLimits, ::testing::Values(
-    LimitCase{"LengthAtMaximum", false, false, "Edit6", "1000", "1000", nullptr},
-    LimitCase{"HoleAboveMaximum", false, false, "Edit3", "250.5", "250", "Maximum via hole diameter can't be greater than 250mils"},
-    LimitCase{"HoleBelowMinimum", false, false, "Edit3", "0.5", "1", "Minimum via hole diameter can't be less than 1mil"},
-    LimitCase{"PadAboveMaximum", false, false, "Edit4", "501", "500", "Maximum via pad diameter can't be greater than 500mils"},
-    LimitCase{"PadBelowHole", false, false, "Edit4", "8", "10", "Minimum via pad diameter can't be less than via hole diameter"},
-    LimitCase{"PadEqualToHole", false, false, "Edit4", "10", "10", "The PTH via pad diameter should be larger than via hole diameter"},
-    LimitCase{"OpeningAboveMaximum", false, false, "Edit5", "1001", "1000", "Maximum reference plane opening diameter can't be greater than 1000mils"},
-    LimitCase{"OpeningBelowHolePlusClearance", false, false, "Edit5", "11.5", "22", "Minimum reference plane opening diameter can't be less than via hole diameter + 2mils"},
-    LimitCase{"OpeningBelowPadPlusClearance", false, false, "Edit5", "21", "22", "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"},
-    LimitCase{"OpeningAtPadPlusClearance", false, false, "Edit5", "22", "22", nullptr},
-    LimitCase{"LengthAboveMaximum", false, false, "Edit6", "1000.1", "1000", "Maximum via length can't be greater than 1000mils"},
-    LimitCase{"LengthBelowMinimum", false, false, "Edit6", "0.9", "1", "Minimum via length can't be less than 1mil"},
-    LimitCase{"PlatingAboveMaximum", false, false, "Edit9", "3.01", "3", "Maximum plating thickness can't be greater than 3mils"},
-    LimitCase{"PlatingBelowMinimum", false, false, "Edit9", "0.05", "0.1", "Minimum plating thickness can't be less than 0.1mils"},
-    LimitCase{"PlatingBelowMinimumComma", false, true, "Edit9", "0,05", "0,1", "Minimum plating thickness can't be less than 0,1mils"},
-    LimitCase{"ErAboveMaximum", false, false, "Edit7", "351", "350", "Maximum dielectric constant value can't be greater than 350"},
-    LimitCase{"ErBelowMinimum", false, false, "Edit7", "0.99", "1", "Minimum dielectric constant value can't be less than 1"},
-    LimitCase{"CountAboveMaximum", false, false, "Edit227", "1000", "999", "Via count cannot be greater than 999"},
-    LimitCase{"CountBelowMinimum", false, false, "Edit227", "0", "1", "Via count cannot be less than 1"},
-    LimitCase{"OpeningBelowPadPlusClearanceComma", false, true, "Edit5", "20,5", "22", "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}),
+INSTANTIATE_TEST_SUITE_P(
+    Imperial, ViaLimits,
+    ::testing::Values(
+        LimitCase{"LengthAtMaximum", false, false, "Edit6", "1000", "1000", nullptr},
+        LimitCase{"HoleAboveMaximum", false, false, "Edit3", "250.5", "250",
+                  "Maximum via hole diameter can't be greater than 250mils"},
+        LimitCase{"HoleBelowMinimum", false, false, "Edit3", "0.5", "1",
+                  "Minimum via hole diameter can't be less than 1mil"},
+        LimitCase{"PadAboveMaximum", false, false, "Edit4", "501", "500",
+                  "Maximum via pad diameter can't be greater than 500mils"},
+        LimitCase{"PadBelowHole", false, false, "Edit4", "8", "10",
+                  "Minimum via pad diameter can't be less than via hole diameter"},
+        LimitCase{"PadEqualToHole", false, false, "Edit4", "10", "10",
+                  "The PTH via pad diameter should be larger than via hole diameter"},
+        LimitCase{"OpeningAboveMaximum", false, false, "Edit5", "1001", "1000",
+                  "Maximum reference plane opening diameter can't be greater than 1000mils"},
+        LimitCase{"OpeningBelowHolePlusClearance", false, false, "Edit5", "11.5", "22",
+                  "Minimum reference plane opening diameter can't be less than via hole diameter + 2mils"},
+        LimitCase{"OpeningBelowPadPlusClearance", false, false, "Edit5", "21", "22",
+                  "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"},
+        LimitCase{"OpeningAtPadPlusClearance", false, false, "Edit5", "22", "22", nullptr},
+        LimitCase{"LengthAboveMaximum", false, false, "Edit6", "1000.1", "1000",
+                  "Maximum via length can't be greater than 1000mils"},
+        LimitCase{"LengthBelowMinimum", false, false, "Edit6", "0.9", "1",
+                  "Minimum via length can't be less than 1mil"},
+        LimitCase{"PlatingAboveMaximum", false, false, "Edit9", "3.01", "3",
+                  "Maximum plating thickness can't be greater than 3mils"},
+        LimitCase{"PlatingBelowMinimum", false, false, "Edit9", "0.05", "0.1",
+                  "Minimum plating thickness can't be less than 0.1mils"},
+        LimitCase{"PlatingBelowMinimumComma", false, true, "Edit9", "0,05", "0,1",
+                  "Minimum plating thickness can't be less than 0,1mils"},
+        LimitCase{"ErAboveMaximum", false, false, "Edit7", "351", "350",
+                  "Maximum dielectric constant value can't be greater than 350"},
+        LimitCase{"ErBelowMinimum", false, false, "Edit7", "0.99", "1",
+                  "Minimum dielectric constant value can't be less than 1"},
+        LimitCase{"CountAboveMaximum", false, false, "Edit227", "1000", "999", "Via count cannot be greater than 999"},
+        LimitCase{"CountBelowMinimum", false, false, "Edit227", "0", "1", "Via count cannot be less than 1"},
+        LimitCase{"OpeningBelowPadPlusClearanceComma", false, true, "Edit5", "20,5", "22",
+                  "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}),
     testing_support::NameField{});
 
-INSTANTIATE_TEST_SUITE_P(Metric, ViaLimits, ::testing::Values(
-    LimitCase{"HoleEmpty", true, false, "Edit3", "", "0.3937", "Via hole diameter can't be empty, using default of 0.3937mm"},
-    LimitCase{"HoleEmptyComma", true, true, "Edit3", "", "0,3937", "Via hole diameter can't be empty, using default of 0,3937mm"},
-    LimitCase{"HoleAboveMaximum", true, false, "Edit3", "9.85", "9.8425", "Maximum via hole diameter can't be greater than 9.8425mm"},
-    LimitCase{"HoleAboveMaximumComma", true, true, "Edit3", "9,85", "9,8425", "Maximum via hole diameter can't be greater than 9,8425mm"},
-    LimitCase{"HoleBelowMinimum", true, false, "Edit3", "0.039", "0.0394", "Minimum via hole diameter can't be less than 0.0394mm"},
-    LimitCase{"PadAboveMaximum", true, false, "Edit4", "19.7", "19.685", "Maximum via pad diameter can't be greater than 19.685mm"},
-    LimitCase{"OpeningAboveMaximum", true, false, "Edit5", "39.4", "39.37", "Maximum reference plane opening diameter can't be greater than 39.37mm"},
-    LimitCase{"OpeningBelowHolePlusClearance", true, false, "Edit5", "0.3", "0.559", "Minimum reference plane opening diameter can't be less than via hole diameter + 0.051mm"},
-    LimitCase{"OpeningBelowPadPlusClearanceComma", true, true, "Edit5", "0,5", "0,559", "Minimum reference plane opening diameter can't be less than internal pad diameter + 0,051mm"},
-    LimitCase{"LengthAboveMaximum", true, false, "Edit6", "25.5", "25.4", "Maximum via length can't be greater than 25.4mm"},
-    LimitCase{"LengthBelowMinimum", true, false, "Edit6", "0.03", "0.0394", "Minimum via length can't be less than 0.0394mm"},
-    LimitCase{"PlatingAboveMaximum", true, false, "Edit9", "0.12", "0.1182", "Maximum plating thickness can't be greater than 0.1182mm"},
-    LimitCase{"PlatingBelowMinimumComma", true, true, "Edit9", "0,002", "0,0025", "Minimum plating thickness can't be less than 0,0025mm"},
-    LimitCase{"ErAboveMaximum", true, false, "Edit7", "400", "350", "Maximum dielectric constant value can't be greater than 350"}),
+INSTANTIATE_TEST_SUITE_P(
+    Metric, ViaLimits,
+    ::testing::Values(
+        LimitCase{"HoleEmpty", true, false, "Edit3", "", "0.3937",
+                  "Via hole diameter can't be empty, using default of 0.3937mm"},
+        LimitCase{"HoleEmptyComma", true, true, "Edit3", "", "0,3937",
+                  "Via hole diameter can't be empty, using default of 0,3937mm"},
+        LimitCase{"HoleAboveMaximum", true, false, "Edit3", "9.85", "9.8425",
+                  "Maximum via hole diameter can't be greater than 9.8425mm"},
+        LimitCase{"HoleAboveMaximumComma", true, true, "Edit3", "9,85", "9,8425",
+                  "Maximum via hole diameter can't be greater than 9,8425mm"},
+        LimitCase{"HoleBelowMinimum", true, false, "Edit3", "0.039", "0.0394",
+                  "Minimum via hole diameter can't be less than 0.0394mm"},
+        LimitCase{"PadAboveMaximum", true, false, "Edit4", "19.7", "19.685",
+                  "Maximum via pad diameter can't be greater than 19.685mm"},
+        LimitCase{"OpeningAboveMaximum", true, false, "Edit5", "39.4", "39.37",
+                  "Maximum reference plane opening diameter can't be greater than 39.37mm"},
+        LimitCase{"OpeningBelowHolePlusClearance", true, false, "Edit5", "0.3", "0.559",
+                  "Minimum reference plane opening diameter can't be less than via hole diameter + 0.051mm"},
+        LimitCase{"OpeningBelowPadPlusClearanceComma", true, true, "Edit5", "0,5", "0,559",
+                  "Minimum reference plane opening diameter can't be less than internal pad diameter + 0,051mm"},
+        LimitCase{"LengthAboveMaximum", true, false, "Edit6", "25.5", "25.4",
+                  "Maximum via length can't be greater than 25.4mm"},
+        LimitCase{"LengthBelowMinimum", true, false, "Edit6", "0.03", "0.0394",
+                  "Minimum via length can't be less than 0.0394mm"},
+        LimitCase{"PlatingAboveMaximum", true, false, "Edit9", "0.12", "0.1182",
+                  "Maximum plating thickness can't be greater than 0.1182mm"},
+        LimitCase{"PlatingBelowMinimumComma", true, true, "Edit9", "0,002", "0,0025",
+                  "Minimum plating thickness can't be less than 0,0025mm"},
+        LimitCase{"ErAboveMaximum", true, false, "Edit7", "400", "350",
+                  "Maximum dielectric constant value can't be greater than 350"}),
     testing_support::NameField{});
 
 // A reset to a sum (pad + 0.051) can read back a rounding step below the sum; it must satisfy
@@ -178,24 +211,27 @@ TEST(ViaPropertiesPage, ChecksUseFirstReadNumbersAndComputationTheResets) {
     ViaPage page;
     page.app.Type("Edit3", "300");
     page.app.TypeEnter("Edit4", "280");
-    EXPECT_EQ(page.app.TakeMessages(), (std::vector<std::string>{
-        "Maximum via hole diameter can't be greater than 250mils",
-        "Minimum via pad diameter can't be less than via hole diameter",
-        "Minimum reference plane opening diameter can't be less than via hole diameter + 2mils",
-        "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils",
-        // the opening of 282 left inside the pad of 300 is put right before computing
-        "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}));
+    EXPECT_EQ(page.app.TakeMessages(),
+              (std::vector<std::string>{
+                  "Maximum via hole diameter can't be greater than 250mils",
+                  "Minimum via pad diameter can't be less than via hole diameter",
+                  "Minimum reference plane opening diameter can't be less than via hole diameter + 2mils",
+                  "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils",
+                  // the opening of 282 left inside the pad of 300 is put right before computing
+                  "Minimum reference plane opening diameter can't be less than internal pad diameter + 2mils"}));
     EXPECT_EQ(page.text("Edit3"), "250");
     EXPECT_EQ(page.text("Edit4"), "300");
     EXPECT_EQ(page.text("Edit5"), "302");
     const double area = 3.14159 * 0.25 * 252 * 252 - 3.14159 * 0.25 * 250 * 250;
     EXPECT_EQ(page.text("Edit8"), form::Format("%.4f Sq.mils", area));
     EXPECT_EQ(page.text("Edit11"), form::Format("%.4f pF", 1.41 * 4.6 * 0.062 * 0.3 / (0.302 - 0.3)));
-    for (const char* field : {"Edit13", "Edit14", "Edit42"}) EXPECT_NE(page.text(field).find_first_of("0123456789"), std::string::npos);
+    for (const char* field : {"Edit13", "Edit14", "Edit42"})
+        EXPECT_NE(page.text(field).find_first_of("0123456789"), std::string::npos);
 
     page.app.TypeEnter("Edit9", "0.05");
     EXPECT_EQ(page.text("Edit9"), "0.1");
-    EXPECT_EQ(page.text("Edit8"), form::Format("%.4f Sq.mils", 3.14159 * 0.25 * 250.2 * 250.2 - 3.14159 * 0.25 * 250 * 250));
+    EXPECT_EQ(page.text("Edit8"),
+              form::Format("%.4f Sq.mils", 3.14159 * 0.25 * 250.2 * 250.2 - 3.14159 * 0.25 * 250 * 250));
 }
 
 TEST(ViaPropertiesPage, ViaCountDividesTheThermalResistance) {
@@ -242,15 +278,16 @@ TEST_P(ViaLayerSets, SetFieldsAndDefaults) {
     EXPECT_GT(page.app.get("Edit9").bounds().top, page.app.get("Edit6").bounds().top);
 }
 
-INSTANTIATE_TEST_SUITE_P(All, ViaLayerSets, ::testing::Values(
-    LayerSetCase{"TwoLayer", 0, false, false, "62", "10", "1", "Image2"},
-    LayerSetCase{"MultiLayer", 1, false, false, "62", "10", "1", "Image7"},
-    LayerSetCase{"Microvia", 2, false, false, "5", "5", "0.7", "Image20"},
-    LayerSetCase{"MicroviaComma", 2, false, true, "5", "5", "0,7", "Image20"},
-    LayerSetCase{"MetricTwoLayer", 0, true, false, "1.575", "0.254", "0.0254", "Image2"},
-    LayerSetCase{"MetricMultiLayerComma", 1, true, true, "1,575", "0,254", "0,0254", "Image7"},
-    LayerSetCase{"MetricMicrovia", 2, true, false, "0.127", "0.127", "0.01778", "Image20"},
-    LayerSetCase{"MetricMicroviaComma", 2, true, true, "0,127", "0,127", "0,01778", "Image20"}),
+INSTANTIATE_TEST_SUITE_P(
+    All, ViaLayerSets,
+    ::testing::Values(LayerSetCase{"TwoLayer", 0, false, false, "62", "10", "1", "Image2"},
+                      LayerSetCase{"MultiLayer", 1, false, false, "62", "10", "1", "Image7"},
+                      LayerSetCase{"Microvia", 2, false, false, "5", "5", "0.7", "Image20"},
+                      LayerSetCase{"MicroviaComma", 2, false, true, "5", "5", "0,7", "Image20"},
+                      LayerSetCase{"MetricTwoLayer", 0, true, false, "1.575", "0.254", "0.0254", "Image2"},
+                      LayerSetCase{"MetricMultiLayerComma", 1, true, true, "1,575", "0,254", "0,0254", "Image7"},
+                      LayerSetCase{"MetricMicrovia", 2, true, false, "0.127", "0.127", "0.01778", "Image20"},
+                      LayerSetCase{"MetricMicroviaComma", 2, true, true, "0,127", "0,127", "0,01778", "Image20"}),
     testing_support::NameField{});
 
 TEST(ViaPropertiesPage, MicroviaStillChecksTheHiddenPad) {
@@ -265,18 +302,21 @@ TEST(ViaPropertiesPage, MicroviaStillChecksTheHiddenPad) {
 
 // --- whatever is typed, no result is a non-finite number -----------------------------------
 
-const char* const kResultFields[] = {"Edit8", "Edit10", "Edit11", "Edit12", "Edit13", "Edit14", "Edit42", "Edit49", "Edit50"};
+const char* const kResultFields[] = {"Edit8",  "Edit10", "Edit11", "Edit12", "Edit13",
+                                     "Edit14", "Edit42", "Edit49", "Edit50"};
 const char* const kResultLabels[] = {"Label56", "Label110", "Label285", "Label72"};
 
 TEST(ViaPropertiesPage, NoResultIsEverNonFinite) {
-    const char* const pool[] = {"0", "-5", "1", "2", "10", "280", "300", "1e300", "-1e300", "0.0001", "250", "1000", "5e-7"};
+    const char* const pool[] = {"0",     "-5",     "1",      "2",   "10",   "280", "300",
+                                "1e300", "-1e300", "0.0001", "250", "1000", "5e-7"};
     std::mt19937 random(7);
     auto pick = [&] { return pool[random() % std::size(pool)]; };
     for (bool metric : {false, true}) {
         ViaPage page(metric);
         for (int round = 0; round < 150; ++round) {
             page.app.Select("RadioGroup3", static_cast<int>(random() % 3));
-            for (const char* field : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit9", "Edit7", "Edit227"}) page.app.Type(field, pick());
+            for (const char* field : {"Edit3", "Edit4", "Edit5", "Edit6", "Edit9", "Edit7", "Edit227"})
+                page.app.Type(field, pick());
             page.app.Solve();
             page.app.TakeMessages();
             for (const char* field : kResultFields) {
@@ -300,8 +340,8 @@ struct Expected {
     double resistance, power, dbm, thermal, perVia, drop;
 };
 
-Expected Independent(bool metric, int layerSet, int ipcVersion, bool heightUsed, double rise, double ambient,
-                     double er, double d, double pad, double opening, double h, double t, double count) {
+Expected Independent(bool metric, int layerSet, int ipcVersion, bool heightUsed, double rise, double ambient, double er,
+                     double d, double pad, double opening, double h, double t, double count) {
     Expected e{};
     const double pi = 3.14159;
     const double areaShown = pi * 0.25 * (2 * t + d) * (2 * t + d) - pi * 0.25 * d * d;
@@ -369,8 +409,8 @@ TEST(ViaPropertiesPage, RandomViasAgreeWithTheRelations) {
             page.app.Solve();
             ASSERT_EQ(page.app.TakeMessages(), std::vector<std::string>{}) << "round " << round;
 
-            const Expected e = Independent(metric, layerSet, ipcVersion, heightUsed, rise, ambient, er, d, pad,
-                                           opening, h, t, count);
+            const Expected e =
+                Independent(metric, layerSet, ipcVersion, heightUsed, rise, ambient, er, d, pad, opening, h, t, count);
             ExpectShows(page.text("Edit8"), e.area, "area");
             ExpectShows(page.text("Edit10"), e.current, "current");
             if (layerSet != 2) {

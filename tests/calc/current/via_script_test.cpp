@@ -17,8 +17,8 @@ TEST(ViaScript, ShowsTheStandardVia) {
 }
 
 TEST(ViaScript, OversizedHoleLeavesEveryResultFinite) {
-    const auto json = RunScriptJson({"--only", "Edit3,Edit4,Edit5,Edit11,Edit13,Edit14,Edit42",
-                                     "set:Edit3=300", "set:Edit4=280", "enter:Edit3"});
+    const auto json = RunScriptJson(
+        {"--only", "Edit3,Edit4,Edit5,Edit11,Edit13,Edit14,Edit42", "set:Edit3=300", "set:Edit4=280", "enter:Edit3"});
     EXPECT_EQ(json.dump().find("Error"), std::string::npos) << json.dump();
     const auto& controls = json["controls"];
     EXPECT_EQ(controls["Edit5"]["kind"], "edit");
@@ -40,8 +40,8 @@ TEST(ViaScript, ViaCountAboveTheMaximumIsResetWithItsMessage) {
 
 // Page 1's picture of an external conductor with parallel conductors over a plane is `Image3`.
 TEST(ViaScript, ConductorPageShowsImage3ForParallelConductorsOverAPlane) {
-    const auto json = RunScriptJson({"--only", "Image3,TForm6.Image3", "page:1",
-                                     "select:RadioGroup3=1", "select:RadioGroup15=1", "select:RadioGroup2=1"});
+    const auto json = RunScriptJson({"--only", "Image3,TForm6.Image3", "page:1", "select:RadioGroup3=1",
+                                     "select:RadioGroup15=1", "select:RadioGroup2=1"});
     EXPECT_EQ(json["controls"]["Image3"]["kind"], "image");
     EXPECT_TRUE(json["controls"]["Image3"]["visible"].get<bool>()) << json.dump();
     EXPECT_EQ(json["controls"]["TForm6.Image3"]["kind"], "image");

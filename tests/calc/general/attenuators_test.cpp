@@ -11,7 +11,10 @@ namespace {
 
 double Parallel(double a, double b) { return a * b / (a + b); }
 
-struct PadCase { double db, zin, zout; double r1Row, r2Row, r3; };
+struct PadCase {
+    double db, zin, zout;
+    double r1Row, r2Row, r3;
+};
 
 // Page figures; R1 row is the resistor on the Zin side.
 TEST(Attenuators, PiPadPublishedValues) {
@@ -75,9 +78,11 @@ TEST(Attenuators, RandomPadsMatchAndAttenuateAsCircuits) {
 }
 
 TEST(Attenuators, NoPadForZeroDecibelsOrNonPositiveImpedances) {
-    struct Degenerate { double db, zin, zout; };
-    for (const Degenerate d : {Degenerate{0, 50, 50}, Degenerate{0, 50, 75}, Degenerate{3, 0, 50},
-                               Degenerate{3, 50, 0}, Degenerate{3, -50, 50}, Degenerate{3, 0, 0}}) {
+    struct Degenerate {
+        double db, zin, zout;
+    };
+    for (const Degenerate d : {Degenerate{0, 50, 50}, Degenerate{0, 50, 75}, Degenerate{3, 0, 50}, Degenerate{3, 50, 0},
+                               Degenerate{3, -50, 50}, Degenerate{3, 0, 0}}) {
         for (const calc::PadResistors pad : {calc::PiPad(d.db, d.zin, d.zout), calc::TPad(d.db, d.zin, d.zout)}) {
             EXPECT_TRUE(std::isnan(pad.onLargerSide) && std::isnan(pad.onSmallerSide) && std::isnan(pad.middle))
                 << d.db << " dB " << d.zin << " " << d.zout;

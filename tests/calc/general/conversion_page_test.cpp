@@ -49,47 +49,105 @@ TEST_P(ConversionEdgeCases, ShowsTheExpectedTexts) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Converters, ConversionEdgeCases, ::testing::Values(
-    ConversionCase{"TenMils", false, false, false, {{"Edit80", "10"}},
-                   {{"Edit81", "0.2540"}, {"Edit142", "0.0100"}, {"Edit143", "254.0000"},
-                    {"Edit82", "mils"}, {"Edit83", "mm"}, {"Edit144", "in"}, {"Edit145", "um"}}},
-    ConversionCase{"TenMillimetres", true, false, false, {{"Edit80", "10"}},
-                   {{"Edit81", "393.7008"}, {"Edit142", "10000.0000"}, {"Edit143", "0.3937"},
-                    {"Edit82", "mm"}, {"Edit83", "mils"}, {"Edit144", "um"}, {"Edit145", "in"}}},
-    ConversionCase{"Fahrenheit", false, false, false, {{"Edit85", "72"}},
-                   {{"Edit84", "22.22"}, {"Edit86", "\u00B0F"}, {"Edit87", "\u00B0C"}}},
-    ConversionCase{"Celsius", true, false, false, {{"Edit85", "72"}},
-                   {{"Edit84", "161.60"}, {"Edit86", "\u00B0C"}, {"Edit87", "\u00B0F"}}},
-    // The program's five-ninths (0.55555555555) shows in the last digit of large values.
-    ConversionCase{"ProgramFiveNinths", false, false, false, {{"Edit85", "1000000000"}},
-                   {{"Edit84", "555555537.77"}}},
-    ConversionCase{"OneDecibel", false, false, false,
-                   {{"Edit167", "1"}, {"Edit174", "0"}, {"Edit176", "1"}},
-                   {{"Edit166", "1.1220"}, {"Edit175", "1"}, {"Edit177", "1.1220"}}},
-    ConversionCase{"SixDecibels", false, false, false, {{"Edit167", "6"}}, {{"Edit166", "1.9953"}}},
-    ConversionCase{"MinusThreeDecibels", false, false, false, {{"Edit167", "-3"}, {"Edit174", "0.5"}},
-                   {{"Edit166", "0.7079"}, {"Edit175", "-2.5"}}},
-    ConversionCase{"TwentyDecibels", false, false, false, {{"Edit167", "20"}}, {{"Edit166", "10.0000"}}},
-    ConversionCase{"RectangularThreeFour", false, false, false, {{"Edit215", "3"}, {"Edit216", "4"}},
-                   {{"Edit217", "5.0000"}, {"Edit218", "53.1301"}}},
-    ConversionCase{"RectangularDefaults", false, false, false, {},
-                   {{"Edit217", "50.0000"}, {"Edit218", "0.0000"}}},
-    ConversionCase{"QuadrantNotResolved", false, false, false, {{"Edit215", "-3"}, {"Edit216", "4"}},
-                   {{"Edit217", "5.0000"}, {"Edit218", "-53.1301"}}},
-    ConversionCase{"ImaginaryAxisUp", false, false, false, {{"Edit215", "0"}, {"Edit216", "5"}},
-                   {{"Edit217", "5.0000"}, {"Edit218", "90.0000"}}},
-    ConversionCase{"ImaginaryAxisDown", false, false, false, {{"Edit215", "0"}, {"Edit216", "-5"}},
-                   {{"Edit217", "5.0000"}, {"Edit218", "-90.0000"}}},
-    ConversionCase{"Origin", false, false, false, {{"Edit215", "0"}, {"Edit216", "0"}},
-                   {{"Edit217", "0.0000"}, {"Edit218", "0.0000"}}},
-    ConversionCase{"PolarTenNinety", false, true, false, {{"Edit215", "10"}, {"Edit216", "90"}},
-                   {{"Edit217", "0.0000"}, {"Edit218", "10.0000"}}},
-    ConversionCase{"OneDegree", false, false, false, {{"Edit219", "1"}}, {{"Edit220", "0.0175"}}},
-    ConversionCase{"HalfTurn", false, false, false, {{"Edit219", "180"}}, {{"Edit220", "3.1416"}}},
-    // The program's degree factors sit slightly off pi/180 and 180/pi; large angles show it.
-    ConversionCase{"ProgramDegreeFactor", false, false, false, {{"Edit219", "10000"}}, {{"Edit220", "174.5328"}}},
-    ConversionCase{"OneRadian", false, false, true, {{"Edit219", "1"}}, {{"Edit220", "57.2958"}}},
-    ConversionCase{"ProgramRadianFactor", false, false, true, {{"Edit219", "1000"}}, {{"Edit220", "57295.8279"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Converters, ConversionEdgeCases,
+    ::testing::Values(
+        ConversionCase{"TenMils",
+                       false,
+                       false,
+                       false,
+                       {{"Edit80", "10"}},
+                       {{"Edit81", "0.2540"},
+                        {"Edit142", "0.0100"},
+                        {"Edit143", "254.0000"},
+                        {"Edit82", "mils"},
+                        {"Edit83", "mm"},
+                        {"Edit144", "in"},
+                        {"Edit145", "um"}}},
+        ConversionCase{"TenMillimetres",
+                       true,
+                       false,
+                       false,
+                       {{"Edit80", "10"}},
+                       {{"Edit81", "393.7008"},
+                        {"Edit142", "10000.0000"},
+                        {"Edit143", "0.3937"},
+                        {"Edit82", "mm"},
+                        {"Edit83", "mils"},
+                        {"Edit144", "um"},
+                        {"Edit145", "in"}}},
+        ConversionCase{"Fahrenheit",
+                       false,
+                       false,
+                       false,
+                       {{"Edit85", "72"}},
+                       {{"Edit84", "22.22"}, {"Edit86", "\u00B0F"}, {"Edit87", "\u00B0C"}}},
+        ConversionCase{"Celsius",
+                       true,
+                       false,
+                       false,
+                       {{"Edit85", "72"}},
+                       {{"Edit84", "161.60"}, {"Edit86", "\u00B0C"}, {"Edit87", "\u00B0F"}}},
+        // The program's five-ninths (0.55555555555) shows in the last digit of large values.
+        ConversionCase{
+            "ProgramFiveNinths", false, false, false, {{"Edit85", "1000000000"}}, {{"Edit84", "555555537.77"}}},
+        ConversionCase{"OneDecibel",
+                       false,
+                       false,
+                       false,
+                       {{"Edit167", "1"}, {"Edit174", "0"}, {"Edit176", "1"}},
+                       {{"Edit166", "1.1220"}, {"Edit175", "1"}, {"Edit177", "1.1220"}}},
+        ConversionCase{"SixDecibels", false, false, false, {{"Edit167", "6"}}, {{"Edit166", "1.9953"}}},
+        ConversionCase{"MinusThreeDecibels",
+                       false,
+                       false,
+                       false,
+                       {{"Edit167", "-3"}, {"Edit174", "0.5"}},
+                       {{"Edit166", "0.7079"}, {"Edit175", "-2.5"}}},
+        ConversionCase{"TwentyDecibels", false, false, false, {{"Edit167", "20"}}, {{"Edit166", "10.0000"}}},
+        ConversionCase{"RectangularThreeFour",
+                       false,
+                       false,
+                       false,
+                       {{"Edit215", "3"}, {"Edit216", "4"}},
+                       {{"Edit217", "5.0000"}, {"Edit218", "53.1301"}}},
+        ConversionCase{"RectangularDefaults", false, false, false, {}, {{"Edit217", "50.0000"}, {"Edit218", "0.0000"}}},
+        ConversionCase{"QuadrantNotResolved",
+                       false,
+                       false,
+                       false,
+                       {{"Edit215", "-3"}, {"Edit216", "4"}},
+                       {{"Edit217", "5.0000"}, {"Edit218", "-53.1301"}}},
+        ConversionCase{"ImaginaryAxisUp",
+                       false,
+                       false,
+                       false,
+                       {{"Edit215", "0"}, {"Edit216", "5"}},
+                       {{"Edit217", "5.0000"}, {"Edit218", "90.0000"}}},
+        ConversionCase{"ImaginaryAxisDown",
+                       false,
+                       false,
+                       false,
+                       {{"Edit215", "0"}, {"Edit216", "-5"}},
+                       {{"Edit217", "5.0000"}, {"Edit218", "-90.0000"}}},
+        ConversionCase{"Origin",
+                       false,
+                       false,
+                       false,
+                       {{"Edit215", "0"}, {"Edit216", "0"}},
+                       {{"Edit217", "0.0000"}, {"Edit218", "0.0000"}}},
+        ConversionCase{"PolarTenNinety",
+                       false,
+                       true,
+                       false,
+                       {{"Edit215", "10"}, {"Edit216", "90"}},
+                       {{"Edit217", "0.0000"}, {"Edit218", "10.0000"}}},
+        ConversionCase{"OneDegree", false, false, false, {{"Edit219", "1"}}, {{"Edit220", "0.0175"}}},
+        ConversionCase{"HalfTurn", false, false, false, {{"Edit219", "180"}}, {{"Edit220", "3.1416"}}},
+        // The program's degree factors sit slightly off pi/180 and 180/pi; large angles show it.
+        ConversionCase{"ProgramDegreeFactor", false, false, false, {{"Edit219", "10000"}}, {{"Edit220", "174.5328"}}},
+        ConversionCase{"OneRadian", false, false, true, {{"Edit219", "1"}}, {{"Edit220", "57.2958"}}},
+        ConversionCase{"ProgramRadianFactor", false, false, true, {{"Edit219", "1000"}}, {{"Edit220", "57295.8279"}}}),
     testing_support::NameField{});
 
 TEST(ConversionPage, DistanceAndTemperatureSolveOnEveryKeystroke) {
@@ -188,23 +246,37 @@ TEST_P(SendAngle, ArrivesReadableAndSolved) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, SendAngle, ::testing::Values(
-    SendCase{"ComputedPoint", form::DecimalStyle::Point(), false, "4", "53.1301", "0.9273"},
-    SendCase{"ComputedComma", form::DecimalStyle::Comma(), false, "4", "53,1301", "0.9273"},
-    SendCase{"ComputedOther", form::DecimalStyle::Other(), false, "4", "53\xD9\xAB" "1301", "0.9273"},
-    SendCase{"TypedComma", form::DecimalStyle::Comma(), true, "45,5", "45,5", "0.7941"}),
+INSTANTIATE_TEST_SUITE_P(
+    Styles, SendAngle,
+    ::testing::Values(SendCase{"ComputedPoint", form::DecimalStyle::Point(), false, "4", "53.1301", "0.9273"},
+                      SendCase{"ComputedComma", form::DecimalStyle::Comma(), false, "4", "53,1301", "0.9273"},
+                      SendCase{"ComputedOther", form::DecimalStyle::Other(), false, "4",
+                               "53\xD9\xAB"
+                               "1301",
+                               "0.9273"},
+                      SendCase{"TypedComma", form::DecimalStyle::Comma(), true, "45,5", "45,5", "0.7941"}),
     testing_support::NameField{});
 
 // Whatever is typed, a result is a finite number or "Error" in red.
 TEST(ConversionPage, ExtremeInputsNeverShowNonFiniteNumbers) {
     const Texts extremes[] = {
-        {{"Edit80", "1e307"}, {"Edit167", "1e6"}, {"Edit174", "1e308"}, {"Edit176", "0"},
-         {"Edit215", "1e200"}, {"Edit216", "1e200"}, {"Edit219", "1e308"}},
-        {{"Edit80", "-1.7e308"}, {"Edit167", "-1e6"}, {"Edit174", "-1e308"}, {"Edit176", "1e308"},
-         {"Edit215", "1e-320"}, {"Edit216", "-1e308"}, {"Edit219", "-1e308"}},
+        {{"Edit80", "1e307"},
+         {"Edit167", "1e6"},
+         {"Edit174", "1e308"},
+         {"Edit176", "0"},
+         {"Edit215", "1e200"},
+         {"Edit216", "1e200"},
+         {"Edit219", "1e308"}},
+        {{"Edit80", "-1.7e308"},
+         {"Edit167", "-1e6"},
+         {"Edit174", "-1e308"},
+         {"Edit176", "1e308"},
+         {"Edit215", "1e-320"},
+         {"Edit216", "-1e308"},
+         {"Edit219", "-1e308"}},
     };
-    const char* results[] = {"Edit81", "Edit142", "Edit143", "Edit84", "Edit166", "Edit175",
-                             "Edit177", "Edit217", "Edit218", "Edit220"};
+    const char* results[] = {"Edit81",  "Edit142", "Edit143", "Edit84",  "Edit166",
+                             "Edit175", "Edit177", "Edit217", "Edit218", "Edit220"};
     for (bool metric : {false, true}) {
         for (bool swapped : {false, true}) {
             for (const Texts& typed : extremes) {
@@ -248,11 +320,12 @@ TEST(ConversionPage, RandomInputsAgreeWithThePlainFormulas) {
             general_test::Units(h, metric);
             Check(h, "CheckBox3", polar);
             Check(h, "CheckBox2", radians);
-            const std::string typed[] = {Typed(any(random), 3, comma), Typed(any(random), 2, comma),
+            const std::string typed[] = {Typed(any(random), 3, comma),      Typed(any(random), 2, comma),
                                          Typed(decibels(random), 2, comma), Typed(any(random), 1, comma),
-                                         Typed(any(random), 4, comma), Typed(any(random), 3, comma),
-                                         Typed(any(random), 3, comma), Typed(any(random), 5, comma)};
-            const char* inputs[] = {"Edit80", "Edit85", "Edit167", "Edit174", "Edit176", "Edit215", "Edit216", "Edit219"};
+                                         Typed(any(random), 4, comma),      Typed(any(random), 3, comma),
+                                         Typed(any(random), 3, comma),      Typed(any(random), 5, comma)};
+            const char* inputs[] = {"Edit80",  "Edit85",  "Edit167", "Edit174",
+                                    "Edit176", "Edit215", "Edit216", "Edit219"};
             for (int i = 0; i < 8; ++i) h.Type(inputs[i], typed[i]);
             h.Solve();
             ASSERT_TRUE(h.TakeMessages().empty());
@@ -282,8 +355,8 @@ TEST(ConversionPage, RandomInputsAgreeWithThePlainFormulas) {
                 EXPECT_EQ(h.text("Edit217"), Printf("%.4f", std::sqrt(v[5] * v[5] + v[6] * v[6])));
                 EXPECT_EQ(h.text("Edit218"), Printf("%.4f", std::atan(v[6] / v[5]) * 57.295827908797776));
             }
-            EXPECT_EQ(h.text("Edit220"), Printf("%.4f", radians ? v[7] * 57.295827908797776
-                                                                : v[7] * 0.017453277777777776));
+            EXPECT_EQ(h.text("Edit220"),
+                      Printf("%.4f", radians ? v[7] * 57.295827908797776 : v[7] * 0.017453277777777776));
         }
     }
 }

@@ -27,15 +27,15 @@ TEST_P(RectangularToPolarTest, PlainArctangentWithExactAxis) {
     EXPECT_NEAR(polar.angleDegrees, c.angle, 5e-5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Points, RectangularToPolarTest, ::testing::Values(
-    PolarCase{"FirstQuadrant", 3, 4, 5, 53.13014},
-    PolarCase{"SecondQuadrant", -3, 4, 5, -53.13014},  // the quadrant is not resolved
-    PolarCase{"ThirdQuadrant", -3, -4, 5, 53.13014},
-    PolarCase{"StraightUp", 0, 5, 5, 90},              // no division by zero
-    PolarCase{"StraightUpFromNegativeZero", -0.0, 5, 5, 90},
-    PolarCase{"StraightDown", 0, -2, 2, -90},
-    PolarCase{"Origin", 0, 0, 0, 0}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Points, RectangularToPolarTest,
+                         ::testing::Values(PolarCase{"FirstQuadrant", 3, 4, 5, 53.13014},
+                                           PolarCase{"SecondQuadrant", -3, 4, 5,
+                                                     -53.13014},  // the quadrant is not resolved
+                                           PolarCase{"ThirdQuadrant", -3, -4, 5, 53.13014},
+                                           PolarCase{"StraightUp", 0, 5, 5, 90},  // no division by zero
+                                           PolarCase{"StraightUpFromNegativeZero", -0.0, 5, 5, 90},
+                                           PolarCase{"StraightDown", 0, -2, 2, -90}, PolarCase{"Origin", 0, 0, 0, 0}),
+                         testing_support::NameField{});
 
 TEST(Conversions, ProgramFactorsRatherThanPi) {
     // The program's degree factors are off pi/180 and 180/pi in the seventh digit.

@@ -44,15 +44,13 @@ TEST_P(OhmsLawRoundTrip, EachUnknownGivesTheOthersBack) {
     ExpectClose(ohms.watts, watts, "watts solving for ohms");
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, OhmsLawRoundTrip, ::testing::Values(
-    OhmsCase{"PageDefaults", 0.012, 1000},
-    OhmsCase{"LedMilliamps", 0.02, 470},
-    OhmsCase{"PowerResistor", 2.5, 0.1},
-    OhmsCase{"ShuntMicroOhms", 150, 0.0005},
-    OhmsCase{"MegohmMicroamps", 3e-6, 4.7e6},
-    OhmsCase{"OddFigures", 0.7071067811865476, 3.3333333333333335},
-    OhmsCase{"ReversedCurrent", -0.5, 22},
-    OhmsCase{"NegativeResistance", 0.25, -8}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Circuits, OhmsLawRoundTrip,
+                         ::testing::Values(OhmsCase{"PageDefaults", 0.012, 1000}, OhmsCase{"LedMilliamps", 0.02, 470},
+                                           OhmsCase{"PowerResistor", 2.5, 0.1}, OhmsCase{"ShuntMicroOhms", 150, 0.0005},
+                                           OhmsCase{"MegohmMicroamps", 3e-6, 4.7e6},
+                                           OhmsCase{"OddFigures", 0.7071067811865476, 3.3333333333333335},
+                                           OhmsCase{"ReversedCurrent", -0.5, 22},
+                                           OhmsCase{"NegativeResistance", 0.25, -8}),
+                         testing_support::NameField{});
 
 }  // namespace

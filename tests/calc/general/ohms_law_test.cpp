@@ -18,7 +18,9 @@ using testing_support::ShowsValue;
 struct OhmsLawPage : ::testing::Test {
     Headless h;
     void SetUp() override { h.Page(18); }
-    void Tab(int tab) { h.form().Dispatch([&] { h.form().FindAs<form::TabControl>("TabControl3")->Click(tab); }); }
+    void Tab(int tab) {
+        h.form().Dispatch([&] { h.form().FindAs<form::TabControl>("TabControl3")->Click(tab); });
+    }
 };
 
 TEST_F(OhmsLawPage, OpensOnLedBiasSolvingForVolts) {
@@ -35,20 +37,26 @@ TEST_F(OhmsLawPage, OpensOnLedBiasSolvingForVolts) {
 
 struct RoleCase {
     int solveFor;
-    const char* first; const char* firstHint;
-    const char* second; const char* secondHint;
-    const char* result; const char* resultHint;
-    const char* a; const char* b; const char* shown; const char* watts;
+    const char* first;
+    const char* firstHint;
+    const char* second;
+    const char* secondHint;
+    const char* result;
+    const char* resultHint;
+    const char* a;
+    const char* b;
+    const char* shown;
+    const char* watts;
 };
 
 TEST_F(OhmsLawPage, SolveForSetsTheRolesOfTheThreeRows) {
     const RoleCase cases[] = {
-        {1, "Volts", "Enter the voltage.", "Ohms", "Enter the resistance.", "Amps", "Calculated amperage based on inputs.",
-         "12", "1000", "0.012", "0.1440"},
-        {2, "Volts", "Enter the voltage.", "Amps", "Enter the amperage.", "Ohms", "Calculated resistance based on inputs.",
-         "5", "0.02", "250.000", "0.1000"},
-        {0, "Amps", "Enter the amperage.", "Ohms", "Enter the resistance.", "Volts", "Calculated voltage based on inputs.",
-         "0.5", "22", "11.000", "5.5000"},
+        {1, "Volts", "Enter the voltage.", "Ohms", "Enter the resistance.", "Amps",
+         "Calculated amperage based on inputs.", "12", "1000", "0.012", "0.1440"},
+        {2, "Volts", "Enter the voltage.", "Amps", "Enter the amperage.", "Ohms",
+         "Calculated resistance based on inputs.", "5", "0.02", "250.000", "0.1000"},
+        {0, "Amps", "Enter the amperage.", "Ohms", "Enter the resistance.", "Volts",
+         "Calculated voltage based on inputs.", "0.5", "22", "11.000", "5.5000"},
     };
     for (const RoleCase& c : cases) {
         SCOPED_TRACE(c.result);
@@ -95,8 +103,9 @@ TEST_F(OhmsLawPage, DividerWithTwoThreeAndFourResistors) {
     EXPECT_EQ(h.caption("Label320"), "0.00757576 Amps");
     for (const char* field : {"Edit262", "Edit263"}) EXPECT_EQ(h.text(field), "2.500");
     for (const char* field : {"Edit301", "Edit302"}) EXPECT_EQ(h.text(field), "0.019");
-    for (const char* hidden : {"Label313", "Edit255", "Edit258", "Label317", "Edit264", "Edit268", "Edit303", "Edit307",
-                               "Label314", "Edit256", "Edit257", "Label318", "Edit265", "Edit269", "Edit304", "Edit308"})
+    for (const char* hidden :
+         {"Label313", "Edit255", "Edit258", "Label317", "Edit264", "Edit268", "Edit303", "Edit307", "Label314",
+          "Edit256", "Edit257", "Label318", "Edit265", "Edit269", "Edit304", "Edit308"})
         EXPECT_FALSE(h.get(hidden).visible()) << hidden;
 
     h.Select("RadioGroup16", 1);
@@ -154,7 +163,10 @@ TEST_F(OhmsLawPage, DividerWithZeroTotalShowsError) {
     EXPECT_EQ(h.get("Label320").effectiveColor(), form::Color::Red);
 }
 
-struct Placement { const char* r1Row; const char* r2Row; };
+struct Placement {
+    const char* r1Row;
+    const char* r2Row;
+};
 
 // The R1 row always shows the resistor on the Zin side: the two end fields swap rows and hints.
 void ExpectRows(Headless& h, const char* r1Field, const char* r2Field, const char* r1Text, const char* r2Text) {
@@ -190,7 +202,12 @@ TEST_F(OhmsLawPage, TPadPlacesTheZinSeriesResistorInTheR1Row) {
 }
 
 TEST_F(OhmsLawPage, PadsWithoutARealisableValueShowError) {
-    struct Case { int tab; const char* field; const char* typed; std::vector<const char*> results; };
+    struct Case {
+        int tab;
+        const char* field;
+        const char* typed;
+        std::vector<const char*> results;
+    };
     const Case cases[] = {
         {2, "Edit288", "0", {"Edit283", "Edit284", "Edit285"}},
         {2, "Edit281", "0", {"Edit283", "Edit284", "Edit285"}},
@@ -248,9 +265,13 @@ TEST(OhmsLawRandom, DividerAgreesWithAPlainCalculation) {
 }
 
 TEST(OhmsLawFormulas, SolvesEachQuantityFromTheOtherTwo) {
-    struct Case { calc::OhmsLawUnknown unknown; double first, second, value, watts; };
-    for (const Case c : {Case{calc::OhmsLawUnknown::Volts, 2, 3, 6, 12}, Case{calc::OhmsLawUnknown::Amps, 6, 3, 2, 12},
-                         Case{calc::OhmsLawUnknown::Ohms, 6, 2, 3, 12}, Case{calc::OhmsLawUnknown::Amps, -6, 3, -2, 12}}) {
+    struct Case {
+        calc::OhmsLawUnknown unknown;
+        double first, second, value, watts;
+    };
+    for (const Case c :
+         {Case{calc::OhmsLawUnknown::Volts, 2, 3, 6, 12}, Case{calc::OhmsLawUnknown::Amps, 6, 3, 2, 12},
+          Case{calc::OhmsLawUnknown::Ohms, 6, 2, 3, 12}, Case{calc::OhmsLawUnknown::Amps, -6, 3, -2, 12}}) {
         const calc::OhmsLawResult result = calc::OhmsLaw(c.unknown, c.first, c.second);
         EXPECT_DOUBLE_EQ(result.value, c.value);
         EXPECT_DOUBLE_EQ(result.watts, c.watts);

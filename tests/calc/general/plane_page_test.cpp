@@ -47,30 +47,54 @@ TEST_P(PlaneCases, ShowsTheExpectedTexts) {
     EXPECT_EQ(h.TakeMessages(), c.messages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Plane, PlaneCases, ::testing::Values(
-    PlaneCase{"ImperialDefaults", false, {},
-              {{"Edit109", "0.08000 Ohms"}, {"Edit230", "33120.00 pF"}, {"Edit235", "4.8054 Ohms"},
-               {"Edit231", "Sq.In"}, {"Edit232", "mils"}}, {}},
-    PlaneCase{"MetricPlane", true, {{"Edit228", "41290"}, {"Edit229", "0.0508"}},
-              {{"Edit230", "33119.74 pF"}, {"Edit231", "Sq.mm"}, {"Edit232", "mm"}}, {}},
-    PlaneCase{"TransientZero", false, {{"Edit110", "0"}},
-              {{"Edit110", "1"}, {"Edit109", "4.00000 Ohms"}}, {"Transient current percentage can't be <= 0"}},
-    PlaneCase{"TransientNegative", false, {{"Edit110", "-5"}},
-              {{"Edit110", "1"}, {"Edit109", "4.00000 Ohms"}}, {"Transient current percentage can't be <= 0"}},
-    PlaneCase{"ErBelowOne", false, {{"Edit7", "0.5"}},
-              {{"Edit7", "1"}, {"Edit230", "7200.00 pF"}, {"Edit235", "22.1049 Ohms"}},
-              {"Minimum dielectric constant value can't be less than 1"}},
-    PlaneCase{"ErOneAccepted", false, {{"Edit7", "1"}}, {{"Edit230", "7200.00 pF"}}, {}},
-    // Divisions by zero: the impossible result shows "Error" in red, the others stay.
-    PlaneCase{"ZeroCurrent", false, {{"Edit108", "0"}},
-              {{"Edit109", "Error"}, {"Edit230", "33120.00 pF"}}, {}},
-    PlaneCase{"ZeroSpacing", false, {{"Edit229", "0"}},
-              {{"Edit109", "0.08000 Ohms"}, {"Edit230", "Error"}, {"Edit235", "Error"}}, {}},
-    PlaneCase{"ZeroSpacingMetric", true, {{"Edit229", "0"}}, {{"Edit230", "Error"}, {"Edit235", "Error"}}, {}},
-    PlaneCase{"ZeroArea", false, {{"Edit228", "0"}}, {{"Edit230", "0.00 pF"}, {"Edit235", "Error"}}, {}},
-    PlaneCase{"ZeroFrequency", false, {{"Edit234", "0"}}, {{"Edit230", "33120.00 pF"}, {"Edit235", "Error"}}, {}},
-    PlaneCase{"NothingAtAll", false, {{"Edit108", "0"}, {"Edit106", "0"}, {"Edit228", "0"}, {"Edit229", "0"}},
-              {{"Edit109", "Error"}, {"Edit230", "Error"}, {"Edit235", "Error"}}, {}}),
+INSTANTIATE_TEST_SUITE_P(
+    Plane, PlaneCases,
+    ::testing::Values(
+        PlaneCase{"ImperialDefaults",
+                  false,
+                  {},
+                  {{"Edit109", "0.08000 Ohms"},
+                   {"Edit230", "33120.00 pF"},
+                   {"Edit235", "4.8054 Ohms"},
+                   {"Edit231", "Sq.In"},
+                   {"Edit232", "mils"}},
+                  {}},
+        PlaneCase{"MetricPlane",
+                  true,
+                  {{"Edit228", "41290"}, {"Edit229", "0.0508"}},
+                  {{"Edit230", "33119.74 pF"}, {"Edit231", "Sq.mm"}, {"Edit232", "mm"}},
+                  {}},
+        PlaneCase{"TransientZero",
+                  false,
+                  {{"Edit110", "0"}},
+                  {{"Edit110", "1"}, {"Edit109", "4.00000 Ohms"}},
+                  {"Transient current percentage can't be <= 0"}},
+        PlaneCase{"TransientNegative",
+                  false,
+                  {{"Edit110", "-5"}},
+                  {{"Edit110", "1"}, {"Edit109", "4.00000 Ohms"}},
+                  {"Transient current percentage can't be <= 0"}},
+        PlaneCase{"ErBelowOne",
+                  false,
+                  {{"Edit7", "0.5"}},
+                  {{"Edit7", "1"}, {"Edit230", "7200.00 pF"}, {"Edit235", "22.1049 Ohms"}},
+                  {"Minimum dielectric constant value can't be less than 1"}},
+        PlaneCase{"ErOneAccepted", false, {{"Edit7", "1"}}, {{"Edit230", "7200.00 pF"}}, {}},
+        // Divisions by zero: the impossible result shows "Error" in red, the others stay.
+        PlaneCase{"ZeroCurrent", false, {{"Edit108", "0"}}, {{"Edit109", "Error"}, {"Edit230", "33120.00 pF"}}, {}},
+        PlaneCase{"ZeroSpacing",
+                  false,
+                  {{"Edit229", "0"}},
+                  {{"Edit109", "0.08000 Ohms"}, {"Edit230", "Error"}, {"Edit235", "Error"}},
+                  {}},
+        PlaneCase{"ZeroSpacingMetric", true, {{"Edit229", "0"}}, {{"Edit230", "Error"}, {"Edit235", "Error"}}, {}},
+        PlaneCase{"ZeroArea", false, {{"Edit228", "0"}}, {{"Edit230", "0.00 pF"}, {"Edit235", "Error"}}, {}},
+        PlaneCase{"ZeroFrequency", false, {{"Edit234", "0"}}, {{"Edit230", "33120.00 pF"}, {"Edit235", "Error"}}, {}},
+        PlaneCase{"NothingAtAll",
+                  false,
+                  {{"Edit108", "0"}, {"Edit106", "0"}, {"Edit228", "0"}, {"Edit229", "0"}},
+                  {{"Edit109", "Error"}, {"Edit230", "Error"}, {"Edit235", "Error"}},
+                  {}}),
     testing_support::NameField{});
 
 TEST(PlanePage, CommaUsersTypeWithTheirSeparator) {
@@ -140,15 +164,12 @@ TEST(PlanePage, RandomInputsAgreeWithThePlainFormulas) {
         for (int round = 0; round < 40; ++round) {
             const bool metric = round % 2 == 1;
             general_test::Units(h, metric);
-            const Texts typed = {{"Edit105", Typed(positive(random), 2, comma)},
-                                 {"Edit108", Typed(positive(random), 2, comma)},
-                                 {"Edit106", Typed(percent(random), 1, comma)},
-                                 {"Edit107", Typed(percent(random), 1, comma)},
-                                 {"Edit110", Typed(percent(random), 1, comma)},
-                                 {"Edit7", Typed(1 + positive(random) / 50, 2, comma)},
-                                 {"Edit228", Typed(positive(random), 3, comma)},
-                                 {"Edit229", Typed(positive(random) / 100, 4, comma)},
-                                 {"Edit234", Typed(positive(random), 2, comma)}};
+            const Texts typed = {
+                {"Edit105", Typed(positive(random), 2, comma)}, {"Edit108", Typed(positive(random), 2, comma)},
+                {"Edit106", Typed(percent(random), 1, comma)},  {"Edit107", Typed(percent(random), 1, comma)},
+                {"Edit110", Typed(percent(random), 1, comma)},  {"Edit7", Typed(1 + positive(random) / 50, 2, comma)},
+                {"Edit228", Typed(positive(random), 3, comma)}, {"Edit229", Typed(positive(random) / 100, 4, comma)},
+                {"Edit234", Typed(positive(random), 2, comma)}};
             double v[9];
             for (size_t i = 0; i < typed.size(); ++i) {
                 h.Type(typed[i].first, typed[i].second);

@@ -41,19 +41,28 @@ TEST_P(PpmCases, ShowsTheExpectedTexts) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ppm, PpmCases, ::testing::Values(
-    PpmCase{"Defaults", {},
-            {{"Edit172", "0.80000"}, {"Edit173", "32000.80000"}, {"Edit180", "31999.20000"},
-             {"Edit183", "1.00000"}, {"Edit184", "31.25000"}}},
-    PpmCase{"TenMegahertz", {{"Edit170", "10000000"}, {"Edit171", "50"}},
-            {{"Edit172", "500.00000"}, {"Edit173", "10000500.00000"}, {"Edit180", "9999500.00000"}}},
-    PpmCase{"BelowCentre", {{"Edit182", "31999"}}, {{"Edit183", "-1.00000"}, {"Edit184", "-31.25000"}}},
-    // No relative tolerance about 0 Hz: the PPM value is impossible, the variation is not.
-    PpmCase{"ZeroCentre", {{"Edit181", "0"}}, {{"Edit183", "32001.00000"}, {"Edit184", "Error"}}},
-    PpmCase{"ZeroCentreAndOffset", {{"Edit181", "0"}, {"Edit182", "0"}},
-            {{"Edit183", "0.00000"}, {"Edit184", "Error"}}},
-    PpmCase{"ZeroCentreUpperHalf", {{"Edit170", "0"}},
-            {{"Edit172", "0.00000"}, {"Edit173", "0.00000"}, {"Edit180", "0.00000"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Ppm, PpmCases,
+    ::testing::Values(PpmCase{"Defaults",
+                              {},
+                              {{"Edit172", "0.80000"},
+                               {"Edit173", "32000.80000"},
+                               {"Edit180", "31999.20000"},
+                               {"Edit183", "1.00000"},
+                               {"Edit184", "31.25000"}}},
+                      PpmCase{"TenMegahertz",
+                              {{"Edit170", "10000000"}, {"Edit171", "50"}},
+                              {{"Edit172", "500.00000"}, {"Edit173", "10000500.00000"}, {"Edit180", "9999500.00000"}}},
+                      PpmCase{
+                          "BelowCentre", {{"Edit182", "31999"}}, {{"Edit183", "-1.00000"}, {"Edit184", "-31.25000"}}},
+                      // No relative tolerance about 0 Hz: the PPM value is impossible, the variation is not.
+                      PpmCase{"ZeroCentre", {{"Edit181", "0"}}, {{"Edit183", "32001.00000"}, {"Edit184", "Error"}}},
+                      PpmCase{"ZeroCentreAndOffset",
+                              {{"Edit181", "0"}, {"Edit182", "0"}},
+                              {{"Edit183", "0.00000"}, {"Edit184", "Error"}}},
+                      PpmCase{"ZeroCentreUpperHalf",
+                              {{"Edit170", "0"}},
+                              {{"Edit172", "0.00000"}, {"Edit173", "0.00000"}, {"Edit180", "0.00000"}}}),
     testing_support::NameField{});
 
 TEST(PpmPage, TextThatIsNoNumberStopsAtItsField) {
@@ -76,8 +85,8 @@ TEST(PpmPage, RandomInputsAgreeWithThePlainFormulas) {
         h.Page(kPpmPage);
         for (int round = 0; round < 50; ++round) {
             const double centre = frequency(random);
-            const std::string typed[] = {Typed(centre, 1, comma), Typed(ppm(random), 2, comma),
-                                         Typed(centre, 0, comma), Typed(centre + ppm(random) * 10, 3, comma)};
+            const std::string typed[] = {Typed(centre, 1, comma), Typed(ppm(random), 2, comma), Typed(centre, 0, comma),
+                                         Typed(centre + ppm(random) * 10, 3, comma)};
             const char* fields[] = {"Edit170", "Edit171", "Edit181", "Edit182"};
             double v[4];
             for (int i = 0; i < 4; ++i) {

@@ -42,17 +42,14 @@ TEST_P(PpmRoundTrip, ToleranceToBandAndBack) {
     EXPECT_NEAR(again.minimum, band.minimum, 1e-15 * band.maximum);
 }
 
-INSTANTIATE_TEST_SUITE_P(Oscillators, PpmRoundTrip, ::testing::Values(
-    PpmCase{"PageDefaults", 32000, 25},
-    PpmCase{"WatchCrystal", 32768, 20},
-    PpmCase{"TenMegahertz", 10e6, 50},
-    PpmCase{"OvenControlled", 100e6, 0.05},
-    PpmCase{"GigahertzPartsPerBillion", 2.4e9, 0.001},
-    PpmCase{"NegativeTolerance", 25e6, -30},
-    PpmCase{"NoTolerance", 48e6, 0},
-    PpmCase{"WholeCentre", 1, 1e6},
-    PpmCase{"OddFigures", 14318181.818181818, 7.123456789}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Oscillators, PpmRoundTrip,
+                         ::testing::Values(PpmCase{"PageDefaults", 32000, 25}, PpmCase{"WatchCrystal", 32768, 20},
+                                           PpmCase{"TenMegahertz", 10e6, 50}, PpmCase{"OvenControlled", 100e6, 0.05},
+                                           PpmCase{"GigahertzPartsPerBillion", 2.4e9, 0.001},
+                                           PpmCase{"NegativeTolerance", 25e6, -30}, PpmCase{"NoTolerance", 48e6, 0},
+                                           PpmCase{"WholeCentre", 1, 1e6},
+                                           PpmCase{"OddFigures", 14318181.818181818, 7.123456789}),
+                         testing_support::NameField{});
 
 // From the measured side: a frequency read off a counter gives a tolerance that puts the band's
 // edge back on that frequency.

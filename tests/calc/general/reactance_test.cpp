@@ -35,7 +35,11 @@ TEST_F(ReactancePage, PublishedValues) {
 }
 
 TEST_F(ReactancePage, UnitSelectorsChangeTheQuantityNotTheNumber) {
-    struct Selector { const char* group; const char* unitBox; std::vector<std::string> units; };
+    struct Selector {
+        const char* group;
+        const char* unitBox;
+        std::vector<std::string> units;
+    };
     const Selector selectors[] = {
         {"RadioGroup19", "Edit278", {"MHz", "KHz", "Hz"}},
         {"RadioGroup17", "Edit276", {"uF", "nF", "pF"}},
@@ -57,12 +61,19 @@ TEST_F(ReactancePage, UnitSelectorsChangeTheQuantityNotTheNumber) {
 }
 
 TEST_F(ReactancePage, DegenerateInputsShowErrorWhereNoValueExists) {
-    struct Case { const char* f; const char* c; const char* l; const char* xc; const char* xl; const char* f0; };
+    struct Case {
+        const char* f;
+        const char* c;
+        const char* l;
+        const char* xc;
+        const char* xl;
+        const char* f0;
+    };
     const Case cases[] = {
         {"0", "1", "1", "Error", "0.00 Ohms", "5032.93 Hz"},
         {"1", "0", "1", "Error", "6283.18 Ohms", "Error"},
         {"1", "1", "0", "0.16 Ohms", "0.00 Ohms", "Error"},
-        {"1", "-1", "1", "-0.16 Ohms", "6283.18 Ohms", "Error"},   // no root of a negative L C
+        {"1", "-1", "1", "-0.16 Ohms", "6283.18 Ohms", "Error"},  // no root of a negative L C
         {"-1", "-1", "-1", "0.16 Ohms", "6283.18 Ohms", "5032.93 Hz"},
     };
     for (const Case& c : cases) {
@@ -91,7 +102,8 @@ TEST(ReactanceRandom, AgreesWithAPlainCalculation) {
     std::uniform_real_distribution<double> mantissa(1, 999);
     const double hertzPer[] = {1e6, 1e3, 1}, faradsPer[] = {1e-6, 1e-9, 1e-12}, henriesPer[] = {1e-3, 1e-6, 1e-9};
     for (int i = 0; i < 200; ++i) {
-        const int fu = static_cast<int>(random() % 3), cu = static_cast<int>(random() % 3), lu = static_cast<int>(random() % 3);
+        const int fu = static_cast<int>(random() % 3), cu = static_cast<int>(random() % 3),
+                  lu = static_cast<int>(random() % 3);
         h.Select("RadioGroup19", fu);
         h.Select("RadioGroup17", cu);
         h.Select("RadioGroup18", lu);

@@ -53,7 +53,10 @@ TEST_F(BandwidthPage, MetricShowsCentimetres) {
 }
 
 TEST_F(BandwidthPage, TrackBarsWriteTheirFactorAndSolve) {
-    struct Stop { int position; const char* text; };
+    struct Stop {
+        int position;
+        const char* text;
+    };
     for (const Stop stop : {Stop{0, "0.2Sr"}, Stop{3, "0.35Sr"}, Stop{6, "0.5Sr"}}) {
         h.form().Dispatch([&] { h.get<form::TrackBar>("TrackBar2").setPosition(stop.position); });
         EXPECT_EQ(h.text("Edit44"), stop.text);

@@ -23,8 +23,8 @@ struct CrosstalkOracle {
     double volts;
 };
 
-CrosstalkOracle ExpectedCrosstalk(bool stripline, double er, double riseNs, double volts, double length,
-                                  double h, double h1, double h2, double s) {
+CrosstalkOracle ExpectedCrosstalk(bool stripline, double er, double riseNs, double volts, double length, double h,
+                                  double h1, double h2, double s) {
     const double e = stripline ? er : 0.475 * er + 0.67;
     const double delay = 2 * (1.017 / 12) * std::sqrt(e) * length;
     double k0;
@@ -85,12 +85,12 @@ TEST_P(CrosstalkDefaults, ShowTheKnownCoupling) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, CrosstalkDefaults, ::testing::Values(
-    PageCase{"Microstrip250Mils", 0, "250", "-23.81689 dB", "0.32220 Volts"},
-    PageCase{"Microstrip5000Mils", 0, "5000", "-0.91515 dB", "4.50000 Volts"},
-    PageCase{"Stripline250Mils", 1, "250", "-35.63748 dB", "0.08262 Volts"},
-    PageCase{"Stripline5000Mils", 1, "5000", "-14.80725 dB", "0.90909 Volts"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Board, CrosstalkDefaults,
+                         ::testing::Values(PageCase{"Microstrip250Mils", 0, "250", "-23.81689 dB", "0.32220 Volts"},
+                                           PageCase{"Microstrip5000Mils", 0, "5000", "-0.91515 dB", "4.50000 Volts"},
+                                           PageCase{"Stripline250Mils", 1, "250", "-35.63748 dB", "0.08262 Volts"},
+                                           PageCase{"Stripline5000Mils", 1, "5000", "-14.80725 dB", "0.90909 Volts"}),
+                         testing_support::NameField{});
 
 TEST(CrosstalkPage, StructureShowsItsFieldsDrawingAndHint) {
     Headless h;
@@ -160,17 +160,18 @@ TEST_P(CrosstalkDegenerate, ShowsNoNonFiniteNumber) {
     testing_support::ExpectNoNonFiniteText(h.form());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, CrosstalkDegenerate, ::testing::Values(
-    // An edge of no rise time couples fully.
-    DegenerateCase{"NoRiseTime", 0, "Edit146", "0", "-0.91515 dB", "4.50000 Volts"},
-    // No coupled length: nothing coupled, and no decibel figure for nothing.
-    DegenerateCase{"NoCoupledLength", 0, "Edit195", "0", "Error", "0.00000 Volts"},
-    DegenerateCase{"NegativeRiseTime", 0, "Edit146", "-1", "Error", "Error"},
-    DegenerateCase{"ConductorOnThePlane", 0, "Edit197", "0", "Error", "0.00000 Volts"},
-    // A conductor on a plane is not coupled; one beyond it has no meaning.
-    DegenerateCase{"StriplineH1OnThePlane", 1, "Edit199", "0", "Error", "0.00000 Volts"},
-    DegenerateCase{"StriplineH2BeyondThePlane", 1, "Edit201", "-5", "Error", "Error"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Inputs, CrosstalkDegenerate,
+                         ::testing::Values(
+                             // An edge of no rise time couples fully.
+                             DegenerateCase{"NoRiseTime", 0, "Edit146", "0", "-0.91515 dB", "4.50000 Volts"},
+                             // No coupled length: nothing coupled, and no decibel figure for nothing.
+                             DegenerateCase{"NoCoupledLength", 0, "Edit195", "0", "Error", "0.00000 Volts"},
+                             DegenerateCase{"NegativeRiseTime", 0, "Edit146", "-1", "Error", "Error"},
+                             DegenerateCase{"ConductorOnThePlane", 0, "Edit197", "0", "Error", "0.00000 Volts"},
+                             // A conductor on a plane is not coupled; one beyond it has no meaning.
+                             DegenerateCase{"StriplineH1OnThePlane", 1, "Edit199", "0", "Error", "0.00000 Volts"},
+                             DegenerateCase{"StriplineH2BeyondThePlane", 1, "Edit201", "-5", "Error", "Error"}),
+                         testing_support::NameField{});
 
 TEST(CrosstalkPage, RandomGeometriesAgreeWithTheFormulasInBothUnitSystems) {
     std::mt19937 random(15);

@@ -59,11 +59,11 @@ PairOracle ExpectedPair(int structure, double W, double S, double H, double H2, 
         }
         case 4: {
             const double h = (H - 2 * Tb - S) / 2 * mils;
-            const double zdiff = (82.2 / std::sqrt(Er)) * std::log(5.98 * S / (0.8 * W + Tb)) * (1 - std::exp(-0.6 * h));
+            const double zdiff =
+                (82.2 / std::sqrt(Er)) * std::log(5.98 * S / (0.8 * W + Tb)) * (1 - std::exp(-0.6 * h));
             return {nan, zdiff, W / H, S / H};
         }
-        default:
-            return {nan, (82.2 / std::sqrt(Er)) * std::log(5.98 * S / (0.8 * W + Tb)), W / H, S / H};
+        default: return {nan, (82.2 / std::sqrt(Er)) * std::log(5.98 * S / (0.8 * W + Tb)), W / H, S / H};
     }
 }
 
@@ -83,8 +83,10 @@ TEST(DiffPairFormulas, AgreeWithTheReferenceOnTheDefaultBoard) {
         EXPECT_NEAR(results[structure].zo, expected.zo, 1e-9) << structure;
         EXPECT_NEAR(results[structure].zdiff, expected.zdiff, 1e-9) << structure;
     }
-    EXPECT_NEAR(calc::BroadsideCoupledShieldedZdiff(W, S, H, Tb, Er), ExpectedPair(4, W, S, H, H2, Tb, Tp, Er, false).zdiff, 1e-9);
-    EXPECT_NEAR(calc::BroadsideCoupledUnshieldedZdiff(W, S, Tb, Er), ExpectedPair(5, W, S, H, H2, Tb, Tp, Er, false).zdiff, 1e-9);
+    EXPECT_NEAR(calc::BroadsideCoupledShieldedZdiff(W, S, H, Tb, Er),
+                ExpectedPair(4, W, S, H, H2, Tb, Tp, Er, false).zdiff, 1e-9);
+    EXPECT_NEAR(calc::BroadsideCoupledUnshieldedZdiff(W, S, Tb, Er),
+                ExpectedPair(5, W, S, H, H2, Tb, Tp, Er, false).zdiff, 1e-9);
 }
 
 TEST(DiffPairFormulas, TheTwoStriplineFormsDifferInTheThirdDecimal) {
@@ -162,13 +164,20 @@ TEST_P(DiffPairDefaults, ShowTheKnownImpedances) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Board, DiffPairDefaults, ::testing::Values(
-    DefaultCase{"EdgeExternal", 0, nullptr, nullptr, "77.504 Ohms", "100.979 Ohms", "111.077 Ohms", "90.881 Ohms", Color::Lime, "0.667", "0.333"},
-    DefaultCase{"EdgeInternalSymmetric", 1, nullptr, nullptr, "33.200 Ohms", "56.955 Ohms", "62.650 Ohms", "51.259 Ohms", Color::Red, nullptr, nullptr},
-    DefaultCase{"EdgeInternalAsymmetric", 2, nullptr, nullptr, "36.650 Ohms", "59.693 Ohms", nullptr, nullptr, Color::Red, "0.483", "0.242"},
-    DefaultCase{"EdgeEmbedded", 3, "5", "15", "34.703 Ohms", "45.214 Ohms", nullptr, nullptr, Color::Red, nullptr, nullptr},
-    DefaultCase{"BroadsideShielded", 4, nullptr, nullptr, nullptr, "43.730 Ohms", nullptr, nullptr, Color::Red, nullptr, nullptr},
-    DefaultCase{"BroadsideUnshielded", 5, nullptr, nullptr, nullptr, "47.315 Ohms", nullptr, nullptr, Color::Red, nullptr, nullptr}),
+INSTANTIATE_TEST_SUITE_P(
+    Board, DiffPairDefaults,
+    ::testing::Values(DefaultCase{"EdgeExternal", 0, nullptr, nullptr, "77.504 Ohms", "100.979 Ohms", "111.077 Ohms",
+                                  "90.881 Ohms", Color::Lime, "0.667", "0.333"},
+                      DefaultCase{"EdgeInternalSymmetric", 1, nullptr, nullptr, "33.200 Ohms", "56.955 Ohms",
+                                  "62.650 Ohms", "51.259 Ohms", Color::Red, nullptr, nullptr},
+                      DefaultCase{"EdgeInternalAsymmetric", 2, nullptr, nullptr, "36.650 Ohms", "59.693 Ohms", nullptr,
+                                  nullptr, Color::Red, "0.483", "0.242"},
+                      DefaultCase{"EdgeEmbedded", 3, "5", "15", "34.703 Ohms", "45.214 Ohms", nullptr, nullptr,
+                                  Color::Red, nullptr, nullptr},
+                      DefaultCase{"BroadsideShielded", 4, nullptr, nullptr, nullptr, "43.730 Ohms", nullptr, nullptr,
+                                  Color::Red, nullptr, nullptr},
+                      DefaultCase{"BroadsideUnshielded", 5, nullptr, nullptr, nullptr, "47.315 Ohms", nullptr, nullptr,
+                                  Color::Red, nullptr, nullptr}),
     testing_support::NameField{});
 
 TEST(DiffPairPage, ActivationShowsTheListAndPanel) {
@@ -212,7 +221,8 @@ TEST_P(DiffPairSetUp, PreparesTheFieldsOfTheStructure) {
     EXPECT_EQ(h.get("Label43").visible(), c.zo);
     for (const char* name : {"RadioGroup1", "GroupBox32", "Edit138", "Edit139"})
         EXPECT_EQ(h.get(name).enabled(), c.plating) << name;
-    for (const char* name : {"RadioGroup4", "GroupBox31", "Edit136", "Edit137"}) EXPECT_TRUE(h.get(name).enabled()) << name;
+    for (const char* name : {"RadioGroup4", "GroupBox31", "Edit136", "Edit137"})
+        EXPECT_TRUE(h.get(name).enabled()) << name;
     for (const char* name : {"Image1", "Image4", "Image23", "Image21", "Image17", "Image18"})
         EXPECT_EQ(h.get(name).visible(), std::string(name) == c.drawing) << name;
     EXPECT_EQ(h.caption("Label56"), c.copper);
@@ -228,14 +238,20 @@ constexpr const char* kBetween = "Enter the distance between the two reference p
 constexpr const char* kSubstrate = "Enter the total thickness of the substrate.";
 constexpr const char* kBelow = "Enter the conductor's distance below its reference plane.";
 
-INSTANTIATE_TEST_SUITE_P(Structures, DiffPairSetUp, ::testing::Values(
-    SetUpCase{"EdgeExternal", 0, "Conductor Height (H)", false, true, kAbove, nullptr, true, "Image1", "2.10 mils"},
-    SetUpCase{"EdgeInternalSymmetric", 1, "Conductor Height (H)", false, true, kBetween, nullptr, false, "Image4", "0.70 mils"},
-    SetUpCase{"EdgeInternalAsymmetric", 2, "Conductor Height (H1)", true, true, kAbove, kBelow, false, "Image23", "0.70 mils"},
-    SetUpCase{"EdgeEmbedded", 3, "Conductor Height (H1)", true, true, kAbove, kSubstrate, false, "Image21", "0.70 mils"},
-    SetUpCase{"BroadsideShielded", 4, "Conductor Height (H)", false, false, kBetween, nullptr, false, "Image17", "0.70 mils"},
-    SetUpCase{"BroadsideUnshielded", 5, "Conductor Height (H)", false, false, kSubstrate, nullptr, false, "Image18", "0.70 mils"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Structures, DiffPairSetUp,
+                         ::testing::Values(SetUpCase{"EdgeExternal", 0, "Conductor Height (H)", false, true, kAbove,
+                                                     nullptr, true, "Image1", "2.10 mils"},
+                                           SetUpCase{"EdgeInternalSymmetric", 1, "Conductor Height (H)", false, true,
+                                                     kBetween, nullptr, false, "Image4", "0.70 mils"},
+                                           SetUpCase{"EdgeInternalAsymmetric", 2, "Conductor Height (H1)", true, true,
+                                                     kAbove, kBelow, false, "Image23", "0.70 mils"},
+                                           SetUpCase{"EdgeEmbedded", 3, "Conductor Height (H1)", true, true, kAbove,
+                                                     kSubstrate, false, "Image21", "0.70 mils"},
+                                           SetUpCase{"BroadsideShielded", 4, "Conductor Height (H)", false, false,
+                                                     kBetween, nullptr, false, "Image17", "0.70 mils"},
+                                           SetUpCase{"BroadsideUnshielded", 5, "Conductor Height (H)", false, false,
+                                                     kSubstrate, nullptr, false, "Image18", "0.70 mils"}),
+                         testing_support::NameField{});
 
 TEST(DiffPairPage, PlatingComesBackWithTheExternalPair) {
     PairPage h;
@@ -318,8 +334,9 @@ TEST(DiffPairPage, BroadsideHeightTooSmallIsCorrectedAndSolvedAgain) {
         PairPage h(form::DecimalStyle::Comma());
         h.Structure(structure);
         h.TypeEnter("Edit27", "5");
-        EXPECT_EQ(h.TakeMessages(),
-                  std::vector<std::string>{"Conductor height can't be less than or equal to conductor thickness + spacing"});
+        EXPECT_EQ(
+            h.TakeMessages(),
+            std::vector<std::string>{"Conductor height can't be less than or equal to conductor thickness + spacing"});
         EXPECT_EQ(h.text("Edit27"), "7,8");
         const PairOracle expected = ExpectedPair(structure, 10, 5, 7.8, 5, 0.7, 1.4, 4.6, false);
         EXPECT_EQ(h.text("Edit29"), form::Format("%.3f Ohms", expected.zdiff));
@@ -346,8 +363,8 @@ TEST(DiffPairPage, BroadsideWithCopperOfNoThicknessDoesNotRestartForEver) {
     h.Structure(5);
     h.TakeMessages();
     h.TypeEnter("Edit27", "3");
-    EXPECT_EQ(h.TakeMessages(),
-              std::vector<std::string>{"Conductor height can't be less than or equal to conductor thickness + spacing"});
+    EXPECT_EQ(h.TakeMessages(), std::vector<std::string>{
+                                    "Conductor height can't be less than or equal to conductor thickness + spacing"});
     EXPECT_EQ(h.text("Edit27"), "5");
     EXPECT_EQ(h.text("Edit29"), form::Format("%.3f Ohms", ExpectedPair(5, 10, 5, 5, 5, 0, 0, 4.6, false).zdiff));
 }
@@ -372,19 +389,21 @@ TEST_P(DiffPairDegenerate, ShowsErrorNeverANonFiniteNumber) {
     EXPECT_EQ(h.get("Shape1").fontColor(), Color::Red);
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometries, DiffPairDegenerate, ::testing::Values(
-    DegenerateCase{"EdgeExternalZeroHeight", 0, "Edit27", "0"},
-    DegenerateCase{"EdgeExternalNegativeWidth", 0, "Edit21", "-3"},
-    DegenerateCase{"EdgeInternalSymmetricZeroHeight", 1, "Edit27", "0"},
-    DegenerateCase{"EdgeInternalAsymmetricZeroWidth", 2, "Edit21", "0"},
-    DegenerateCase{"EdgeInternalAsymmetricNegativeHeight", 2, "Edit27", "-20.7"},
-    DegenerateCase{"EdgeEmbeddedZeroHeight", 3, "Edit27", "0"},
-    DegenerateCase{"EdgeEmbeddedNegativeH2", 3, "Edit32", "-1"},
-    DegenerateCase{"BroadsideShieldedZeroSpacing", 4, "Edit26", "0"},
-    DegenerateCase{"BroadsideUnshieldedNegativeWidth", 5, "Edit21", "-1.75"},
-    // The formulas' logarithm turns negative for conductors far wider than their spacing: no impedance.
-    DegenerateCase{"BroadsideShieldedWideConductors", 4, "Edit21", "60"},
-    DegenerateCase{"EdgeExternalWideOverThinSubstrate", 0, "Edit21", "200"}),
+INSTANTIATE_TEST_SUITE_P(
+    Geometries, DiffPairDegenerate,
+    ::testing::Values(
+        DegenerateCase{"EdgeExternalZeroHeight", 0, "Edit27", "0"},
+        DegenerateCase{"EdgeExternalNegativeWidth", 0, "Edit21", "-3"},
+        DegenerateCase{"EdgeInternalSymmetricZeroHeight", 1, "Edit27", "0"},
+        DegenerateCase{"EdgeInternalAsymmetricZeroWidth", 2, "Edit21", "0"},
+        DegenerateCase{"EdgeInternalAsymmetricNegativeHeight", 2, "Edit27", "-20.7"},
+        DegenerateCase{"EdgeEmbeddedZeroHeight", 3, "Edit27", "0"},
+        DegenerateCase{"EdgeEmbeddedNegativeH2", 3, "Edit32", "-1"},
+        DegenerateCase{"BroadsideShieldedZeroSpacing", 4, "Edit26", "0"},
+        DegenerateCase{"BroadsideUnshieldedNegativeWidth", 5, "Edit21", "-1.75"},
+        // The formulas' logarithm turns negative for conductors far wider than their spacing: no impedance.
+        DegenerateCase{"BroadsideShieldedWideConductors", 4, "Edit21", "60"},
+        DegenerateCase{"EdgeExternalWideOverThinSubstrate", 0, "Edit21", "200"}),
     testing_support::NameField{});
 
 TEST(DiffPairPage, ZeroReferenceHeightShowsErrorInTheRows) {
@@ -435,8 +454,9 @@ TEST(DiffPairPage, RandomGeometriesAgreeWithTheFormulasInBothUnitSystems) {
             const std::vector<std::string> messages = h.TakeMessages();
             ASSERT_TRUE(messages.empty()) << i << ": " << messages.front();
 
-            const PairOracle expected = ExpectedPair(structure, std::stod(w), std::stod(s), std::stod(h1), std::stod(h2),
-                                                     copper.base, copper.plating, std::stod(er), metric == 1);
+            const PairOracle expected =
+                ExpectedPair(structure, std::stod(w), std::stod(s), std::stod(h1), std::stod(h2), copper.base,
+                             copper.plating, std::stod(er), metric == 1);
             if (!(expected.zdiff > 0)) {  // not a number, or no impedance
                 EXPECT_EQ(h.text("Edit29"), "Error") << i;
                 continue;

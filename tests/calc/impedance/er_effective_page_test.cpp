@@ -84,8 +84,8 @@ TEST(ErEffectivePage, AirChosenElsewhereIsRejectedOnArrival) {
 }
 
 TEST(ErEffectivePage, DegenerateInputsReadError) {
-    for (const auto& [field, text] : std::vector<std::pair<std::string, std::string>>{
-             {"Edit25", "0"}, {"Edit46", "-1"}, {"Edit224", "-5"}}) {
+    for (const auto& [field, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Edit25", "0"}, {"Edit46", "-1"}, {"Edit224", "-5"}}) {
         Headless h;
         h.Page(kErEffectivePage);
         h.TypeEnter(field, text);

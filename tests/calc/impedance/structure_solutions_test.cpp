@@ -25,9 +25,7 @@ struct Line {
 };
 using Solver = std::function<Line(double unit, bool metric)>;
 
-Line PerInch(double zo, const LineConstants& line, bool metric) {
-    return {zo, metric ? line.tpd * 2.54 : line.tpd};
-}
+Line PerInch(double zo, const LineConstants& line, bool metric) { return {zo, metric ? line.tpd * 2.54 : line.tpd}; }
 
 Line Pair(DiffPairStructure structure, double unit, bool metric) {
     const PairLengths lengths = {8 * unit, 6 * unit, 12 * unit, 9 * unit, 0.7 * unit};
@@ -55,62 +53,65 @@ TEST_P(EitherUnitSystem, GivesTheSameLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Structures, EitherUnitSystem,
-    ::testing::Values(
-        UnitCase{"Microstrip",
-                 [](double u, bool m) {
-                     const MicrostripSolution s = SolveMicrostrip(6 * u, 8 * u, 2.1 * u, 4.2, 1000, m);
-                     return PerInch(s.zo, s.perLength, m);
-                 },
-                 1e-9},
-        UnitCase{"EmbeddedMicrostrip",
-                 [](double u, bool m) {
-                     const EmbeddedMicrostripSolution s =
-                         SolveEmbeddedMicrostrip(6 * u, 12 * u, 8 * u, 0.7 * u, 4.2, m);
-                     return PerInch(s.zo, s.perLength, m);
-                 },
-                 1e-9},
-        UnitCase{"Stripline",
-                 [](double u, bool m) {
-                     const StriplineSolution s = SolveStripline(6 * u, 10 * u, 0.7 * u, 4.2, m);
-                     return PerInch(s.zo, s.perLength, m);
-                 },
-                 1e-9},
-        UnitCase{"OffsetStripline",
-                 [](double u, bool m) {
-                     const OffsetStriplineSolution s = SolveOffsetStripline(6 * u, 10 * u, 7 * u, 0.7 * u, 4.2, m);
-                     return PerInch(s.zo, s.perLength, m);
-                 },
-                 1e-9},
-        UnitCase{"DualStripline",
-                 [](double u, bool m) {
-                     const DualStriplineSolution s = SolveDualStripline(6 * u, 10 * u, 8 * u, 0.7 * u, 4.2, m);
-                     return PerInch(s.zo, s.perLength, m);
-                 },
-                 1e-9},
-        UnitCase{"CoplanarWaveguide",
-                 [](double u, bool) {
-                     const CoplanarWaveguideSolution s = SolveCoplanarWaveguide(6 * u, 10 * u, 5 * u, 4.2);
-                     return Line{s.zo, s.widthOverHeight};
-                 },
-                 1e-9},
-        UnitCase{"EdgeCoupledExternal", [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldExt, u, m); },
-                 1e-9},
-        // The metric form of the symmetric pair writes 1.9 for 4 / (0.67 pi).
-        UnitCase{"EdgeCoupledSymmetric",
-                 [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldIntSym, u, m); }, 1e-3},
-        UnitCase{"EdgeCoupledOffCentre",
-                 [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldIntAsym, u, m); }, 1e-9},
-        UnitCase{"EdgeCoupledEmbedded", [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldEmbed, u, m); },
-                 1e-9},
-        UnitCase{"BroadsideShielded",
-                 [](double u, bool m) {
-                     const PairLengths lengths = {8 * u, 3 * u, 20 * u, 0, 0.7 * u};
-                     const PairSolution pair = SolvePair(DiffPairStructure::BroadCpldShld, lengths, 4.2, m);
-                     return Line{pair.impedance.zdiff, pair.spacingRatio};
-                 },
-                 1e-9},
-        UnitCase{"BroadsideUnshielded",
-                 [](double u, bool m) { return Pair(DiffPairStructure::BroadCpldNShld, u, m); }, 1e-9}),
+    ::testing::Values(UnitCase{"Microstrip",
+                               [](double u, bool m) {
+                                   const MicrostripSolution s = SolveMicrostrip(6 * u, 8 * u, 2.1 * u, 4.2, 1000, m);
+                                   return PerInch(s.zo, s.perLength, m);
+                               },
+                               1e-9},
+                      UnitCase{"EmbeddedMicrostrip",
+                               [](double u, bool m) {
+                                   const EmbeddedMicrostripSolution s =
+                                       SolveEmbeddedMicrostrip(6 * u, 12 * u, 8 * u, 0.7 * u, 4.2, m);
+                                   return PerInch(s.zo, s.perLength, m);
+                               },
+                               1e-9},
+                      UnitCase{"Stripline",
+                               [](double u, bool m) {
+                                   const StriplineSolution s = SolveStripline(6 * u, 10 * u, 0.7 * u, 4.2, m);
+                                   return PerInch(s.zo, s.perLength, m);
+                               },
+                               1e-9},
+                      UnitCase{"OffsetStripline",
+                               [](double u, bool m) {
+                                   const OffsetStriplineSolution s =
+                                       SolveOffsetStripline(6 * u, 10 * u, 7 * u, 0.7 * u, 4.2, m);
+                                   return PerInch(s.zo, s.perLength, m);
+                               },
+                               1e-9},
+                      UnitCase{"DualStripline",
+                               [](double u, bool m) {
+                                   const DualStriplineSolution s =
+                                       SolveDualStripline(6 * u, 10 * u, 8 * u, 0.7 * u, 4.2, m);
+                                   return PerInch(s.zo, s.perLength, m);
+                               },
+                               1e-9},
+                      UnitCase{"CoplanarWaveguide",
+                               [](double u, bool) {
+                                   const CoplanarWaveguideSolution s =
+                                       SolveCoplanarWaveguide(6 * u, 10 * u, 5 * u, 4.2);
+                                   return Line{s.zo, s.widthOverHeight};
+                               },
+                               1e-9},
+                      UnitCase{"EdgeCoupledExternal",
+                               [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldExt, u, m); }, 1e-9},
+                      // The metric form of the symmetric pair writes 1.9 for 4 / (0.67 pi).
+                      UnitCase{"EdgeCoupledSymmetric",
+                               [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldIntSym, u, m); }, 1e-3},
+                      UnitCase{"EdgeCoupledOffCentre",
+                               [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldIntAsym, u, m); }, 1e-9},
+                      UnitCase{"EdgeCoupledEmbedded",
+                               [](double u, bool m) { return Pair(DiffPairStructure::EdgeCpldEmbed, u, m); }, 1e-9},
+                      UnitCase{"BroadsideShielded",
+                               [](double u, bool m) {
+                                   const PairLengths lengths = {8 * u, 3 * u, 20 * u, 0, 0.7 * u};
+                                   const PairSolution pair =
+                                       SolvePair(DiffPairStructure::BroadCpldShld, lengths, 4.2, m);
+                                   return Line{pair.impedance.zdiff, pair.spacingRatio};
+                               },
+                               1e-9},
+                      UnitCase{"BroadsideUnshielded",
+                               [](double u, bool m) { return Pair(DiffPairStructure::BroadCpldNShld, u, m); }, 1e-9}),
     testing_support::NameField{});
 
 struct RangeCase {
@@ -125,24 +126,23 @@ TEST_P(FormulaRestriction, IncludesBothEnds) { EXPECT_EQ(GetParam().check.inside
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-INSTANTIATE_TEST_SUITE_P(
-    Ranges, FormulaRestriction,
-    ::testing::Values(RangeCase{"FiveMils", LengthRangeCheck(5, false), true},
-                      RangeCase{"BelowFiveMils", LengthRangeCheck(4.99, false), false},
-                      RangeCase{"FifteenMils", LengthRangeCheck(15, false), true},
-                      RangeCase{"AboveFifteenMils", LengthRangeCheck(15.01, false), false},
-                      // The metric ends are a little wider than 5 and 15 mils.
-                      RangeCase{"LowestMm", LengthRangeCheck(0.1269, true), true},
-                      RangeCase{"BelowLowestMm", LengthRangeCheck(0.1268, true), false},
-                      RangeCase{"HighestMm", LengthRangeCheck(0.3811, true), true},
-                      RangeCase{"AboveHighestMm", LengthRangeCheck(0.3812, true), false},
-                      RangeCase{"FifteenMilsInMm", LengthRangeCheck(15, true), false},
-                      RangeCase{"FortyOhms", ImpedanceRangeCheck(40), true},
-                      RangeCase{"BelowFortyOhms", ImpedanceRangeCheck(39.99), false},
-                      RangeCase{"NinetyOhms", ImpedanceRangeCheck(90), true},
-                      RangeCase{"AboveNinetyOhms", ImpedanceRangeCheck(90.01), false},
-                      RangeCase{"NoImpedance", ImpedanceRangeCheck(kNaN), false}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Ranges, FormulaRestriction,
+                         ::testing::Values(RangeCase{"FiveMils", LengthRangeCheck(5, false), true},
+                                           RangeCase{"BelowFiveMils", LengthRangeCheck(4.99, false), false},
+                                           RangeCase{"FifteenMils", LengthRangeCheck(15, false), true},
+                                           RangeCase{"AboveFifteenMils", LengthRangeCheck(15.01, false), false},
+                                           // The metric ends are a little wider than 5 and 15 mils.
+                                           RangeCase{"LowestMm", LengthRangeCheck(0.1269, true), true},
+                                           RangeCase{"BelowLowestMm", LengthRangeCheck(0.1268, true), false},
+                                           RangeCase{"HighestMm", LengthRangeCheck(0.3811, true), true},
+                                           RangeCase{"AboveHighestMm", LengthRangeCheck(0.3812, true), false},
+                                           RangeCase{"FifteenMilsInMm", LengthRangeCheck(15, true), false},
+                                           RangeCase{"FortyOhms", ImpedanceRangeCheck(40), true},
+                                           RangeCase{"BelowFortyOhms", ImpedanceRangeCheck(39.99), false},
+                                           RangeCase{"NinetyOhms", ImpedanceRangeCheck(90), true},
+                                           RangeCase{"AboveNinetyOhms", ImpedanceRangeCheck(90.01), false},
+                                           RangeCase{"NoImpedance", ImpedanceRangeCheck(kNaN), false}),
+                         testing_support::NameField{});
 
 TEST(CoplanarWaveguideRestriction, ExcludesBothEndsOfTheRatio) {
     EXPECT_FALSE(SolveCoplanarWaveguide(1, 10, 5, 4.2).ratioInside);
@@ -173,9 +173,9 @@ TEST(CentredConductor, IsFlaggedOnTheOffsetStriplineAndTheOffCentrePair) {
 
 TEST(PairThickness, OnlyTheExternalPairCarriesPlating) {
     EXPECT_EQ(PairThickness(DiffPairStructure::EdgeCpldExt, 0.7, 1.4), 0.7 + 1.4);
-    for (DiffPairStructure internal : {DiffPairStructure::EdgeCpldIntSym, DiffPairStructure::EdgeCpldIntAsym,
-                                       DiffPairStructure::EdgeCpldEmbed, DiffPairStructure::BroadCpldShld,
-                                       DiffPairStructure::BroadCpldNShld})
+    for (DiffPairStructure internal :
+         {DiffPairStructure::EdgeCpldIntSym, DiffPairStructure::EdgeCpldIntAsym, DiffPairStructure::EdgeCpldEmbed,
+          DiffPairStructure::BroadCpldShld, DiffPairStructure::BroadCpldNShld})
         EXPECT_EQ(PairThickness(internal, 0.7, 1.4), 0.7);
 }
 

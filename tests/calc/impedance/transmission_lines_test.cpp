@@ -56,13 +56,15 @@ TEST_P(OffsetStriplineFigures, SelectsTheModelAndMatches) {
     EXPECT_DOUBLE_EQ(OffsetStripline(c.w, c.h2, c.h1, 0.7, 4.6).zo, r.zo);
 }
 
-INSTANTIATE_TEST_SUITE_P(Published, OffsetStriplineFigures, ::testing::Values(
-    OffsetCase{"NarrowOffCentre", 5, 10, 8, OffsetStriplineModel::Narrow, "56.467"},
-    OffsetCase{"NarrowCentred", 5, 10, 10, OffsetStriplineModel::Narrow, "59.691"},
-    OffsetCase{"LastNarrow", 6.29, 10, 8, OffsetStriplineModel::Narrow, "51.182"},  // the models do not join
-    OffsetCase{"FirstWide", 6.3, 10, 8, OffsetStriplineModel::Wide, "55.511"},
-    OffsetCase{"Wide", 10, 10, 8, OffsetStriplineModel::Wide, "43.871"},
-    OffsetCase{"AsymmetricPair", 10, 15, 5, OffsetStriplineModel::Wide, "36.650"}),  // the pair's Zo
+INSTANTIATE_TEST_SUITE_P(
+    Published, OffsetStriplineFigures,
+    ::testing::Values(OffsetCase{"NarrowOffCentre", 5, 10, 8, OffsetStriplineModel::Narrow, "56.467"},
+                      OffsetCase{"NarrowCentred", 5, 10, 10, OffsetStriplineModel::Narrow, "59.691"},
+                      OffsetCase{"LastNarrow", 6.29, 10, 8, OffsetStriplineModel::Narrow,
+                                 "51.182"},  // the models do not join
+                      OffsetCase{"FirstWide", 6.3, 10, 8, OffsetStriplineModel::Wide, "55.511"},
+                      OffsetCase{"Wide", 10, 10, 8, OffsetStriplineModel::Wide, "43.871"},
+                      OffsetCase{"AsymmetricPair", 10, 15, 5, OffsetStriplineModel::Wide, "36.650"}),  // the pair's Zo
     testing_support::NameField{});
 
 TEST(TransmissionLines, ClosedFormulasMatchPublishedFigures) {
@@ -128,7 +130,8 @@ TEST(TransmissionLines, RandomGeometriesAgreeWithIndependentCalculation) {
 
         const reference::Microstrip ref = reference::SurfaceMicrostripMils(w, h, t, e, f);
         const MicrostripResult ms = Microstrip(w * kMilToMm, h * kMilToMm, t * kMilToMm, e, f * 0.001);
-        EXPECT_TRUE(close(ms.zo, ref.zo) && close(ms.erEffective, ref.erEff)) << w << " " << h << " " << t << " " << e << " " << f;
+        EXPECT_TRUE(close(ms.zo, ref.zo) && close(ms.erEffective, ref.erEff))
+            << w << " " << h << " " << t << " " << e << " " << f;
 
         const EmbeddedMicrostripResult emb = EmbeddedMicrostrip(w, h, h2, t, e);
         EXPECT_TRUE(close(emb.zo, reference::EmbeddedZo(w, h, h2, t, e)));

@@ -32,14 +32,20 @@ TEST_F(WavelengthPage, DefaultsInBothUnitSystems) {
 }
 
 TEST_F(WavelengthPage, FractionsNameThemselvesScaleTheResultAndPictureThemselves) {
-    struct Stop { int position; const char* name; const char* shown; const char* picture; };
+    struct Stop {
+        int position;
+        const char* name;
+        const char* shown;
+        const char* picture;
+    };
     const Stop stops[] = {
         {1, "3/4 Wave Length", "44.26070 Inches", "wavelength_fraction_3_4"},
         {2, "5/8 Wave Length", "36.88391 Inches", "wavelength_fraction_5_8"},
         {3, "1/2 Wave Length", "29.50713 Inches", "wavelength_fraction_1_2"},
         {4, "1/4 Wave Length", "14.75357 Inches", "wavelength_fraction_1_4"},
         {5, "1/10 Wave Length", "5.90143 Inches", "wavelength_fraction_1_10"},
-        {6, "1/15 Wave Length", "3.93389 Inches", "wavelength_fraction_1_15"},  // the program's 0.06666, not 1/15 (3.93428)
+        {6, "1/15 Wave Length", "3.93389 Inches",
+         "wavelength_fraction_1_15"},  // the program's 0.06666, not 1/15 (3.93428)
         {7, "1/16 Wave Length", "3.68839 Inches", "wavelength_fraction_1_16"},
         {8, "1/20 Wave Length", "2.95071 Inches", "wavelength_fraction_1_20"},
         {0, "Full Wave Length", "59.01426 Inches", "wavelength_fraction_full"},
@@ -92,7 +98,10 @@ TEST_F(WavelengthPage, ErEffOfOneIsTheWavelengthInAir) {
 }
 
 TEST_F(WavelengthPage, NonPositiveInputsShowError) {
-    struct Case { const char* field; const char* typed; };
+    struct Case {
+        const char* field;
+        const char* typed;
+    };
     for (const Case c : {Case{"Edit103", "0"}, Case{"Edit103", "-10"}, Case{"Edit150", "0"}, Case{"Edit150", "-4"}}) {
         SCOPED_TRACE(std::string(c.field) + "=" + c.typed);
         h.TypeEnter(c.field, c.typed);
@@ -115,7 +124,9 @@ struct ErEffectiveHandOver : WavelengthPage {
         if (!h.form().Find("Edit224")) standIn = std::make_unique<form::Edit>(h.form(), "Edit224", nullptr);
         return h.edit("Edit224");
     }
-    void Send() { h.form().Dispatch([&] { h.get<form::Button>("Button4").onClick(); }); }
+    void Send() {
+        h.form().Dispatch([&] { h.get<form::Button>("Button4").onClick(); });
+    }
 };
 
 TEST_F(ErEffectiveHandOver, SendsTheFrequencyInMHzAndOpensTheErEffectivePage) {
@@ -178,10 +189,14 @@ TEST(WavelengthRandom, AgreesWithAPlainCalculation) {
         const std::string er = form::Format("%.3f", erEff(random));
         h.Type("Edit150", er);
         h.TypeEnter("Edit103", typed);
-        SCOPED_TRACE("method " + std::to_string(method) + " unit " + std::to_string(unit) + " value " + typed + " Er " + er);
+        SCOPED_TRACE("method " + std::to_string(method) + " unit " + std::to_string(unit) + " value " + typed + " Er " +
+                     er);
 
         const double value = std::stod(typed);
-        const double hertz = method == 0 ? 1 / (value * (unit == 0 ? 1e-9 : 1e-12)) : value * (unit == 0 ? 1e6 : unit == 1 ? 1e3 : 1);
+        const double hertz = method == 0 ? 1 / (value * (unit == 0 ? 1e-9 : 1e-12))
+                                         : value * (unit == 0   ? 1e6
+                                                    : unit == 1 ? 1e3
+                                                                : 1);
         const double metres = 299792458 / hertz / std::sqrt(std::stod(er)) * fractions[fraction];
         EXPECT_TRUE(ShowsValue(h.text("Edit104"), metric ? metres * 100 : metres / 0.0254, 5));
     }

@@ -77,10 +77,9 @@ double NominalInches(const std::string& size) {
 }
 
 TEST(ImperialThreadChart, TwoClassesForEachOfTheTwentyFiveSizes) {
-    const char* sizes[] = {"0-80",   "1-64",    "1-72",    "2-56",   "2-64",    "3-48",   "3-56",
-                           "4-40",   "4-48",    "5-40",    "5-44",   "6-32",    "6-40",   "8-32",
-                           "8-36",   "10-24",   "10-32",   "1/4-20", "1/4-28",  "5/16-18", "5/16-24",
-                           "3/8-16", "3/8-24",  "7/16-14", "7/16-20"};
+    const char* sizes[] = {"0-80",   "1-64",    "1-72",    "2-56",   "2-64",   "3-48",    "3-56",   "4-40",  "4-48",
+                           "5-40",   "5-44",    "6-32",    "6-40",   "8-32",   "8-36",    "10-24",  "10-32", "1/4-20",
+                           "1/4-28", "5/16-18", "5/16-24", "3/8-16", "3/8-24", "7/16-14", "7/16-20"};
     ASSERT_EQ(std::size(kImperialThreadChart), 50u);
     for (std::size_t i = 0; i < std::size(kImperialThreadChart); ++i) {
         const auto fields = Fields(kImperialThreadChart[i], ' ');

@@ -16,9 +16,9 @@
 
 namespace {
 
+using calc::EmbeddedResistorPage;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using calc::EmbeddedResistorPage;
 using testing_support::Headless;
 using testing_support::PrintTo;
 
@@ -41,10 +41,11 @@ protected:
 struct TypeCase {
     const char* name;
     int item;
-    const char* drawing;       // the one image shown
-    const char* overlap;       // overlapLegend, or "" when hidden
-    int resistorRow;           // the row of the resistor's swatch
-    const char* captions[4];   // lengthOrInsideDiameterCaption, widthOrTargetCaption, ohmsOrOuterDiameterCaption, ringThicknessCaption
+    const char* drawing;  // the one image shown
+    const char* overlap;  // overlapLegend, or "" when hidden
+    int resistorRow;      // the row of the resistor's swatch
+    const char* captions
+        [4];  // lengthOrInsideDiameterCaption, widthOrTargetCaption, ohmsOrOuterDiameterCaption, ringThicknessCaption
     const char* widthHint;
 };
 
@@ -82,15 +83,30 @@ TEST_P(ResistorType, ShowsItsFieldsDrawingAndLegend) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ResistorType, ::testing::Values(
-    TypeCase{"AdditiveScreened", 0, "Image25", "Material overlap area", 2,
-             {"Length (L)", "Width (W)", "Ohms", "Power"}, "Enter the width of the resistive material."},
-    TypeCase{"SubtractiveCopperNickel", 1, "Image26", "Soldermask overlap area", 2,
-             {"Length (L)", "Width (W)", "Ohms", "Power"}, "Enter the width of the resistive material."},
-    TypeCase{"Annular", 2, "Image27", "", 1,
-             {"Inside Diameter", "Target Resistance", "Outer Diameter", "Resistor Thickness"},
-             "Enter the target resistor value in ohms."}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Types, ResistorType,
+                         ::testing::Values(TypeCase{"AdditiveScreened",
+                                                    0,
+                                                    "Image25",
+                                                    "Material overlap area",
+                                                    2,
+                                                    {"Length (L)", "Width (W)", "Ohms", "Power"},
+                                                    "Enter the width of the resistive material."},
+                                           TypeCase{"SubtractiveCopperNickel",
+                                                    1,
+                                                    "Image26",
+                                                    "Soldermask overlap area",
+                                                    2,
+                                                    {"Length (L)", "Width (W)", "Ohms", "Power"},
+                                                    "Enter the width of the resistive material."},
+                                           TypeCase{"Annular",
+                                                    2,
+                                                    "Image27",
+                                                    "",
+                                                    1,
+                                                    {"Inside Diameter", "Target Resistance", "Outer Diameter",
+                                                     "Resistor Thickness"},
+                                                    "Enter the target resistor value in ohms."}),
+                         testing_support::NameField{});
 
 TEST_F(ResistorPage, StartsAsTheFormDefaults) {
     EXPECT_EQ(h.form().page(app::CalculatorPage::EmbeddedResistors).groupBox().caption(), "  PTF Embedded Resistors  ");
@@ -138,11 +154,13 @@ TEST_P(AnnularVia, WritesTheSameViaInEitherSystem) {
 }
 
 // Results keep the program's printf formats (a point) whatever the style.
-INSTANTIATE_TEST_SUITE_P(Cases, AnnularVia, ::testing::Values(
-    AnnularCase{"ImperialPoint", false, false, "20", "246.905 mils", "226.905 mils", "47565.4 Sq.mils"},
-    AnnularCase{"ImperialComma", true, false, "20", "246.905 mils", "226.905 mils", "47565.4 Sq.mils"},
-    AnnularCase{"MetricPoint", false, true, "0.508", "6.271 mm", "5.763 mm", "30.69 Sq.mm"},
-    AnnularCase{"MetricComma", true, true, "0,508", "6.271 mm", "5.763 mm", "30.69 Sq.mm"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnnularVia,
+    ::testing::Values(
+        AnnularCase{"ImperialPoint", false, false, "20", "246.905 mils", "226.905 mils", "47565.4 Sq.mils"},
+        AnnularCase{"ImperialComma", true, false, "20", "246.905 mils", "226.905 mils", "47565.4 Sq.mils"},
+        AnnularCase{"MetricPoint", false, true, "0.508", "6.271 mm", "5.763 mm", "30.69 Sq.mm"},
+        AnnularCase{"MetricComma", true, true, "0,508", "6.271 mm", "5.763 mm", "30.69 Sq.mm"}),
     testing_support::NameField{});
 
 // Back on a rectangular type the via's texts stay: 20 by 10 is two squares.
@@ -194,14 +212,15 @@ TEST_P(NoResistor, ShowsErrorInRedThenRecovers) {
     EXPECT_EQ(h.edit("Edit161").effectiveColor(), form::Color::Navy);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoResistor, ::testing::Values(
-    NoResistorCase{"ZeroWidth", 0, "Edit158", "0", "0.00 Sq.mils"},
-    NoResistorCase{"ZeroSheetResistance", 1, "Edit154", "0", "5000.00 Sq.mils"},
-    NoResistorCase{"NegativeSheetResistance", 0, "Edit154", "-25", "5000.00 Sq.mils"},
-    NoResistorCase{"QuotientOverflows", 0, "Edit158", "1e-310", "0.00 Sq.mils"},
-    NoResistorCase{"AnnularZeroSheetResistance", kAnnular, "Edit154", "0", "Error"},
-    NoResistorCase{"AnnularNegativeSheetResistance", kAnnular, "Edit154", "-1", "Error"},
-    NoResistorCase{"AnnularExponentOverflows", kAnnular, "Edit158", "4000", "Error"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NoResistor,
+    ::testing::Values(NoResistorCase{"ZeroWidth", 0, "Edit158", "0", "0.00 Sq.mils"},
+                      NoResistorCase{"ZeroSheetResistance", 1, "Edit154", "0", "5000.00 Sq.mils"},
+                      NoResistorCase{"NegativeSheetResistance", 0, "Edit154", "-25", "5000.00 Sq.mils"},
+                      NoResistorCase{"QuotientOverflows", 0, "Edit158", "1e-310", "0.00 Sq.mils"},
+                      NoResistorCase{"AnnularZeroSheetResistance", kAnnular, "Edit154", "0", "Error"},
+                      NoResistorCase{"AnnularNegativeSheetResistance", kAnnular, "Edit154", "-1", "Error"},
+                      NoResistorCase{"AnnularExponentOverflows", kAnnular, "Edit158", "4000", "Error"}),
     testing_support::NameField{});
 
 TEST_F(ResistorPage, TextThatIsNotANumberStopsTheSolve) {
@@ -279,9 +298,10 @@ TEST_P(ResistorUnits, ConvertsTheWidthOnlyWhereItIsALength) {
     EXPECT_THAT(h.TakeMessages(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ResistorUnits, ::testing::Values(
-    SwitchCase{"Rectangular", 0, "1.27", "mm", EmbeddedResistorPage::kLengthUnitWidth},
-    SwitchCase{"Annular", kAnnular, "10", "Ohms", EmbeddedResistorPage::kOhmsUnitWidth}),
+INSTANTIATE_TEST_SUITE_P(
+    Types, ResistorUnits,
+    ::testing::Values(SwitchCase{"Rectangular", 0, "1.27", "mm", EmbeddedResistorPage::kLengthUnitWidth},
+                      SwitchCase{"Annular", kAnnular, "10", "Ohms", EmbeddedResistorPage::kOhmsUnitWidth}),
     testing_support::NameField{});
 
 // --- through the command line ---------------------------------------------------------------
@@ -294,21 +314,20 @@ TEST(ResistorScript, EdgeCasesShowAsTheUserReadsThem) {
     EXPECT_EQ(imperial["controls"]["Edit162"]["text"], "226.905 mils");
     EXPECT_EQ(imperial["controls"]["Edit161"]["text"], "47565.4 Sq.mils");
 
-    const auto metric = testing_support::RunScriptJson(
-        {"--decimal", "comma", "--only", "Edit157,Edit161,Edit163", "page:13", "select:RadioGroup6=1",
-         "select:RadioGroup11=2"});
+    const auto metric = testing_support::RunScriptJson({"--decimal", "comma", "--only", "Edit157,Edit161,Edit163",
+                                                        "page:13", "select:RadioGroup6=1", "select:RadioGroup11=2"});
     EXPECT_EQ(metric["controls"]["Edit157"]["text"], "0,508");
     EXPECT_EQ(metric["controls"]["Edit163"]["text"], "6.271 mm");
     EXPECT_EQ(metric["controls"]["Edit161"]["text"], "30.69 Sq.mm");
 
-    const auto metricRectangle = testing_support::RunScriptJson(
-        {"--only", "Edit161,Edit163", "page:13", "select:RadioGroup6=1", "set:Edit157=2.54", "set:Edit158=1.27",
-         "enter:Edit158"});
+    const auto metricRectangle =
+        testing_support::RunScriptJson({"--only", "Edit161,Edit163", "page:13", "select:RadioGroup6=1",
+                                        "set:Edit157=2.54", "set:Edit158=1.27", "enter:Edit158"});
     EXPECT_EQ(metricRectangle["controls"]["Edit163"]["text"], "50.000 Ohms");
     EXPECT_EQ(metricRectangle["controls"]["Edit161"]["text"], "3.226 Sq.mm");
 
-    const auto rectangle = testing_support::RunScriptJson(
-        {"--only", "Edit161,Edit163", "page:13", "set:Edit158=0", "enter:Edit158"});
+    const auto rectangle =
+        testing_support::RunScriptJson({"--only", "Edit161,Edit163", "page:13", "set:Edit158=0", "enter:Edit158"});
     EXPECT_EQ(rectangle["controls"]["Edit163"]["text"], "Error");
     EXPECT_EQ(rectangle["controls"]["Edit163"]["color"], "red");
     EXPECT_EQ(rectangle["controls"]["Edit161"]["text"], "0.00 Sq.mils");

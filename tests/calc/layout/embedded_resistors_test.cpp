@@ -52,9 +52,10 @@ TEST_P(AnnularResistor, TargetOfTenOhmsOnTwentyFiveOhmsPerSquare) {
     EXPECT_NEAR(ring.area * 4, c.formerArea, 0.05 * 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Units, AnnularResistor, ::testing::Values(
-    AnnularCase{"ImperialMils", 20, "%.3f", "246.905", "226.905", "%.1f", "47565.4", 190261.5},
-    AnnularCase{"MetricMillimetres", 0.508, "%.3f", "6.271", "5.763", "%.2f", "30.69", 122.75}),
+INSTANTIATE_TEST_SUITE_P(
+    Units, AnnularResistor,
+    ::testing::Values(AnnularCase{"ImperialMils", 20, "%.3f", "246.905", "226.905", "%.1f", "47565.4", 190261.5},
+                      AnnularCase{"MetricMillimetres", 0.508, "%.3f", "6.271", "5.763", "%.2f", "30.69", 122.75}),
     testing_support::NameField{});
 
 struct NoRingCase {
@@ -72,11 +73,11 @@ TEST_P(NoAnnularResistor, EveryResultIsNotANumber) {
     EXPECT_TRUE(std::isnan(ring.area));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NoAnnularResistor, ::testing::Values(
-    NoRingCase{"ZeroSheetResistance", 0, 20, 10},
-    NoRingCase{"NegativeSheetResistance", -25, 20, 10},
-    NoRingCase{"ExponentOverflows", 25, 20, 4000}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Cases, NoAnnularResistor,
+                         ::testing::Values(NoRingCase{"ZeroSheetResistance", 0, 20, 10},
+                                           NoRingCase{"NegativeSheetResistance", -25, 20, 10},
+                                           NoRingCase{"ExponentOverflows", 25, 20, 4000}),
+                         testing_support::NameField{});
 
 TEST(AnnularResistor, AnAreaTooLargeToRepresentIsNotANumber) {
     const auto ring = calc::layout::AnnularResistorForTarget(25, 1e200, 10);

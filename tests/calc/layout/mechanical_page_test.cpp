@@ -57,17 +57,19 @@ TEST_P(WireGaugeLookUp, ShowsTheRowOfTheChosenGauge) {
 
 // The table's texts stand as they are whatever the user's separator; the diameters and the
 // power-transmission figure are printf results with a point.
-INSTANTIATE_TEST_SUITE_P(Gauges, WireGaugeLookUp, ::testing::Values(
-    GaugeCase{"FourOughtImperial", 0, false, false, "0.4600 Inches", "0.049 Ohms", "380 Amps", "302.286 Amps"},
-    GaugeCase{"FourOughtMetric", 0, true, false, "11.6840 mm", "0.16072 Ohms", "380 Amps", "302.286 Amps"},
-    GaugeCase{"Awg30Imperial", 33, false, false, "0.0100 Inches", "103.2 Ohms", "0.86 Amps", "0.143 Amps"},
-    GaugeCase{"Awg30Metric", 33, true, false, "0.2540 mm", "338.496 Ohms", "0.86 Amps", "0.143 Amps"},
-    GaugeCase{"Awg22Imperial", 25, false, false, "0.0254 Inches", "16.14 Ohms", "7 Amps", "0.922 Amps"},
-    GaugeCase{"Awg40Metric", 43, true, false, "0.0787 mm", "3440 Ohms", "0.09 Amps", "0.014 Amps"},
-    GaugeCase{"M1Imperial", 50, false, false, "0.0039 Inches", "670.2 Ohms", "0.126 Amps", "0.022 Amps"},
-    GaugeCase{"M1Metric", 50, true, false, "0.1000 mm", "2198 Ohms", "0.126 Amps", "0.022 Amps"},
-    GaugeCase{"M2CommaUserImperial", 44, false, true, "0.0079 Inches", "169.39 Ohms", "0.51 Amps", "0.088 Amps"},
-    GaugeCase{"M1p8CommaUserMetric", 45, true, true, "0.1800 mm", "680.55 Ohms", "0.43 Amps", "0.072 Amps"}),
+INSTANTIATE_TEST_SUITE_P(
+    Gauges, WireGaugeLookUp,
+    ::testing::Values(
+        GaugeCase{"FourOughtImperial", 0, false, false, "0.4600 Inches", "0.049 Ohms", "380 Amps", "302.286 Amps"},
+        GaugeCase{"FourOughtMetric", 0, true, false, "11.6840 mm", "0.16072 Ohms", "380 Amps", "302.286 Amps"},
+        GaugeCase{"Awg30Imperial", 33, false, false, "0.0100 Inches", "103.2 Ohms", "0.86 Amps", "0.143 Amps"},
+        GaugeCase{"Awg30Metric", 33, true, false, "0.2540 mm", "338.496 Ohms", "0.86 Amps", "0.143 Amps"},
+        GaugeCase{"Awg22Imperial", 25, false, false, "0.0254 Inches", "16.14 Ohms", "7 Amps", "0.922 Amps"},
+        GaugeCase{"Awg40Metric", 43, true, false, "0.0787 mm", "3440 Ohms", "0.09 Amps", "0.014 Amps"},
+        GaugeCase{"M1Imperial", 50, false, false, "0.0039 Inches", "670.2 Ohms", "0.126 Amps", "0.022 Amps"},
+        GaugeCase{"M1Metric", 50, true, false, "0.1000 mm", "2198 Ohms", "0.126 Amps", "0.022 Amps"},
+        GaugeCase{"M2CommaUserImperial", 44, false, true, "0.0079 Inches", "169.39 Ohms", "0.51 Amps", "0.088 Amps"},
+        GaugeCase{"M1p8CommaUserMetric", 45, true, true, "0.1800 mm", "680.55 Ohms", "0.43 Amps", "0.072 Amps"}),
     testing_support::NameField{});
 
 // Every gauge in both systems against the rule worked out here: the diameter in mils squared is
@@ -219,7 +221,8 @@ TEST(MechanicalScript, ShowsTheWireGaugeFiguresInBothSystems) {
     EXPECT_EQ(controls["Edit41"]["text"], "0.4600 Inches");
     EXPECT_EQ(controls["Edit141"]["text"], "302.286 Amps");
 
-    controls = testing_support::RunScriptJson({"--only", only, "page:5", "select:RadioGroup6=1", "select:ComboBox3=50"})["controls"];
+    controls = testing_support::RunScriptJson(
+        {"--only", only, "page:5", "select:RadioGroup6=1", "select:ComboBox3=50"})["controls"];
     EXPECT_EQ(controls["Edit41"]["text"], "0.1000 mm");
     EXPECT_EQ(controls["Edit95"]["text"], "2198 Ohms");
     EXPECT_EQ(controls["Edit102"]["text"], "0.126 Amps");

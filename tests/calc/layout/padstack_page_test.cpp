@@ -47,9 +47,9 @@ struct ThruHoleCase {
     bool metric;
     bool comma;
     const char* drill;
-    const char* pad;      // firstResult, secondResult and reliefInnerDiameter
-    const char* relief;   // thirdResult
-    const char* spoke;    // spokeWidth
+    const char* pad;     // firstResult, secondResult and reliefInnerDiameter
+    const char* relief;  // thirdResult
+    const char* spoke;   // spokeWidth
 };
 
 class ThruHolePlated : public ::testing::TestWithParam<ThruHoleCase> {};
@@ -64,16 +64,18 @@ TEST_P(ThruHolePlated, WritesPadReliefAndSpoke) {
     EXPECT_EQ(h.text("Edit40"), c.spoke);
 }
 
-INSTANTIATE_TEST_SUITE_P(DefaultsAndSpokeBands, ThruHolePlated, ::testing::Values(
-    ThruHoleCase{"ImperialDefaults", false, false, nullptr, "56.0 mils", "80.0 mils", "10 mils"},
-    ThruHoleCase{"MetricDefaults", true, false, nullptr, "1.422 mm", "2.032 mm", "0.254 mm"},
-    ThruHoleCase{"MetricDefaultsComma", true, true, nullptr, "1.422 mm", "2.032 mm", "0.254 mm"},
-    ThruHoleCase{"SpokeAtFourteenMils", false, false, "14", "38.0 mils", "62.0 mils", "6 mils"},
-    ThruHoleCase{"SpokeJustAboveFourteen", false, false, "14.01", "38.0 mils", "62.0 mils", "8 mils"},
-    ThruHoleCase{"SpokeAt124Mils", false, false, "124", "148.0 mils", "172.0 mils", "20 mils"},
-    ThruHoleCase{"SpokeAbove124Mils", false, false, "124.5", "148.5 mils", "172.5 mils", "25 mils"},
-    ThruHoleCase{"MetricSpokeAtBound", true, false, "0.3556", "0.965 mm", "1.575 mm", "0.1524 mm"},
-    ThruHoleCase{"MetricSpokeAtBoundComma", true, true, "0,3556", "0.965 mm", "1.575 mm", "0.1524 mm"}),
+INSTANTIATE_TEST_SUITE_P(
+    DefaultsAndSpokeBands, ThruHolePlated,
+    ::testing::Values(ThruHoleCase{"ImperialDefaults", false, false, nullptr, "56.0 mils", "80.0 mils", "10 mils"},
+                      ThruHoleCase{"MetricDefaults", true, false, nullptr, "1.422 mm", "2.032 mm", "0.254 mm"},
+                      ThruHoleCase{"MetricDefaultsComma", true, true, nullptr, "1.422 mm", "2.032 mm", "0.254 mm"},
+                      ThruHoleCase{"SpokeAtFourteenMils", false, false, "14", "38.0 mils", "62.0 mils", "6 mils"},
+                      ThruHoleCase{"SpokeJustAboveFourteen", false, false, "14.01", "38.0 mils", "62.0 mils", "8 mils"},
+                      ThruHoleCase{"SpokeAt124Mils", false, false, "124", "148.0 mils", "172.0 mils", "20 mils"},
+                      ThruHoleCase{"SpokeAbove124Mils", false, false, "124.5", "148.5 mils", "172.5 mils", "25 mils"},
+                      ThruHoleCase{"MetricSpokeAtBound", true, false, "0.3556", "0.965 mm", "1.575 mm", "0.1524 mm"},
+                      ThruHoleCase{"MetricSpokeAtBoundComma", true, true, "0,3556", "0.965 mm", "1.575 mm",
+                                   "0.1524 mm"}),
     testing_support::NameField{});
 
 struct DrillLimitCase {
@@ -83,9 +85,9 @@ struct DrillLimitCase {
     const char* typed;
     const char* message;
     const char* reset;
-    const char* pad;    // the results follow the reset value
+    const char* pad;  // the results follow the reset value
     const char* spoke;
-    const char* hole;   // the non-plated outer layer pad: the reset drill itself
+    const char* hole;  // the non-plated outer layer pad: the reset drill itself
 };
 
 class ThruHoleDrillLimits : public ::testing::TestWithParam<DrillLimitCase> {};
@@ -109,19 +111,21 @@ TEST_P(ThruHoleDrillLimits, ResetAndSolveFromTheResetValue) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, ThruHoleDrillLimits, ::testing::Values(
-    DrillLimitCase{"ImperialBelow", false, false, "0.5", "Drill diameter can't be less than 1mil...", "1",
-                   "25.0 mils", "6 mils", "1.0 mils"},
-    DrillLimitCase{"ImperialAbove", false, false, "300",
-                   "Drill diameter can't be greater than 250mils. Holes larger the 250mils need to be routed out",
-                   "250", "274.0 mils", "25 mils", "250.0 mils"},
-    DrillLimitCase{"MetricBelow", true, false, "0.02", "Drill diameter can't be less than 0.0254mm", "0.0254",
-                   "0.635 mm", "0.1524 mm", "0.025 mm"},
-    DrillLimitCase{"MetricAboveComma", true, true, "7",
-                   "Drill diameter can't be greater than 6,35mm. Holes larger the 6,35mm need to be routed out",
-                   "6,35", "6.960 mm", "0.635 mm", "6.350 mm"},
-    DrillLimitCase{"MetricBelowComma", true, true, "0,01", "Drill diameter can't be less than 0,0254mm", "0,0254",
-                   "0.635 mm", "0.1524 mm", "0.025 mm"}),
+INSTANTIATE_TEST_SUITE_P(
+    Limits, ThruHoleDrillLimits,
+    ::testing::Values(
+        DrillLimitCase{"ImperialBelow", false, false, "0.5", "Drill diameter can't be less than 1mil...", "1",
+                       "25.0 mils", "6 mils", "1.0 mils"},
+        DrillLimitCase{"ImperialAbove", false, false, "300",
+                       "Drill diameter can't be greater than 250mils. Holes larger the 250mils need to be routed out",
+                       "250", "274.0 mils", "25 mils", "250.0 mils"},
+        DrillLimitCase{"MetricBelow", true, false, "0.02", "Drill diameter can't be less than 0.0254mm", "0.0254",
+                       "0.635 mm", "0.1524 mm", "0.025 mm"},
+        DrillLimitCase{"MetricAboveComma", true, true, "7",
+                       "Drill diameter can't be greater than 6,35mm. Holes larger the 6,35mm need to be routed out",
+                       "6,35", "6.960 mm", "0.635 mm", "6.350 mm"},
+        DrillLimitCase{"MetricBelowComma", true, true, "0,01", "Drill diameter can't be less than 0,0254mm", "0,0254",
+                       "0.635 mm", "0.1524 mm", "0.025 mm"}),
     testing_support::NameField{});
 
 TEST(PadstackThruHole, DrillAtTheLimitsIsAccepted) {
@@ -164,10 +168,11 @@ TEST_P(HoleTypePreset, LocksANonPlatedHole) {
     for (const char* hidden : {"Edit39", "Edit40", "Label64", "Label65"}) EXPECT_FALSE(h.visible(hidden)) << hidden;
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, HoleTypePreset, ::testing::Values(
-    PresetCase{"StdToolingImperial", false, 1, "125", "125.0 mils", "149.0 mils", "161.0 mils"},
-    PresetCase{"StdToolingMetric", true, 1, "3.175", "3.175 mm", "4.445 mm", "4.445 mm"},
-    PresetCase{"Mounting10Imperial", false, 6, "209", "209.0 mils", "233.0 mils", "245.0 mils"}),
+INSTANTIATE_TEST_SUITE_P(
+    Presets, HoleTypePreset,
+    ::testing::Values(PresetCase{"StdToolingImperial", false, 1, "125", "125.0 mils", "149.0 mils", "161.0 mils"},
+                      PresetCase{"StdToolingMetric", true, 1, "3.175", "3.175 mm", "4.445 mm", "4.445 mm"},
+                      PresetCase{"Mounting10Imperial", false, 6, "209", "209.0 mils", "233.0 mils", "245.0 mils"}),
     testing_support::NameField{});
 
 TEST(PadstackThruHole, CustomHoleRestoresThePlatedFields) {
@@ -242,19 +247,35 @@ TEST_P(PadstackResults, ShowTheCalculatedTexts) {
     for (const auto& [field, text] : c.shown) EXPECT_EQ(h.text(field), text) << field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PadstackResults, ::testing::Values(
-    ResultsCase{"ConductorPadDefaults", kConductorPad, false, {}, {{"Edit36", "64.00 mils"}, {"Edit37", "16.00 mils"}}},
-    ResultsCase{"ConductorPadMetricDefaults", kConductorPad, true, {}, {{"Edit36", "1.626 mm"}, {"Edit37", "0.4064 mm"}}},
-    ResultsCase{"ConductorPadNoRoom", kConductorPad, false, {{"Edit33", "60"}},
-                {{"Edit36", "24.00 mils"}, {"Edit37", "-4.00 mils"}}},
-    ResultsCase{"ConductorPadBgaDefaults", kConductorPadBga, false, {}, {{"Edit36", "19.000 mils"}}},
-    ResultsCase{"ConductorPadBgaMetricDefaults", kConductorPadBga, true, {}, {{"Edit36", "0.3468 mm"}}},
-    ResultsCase{"CornerDefaults", kCornerToCorner, false, {},
-                {{"Edit36", "141.42 mils"}, {"Edit37", "143.00 mils"}, {"Edit38", "152.00 mils"}}},
-    ResultsCase{"CornerMetricDefaults", kCornerToCorner, true, {},
-                {{"Edit36", "3.592 mm"}, {"Edit37", "3.643 mm"}, {"Edit38", "3.872 mm"}}},
-    ResultsCase{"CornerTieGoesToEven", kCornerToCorner, false, {{"Edit33", "1.5"}, {"Edit34", "2"}},
-                {{"Edit36", "2.50 mils"}, {"Edit37", "4.00 mils"}, {"Edit38", "14.00 mils"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PadstackResults,
+    ::testing::Values(
+        ResultsCase{
+            "ConductorPadDefaults", kConductorPad, false, {}, {{"Edit36", "64.00 mils"}, {"Edit37", "16.00 mils"}}},
+        ResultsCase{
+            "ConductorPadMetricDefaults", kConductorPad, true, {}, {{"Edit36", "1.626 mm"}, {"Edit37", "0.4064 mm"}}},
+        ResultsCase{"ConductorPadNoRoom",
+                    kConductorPad,
+                    false,
+                    {{"Edit33", "60"}},
+                    {{"Edit36", "24.00 mils"}, {"Edit37", "-4.00 mils"}}},
+        ResultsCase{"ConductorPadBgaDefaults", kConductorPadBga, false, {}, {{"Edit36", "19.000 mils"}}},
+        ResultsCase{"ConductorPadBgaMetricDefaults", kConductorPadBga, true, {}, {{"Edit36", "0.3468 mm"}}},
+        ResultsCase{"CornerDefaults",
+                    kCornerToCorner,
+                    false,
+                    {},
+                    {{"Edit36", "141.42 mils"}, {"Edit37", "143.00 mils"}, {"Edit38", "152.00 mils"}}},
+        ResultsCase{"CornerMetricDefaults",
+                    kCornerToCorner,
+                    true,
+                    {},
+                    {{"Edit36", "3.592 mm"}, {"Edit37", "3.643 mm"}, {"Edit38", "3.872 mm"}}},
+        ResultsCase{"CornerTieGoesToEven",
+                    kCornerToCorner,
+                    false,
+                    {{"Edit33", "1.5"}, {"Edit34", "2"}},
+                    {{"Edit36", "2.50 mils"}, {"Edit37", "4.00 mils"}, {"Edit38", "14.00 mils"}}}),
     testing_support::NameField{});
 
 // c = sqrt(a^2 + b^2) without overflow: a^2 alone is beyond any double.
@@ -290,13 +311,13 @@ TEST_P(AnnularRingWarning, ShowsOnlyWhenTheRingDoesNotFit) {
     for (const char* label : {"Label175", "Label176", "Label177"}) EXPECT_EQ(h.visible(label), c.warns) << label;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AnnularRingWarning, ::testing::Values(
-    WarningCase{"Defaults", false, "100", "7", false},
-    WarningCase{"NoRoom", false, "60", "7", true},
-    WarningCase{"RingExactlyFitsImperial", false, "100", "16", false},
-    // 2.54 - (2 x 0.3048 + 0.3048) and 2 x 0.4064 + 0.8128 differ in the last bit
-    WarningCase{"RingExactlyFitsMetric", true, "2.54", "0.4064", false},
-    WarningCase{"RingJustTooLargeMetric", true, "2.54", "0.4065", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AnnularRingWarning,
+    ::testing::Values(WarningCase{"Defaults", false, "100", "7", false}, WarningCase{"NoRoom", false, "60", "7", true},
+                      WarningCase{"RingExactlyFitsImperial", false, "100", "16", false},
+                      // 2.54 - (2 x 0.3048 + 0.3048) and 2 x 0.4064 + 0.8128 differ in the last bit
+                      WarningCase{"RingExactlyFitsMetric", true, "2.54", "0.4064", false},
+                      WarningCase{"RingJustTooLargeMetric", true, "2.54", "0.4065", true}),
     testing_support::NameField{});
 
 TEST(PadstackConductorPad, WarningColourDoesNotOutliveTheType) {
@@ -354,14 +375,23 @@ TEST_P(MetricTypeDefaults, AreWrittenInTheUsersSpelling) {
     for (const auto& [field, text] : c.shown) EXPECT_EQ(h.text(field), text) << field;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MetricTypeDefaults, ::testing::Values(
-    DefaultsCase{"ConductorPadComma", kConductorPad, true,
-                 {{"Edit33", "2,54"}, {"Edit34", "0,3048"}, {"Edit35", "0,3048"}, {"Edit211", "0,8128"},
-                  {"Edit213", "0,1778"}}},
-    DefaultsCase{"ConductorPadBgaComma", kConductorPadBga, true,
-                 {{"Edit33", "1,00"}, {"Edit34", "0,45"}, {"Edit35", "0,1016"}, {"Edit36", "0.3468 mm"}}},
-    DefaultsCase{"ConductorPadBgaPoint", kConductorPadBga, false, {{"Edit33", "1.00"}}},
-    DefaultsCase{"CornerComma", kCornerToCorner, true, {{"Edit33", "2,54"}, {"Edit34", "2,54"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MetricTypeDefaults,
+    ::testing::Values(DefaultsCase{"ConductorPadComma",
+                                   kConductorPad,
+                                   true,
+                                   {{"Edit33", "2,54"},
+                                    {"Edit34", "0,3048"},
+                                    {"Edit35", "0,3048"},
+                                    {"Edit211", "0,8128"},
+                                    {"Edit213", "0,1778"}}},
+                      DefaultsCase{
+                          "ConductorPadBgaComma",
+                          kConductorPadBga,
+                          true,
+                          {{"Edit33", "1,00"}, {"Edit34", "0,45"}, {"Edit35", "0,1016"}, {"Edit36", "0.3468 mm"}}},
+                      DefaultsCase{"ConductorPadBgaPoint", kConductorPadBga, false, {{"Edit33", "1.00"}}},
+                      DefaultsCase{"CornerComma", kCornerToCorner, true, {{"Edit33", "2,54"}, {"Edit34", "2,54"}}}),
     testing_support::NameField{});
 
 // --- Layout per type -------------------------------------------------------------------------
@@ -391,25 +421,35 @@ TEST_P(PadstackTypeLayout, ShowsOnlyTheTypesControls) {
     EXPECT_EQ(h.enabled("RadioGroup7"), c.type == kThruHole);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, PadstackTypeLayout, ::testing::Values(
-    TypeLayoutCase{"ThruHole", kThruHole,
-                   {"Edit33", "Edit34", "Edit35", "ComboBox2", "Label73", "Edit39", "Edit40", "Label69", "Image5"},
-                   {"ComboBox4", "Edit211", "Label76", "Memo3", "Label271", "Image48", "Image45"},
-                   {{"Label61", "Drill Diameter"}, {"Label68", "External Layers"}, {"Label66", "Internal Plane Layers"}}},
-    TypeLayoutCase{"BgaLand", kBgaLand, {"ComboBox4", "Edit36", "Edit37", "Memo3", "Image12", "Label67"},
-                   {"Edit33", "Edit34", "Edit35", "Label62", "Label63", "Edit38", "Label66", "Label70", "Image5"},
-                   {{"Label61", "Nominal Ball Diameter"}, {"Label67", "Land Variation"}}},
-    TypeLayoutCase{"ConductorPad", kConductorPad,
-                   {"Edit33", "Edit34", "Edit35", "Edit211", "Edit213", "Label76", "Label174", "Image45"},
-                   {"Edit38", "Label66", "ComboBox2", "Label70", "Edit39", "Label175"},
-                   {{"Label63", "Spacing Constriant"}, {"Label67", "Calculated Annular Ring"}}},
-    TypeLayoutCase{"ConductorPadBga", kConductorPadBga, {"Edit33", "Edit34", "Edit35", "Edit36", "Image10"},
-                   {"Edit37", "Label67", "Edit38", "Edit211", "Label271"},
-                   {{"Label62", "Land Diameter"}, {"Label68", "Maximum Conductor Width"}}},
-    TypeLayoutCase{"CornerToCorner", kCornerToCorner,
-                   {"Edit33", "Edit34", "Edit37", "Edit38", "Label271", "Label274", "Image48"},
-                   {"Edit35", "Label63", "Edit39", "Memo3", "Image10"},
-                   {{"Label62", "Length of side b"}, {"Label66", "Suggested Max Drill"}}}),
+INSTANTIATE_TEST_SUITE_P(
+    Types, PadstackTypeLayout,
+    ::testing::Values(
+        TypeLayoutCase{
+            "ThruHole",
+            kThruHole,
+            {"Edit33", "Edit34", "Edit35", "ComboBox2", "Label73", "Edit39", "Edit40", "Label69", "Image5"},
+            {"ComboBox4", "Edit211", "Label76", "Memo3", "Label271", "Image48", "Image45"},
+            {{"Label61", "Drill Diameter"}, {"Label68", "External Layers"}, {"Label66", "Internal Plane Layers"}}},
+        TypeLayoutCase{"BgaLand",
+                       kBgaLand,
+                       {"ComboBox4", "Edit36", "Edit37", "Memo3", "Image12", "Label67"},
+                       {"Edit33", "Edit34", "Edit35", "Label62", "Label63", "Edit38", "Label66", "Label70", "Image5"},
+                       {{"Label61", "Nominal Ball Diameter"}, {"Label67", "Land Variation"}}},
+        TypeLayoutCase{"ConductorPad",
+                       kConductorPad,
+                       {"Edit33", "Edit34", "Edit35", "Edit211", "Edit213", "Label76", "Label174", "Image45"},
+                       {"Edit38", "Label66", "ComboBox2", "Label70", "Edit39", "Label175"},
+                       {{"Label63", "Spacing Constriant"}, {"Label67", "Calculated Annular Ring"}}},
+        TypeLayoutCase{"ConductorPadBga",
+                       kConductorPadBga,
+                       {"Edit33", "Edit34", "Edit35", "Edit36", "Image10"},
+                       {"Edit37", "Label67", "Edit38", "Edit211", "Label271"},
+                       {{"Label62", "Land Diameter"}, {"Label68", "Maximum Conductor Width"}}},
+        TypeLayoutCase{"CornerToCorner",
+                       kCornerToCorner,
+                       {"Edit33", "Edit34", "Edit37", "Edit38", "Label271", "Label274", "Image48"},
+                       {"Edit35", "Label63", "Edit39", "Memo3", "Image10"},
+                       {{"Label62", "Length of side b"}, {"Label66", "Suggested Max Drill"}}}),
     testing_support::NameField{});
 
 // --- BGA lands -------------------------------------------------------------------------------
@@ -418,7 +458,9 @@ TEST(PadstackBgaLand, BallListDrivesTheLandTexts) {
     for (const bool comma : {false, true}) {
         PadstackFixture h(kBgaLand, false, comma);
         const auto spelled = [comma](std::string text) {
-            if (comma) for (char& ch : text) if (ch == '.') ch = ',';
+            if (comma)
+                for (char& ch : text)
+                    if (ch == '.') ch = ',';
             return text;
         };
         const auto& balls = h.get<form::ComboBox>("ComboBox4");
@@ -516,14 +558,14 @@ TEST(PadstackScript, ShowsTheStandardFigures) {
     EXPECT_EQ(thruHole["Edit38"]["text"], "80.0 mils");
     EXPECT_EQ(thruHole["Edit40"]["text"], "10 mils");
 
-    const auto json = RunScriptJson({"--only", "Edit33,Edit36,Edit37", "page:4", "select:RadioGroup14=2",
-                                     "set:Edit33=60", "enter:Edit33"});
+    const auto json = RunScriptJson(
+        {"--only", "Edit33,Edit36,Edit37", "page:4", "select:RadioGroup14=2", "set:Edit33=60", "enter:Edit33"});
     EXPECT_EQ(json["controls"]["Edit36"]["text"], "24.00 mils");
     EXPECT_EQ(json["controls"]["Edit37"]["text"], "-4.00 mils");
     EXPECT_EQ(json["controls"]["Edit37"]["color"], "red");
 
-    const auto corner = RunScriptJson({"--only", "Edit36,Edit37,Edit38", "page:4", "select:RadioGroup6=1",
-                                       "select:RadioGroup14=4"})["controls"];
+    const auto corner = RunScriptJson(
+        {"--only", "Edit36,Edit37,Edit38", "page:4", "select:RadioGroup6=1", "select:RadioGroup14=4"})["controls"];
     EXPECT_EQ(corner["Edit36"]["text"], "3.592 mm");
     EXPECT_EQ(corner["Edit37"]["text"], "3.643 mm");
     EXPECT_EQ(corner["Edit38"]["text"], "3.872 mm");

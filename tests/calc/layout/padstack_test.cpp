@@ -54,17 +54,13 @@ TEST_P(ThermalSpokeWidth, BandIncludesItsUpperBound) {
     EXPECT_EQ(calc::layout::ThermalSpokeWidth(GetParam().drill, GetParam().units), GetParam().spoke);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bounds, ThermalSpokeWidth, ::testing::Values(
-    SpokeCase{"Mils14", kImperial, 14, 6},
-    SpokeCase{"Mils14_01", kImperial, 14.01, 8},
-    SpokeCase{"Mils45", kImperial, 45, 10},
-    SpokeCase{"Mils124", kImperial, 124, 20},
-    SpokeCase{"Mils124_5", kImperial, 124.5, 25},
-    SpokeCase{"Mils250", kImperial, 250, 25},
-    SpokeCase{"Mm0_3556", kMetric, 0.3556, 0.1524},
-    SpokeCase{"Mm0_3557", kMetric, 0.3557, 0.2032},
-    SpokeCase{"Mm3_1496", kMetric, 3.1496, 0.508},
-    SpokeCase{"Mm3_15", kMetric, 3.15, 0.635}),
+INSTANTIATE_TEST_SUITE_P(
+    Bounds, ThermalSpokeWidth,
+    ::testing::Values(SpokeCase{"Mils14", kImperial, 14, 6}, SpokeCase{"Mils14_01", kImperial, 14.01, 8},
+                      SpokeCase{"Mils45", kImperial, 45, 10}, SpokeCase{"Mils124", kImperial, 124, 20},
+                      SpokeCase{"Mils124_5", kImperial, 124.5, 25}, SpokeCase{"Mils250", kImperial, 250, 25},
+                      SpokeCase{"Mm0_3556", kMetric, 0.3556, 0.1524}, SpokeCase{"Mm0_3557", kMetric, 0.3557, 0.2032},
+                      SpokeCase{"Mm3_1496", kMetric, 3.1496, 0.508}, SpokeCase{"Mm3_15", kMetric, 3.15, 0.635}),
     testing_support::NameField{});
 
 TEST(ThermalSpokeWidth, BandsRiseInStepInBothUnitSystems) {
@@ -106,16 +102,16 @@ TEST_P(ThruHoleDrill, LimitsIncludeTheirBounds) {
 }
 
 using calc::layout::DrillCheck;
-INSTANTIATE_TEST_SUITE_P(Limits, ThruHoleDrill, ::testing::Values(
-    DrillCase{"HalfMil", kImperial, 0.5, DrillCheck::BelowMinimum},
-    DrillCase{"OneMil", kImperial, 1, DrillCheck::InRange},
-    DrillCase{"Mils250", kImperial, 250, DrillCheck::InRange},
-    DrillCase{"Mils300", kImperial, 300, DrillCheck::AboveMaximum},
-    DrillCase{"Mm0_0253", kMetric, 0.0253, DrillCheck::BelowMinimum},
-    DrillCase{"Mm0_0254", kMetric, 0.0254, DrillCheck::InRange},
-    DrillCase{"Mm6_35", kMetric, 6.35, DrillCheck::InRange},
-    DrillCase{"Mm6_36", kMetric, 6.36, DrillCheck::AboveMaximum}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Limits, ThruHoleDrill,
+                         ::testing::Values(DrillCase{"HalfMil", kImperial, 0.5, DrillCheck::BelowMinimum},
+                                           DrillCase{"OneMil", kImperial, 1, DrillCheck::InRange},
+                                           DrillCase{"Mils250", kImperial, 250, DrillCheck::InRange},
+                                           DrillCase{"Mils300", kImperial, 300, DrillCheck::AboveMaximum},
+                                           DrillCase{"Mm0_0253", kMetric, 0.0253, DrillCheck::BelowMinimum},
+                                           DrillCase{"Mm0_0254", kMetric, 0.0254, DrillCheck::InRange},
+                                           DrillCase{"Mm6_35", kMetric, 6.35, DrillCheck::InRange},
+                                           DrillCase{"Mm6_36", kMetric, 6.36, DrillCheck::AboveMaximum}),
+                         testing_support::NameField{});
 
 TEST(BgaLands, EachRowIsAConsistentLandForASmallerBall) {
     const auto& lands = calc::layout::kBgaLands;
@@ -151,13 +147,16 @@ TEST_P(PadForConductor, ShowsPadRingAndWarning) {
     EXPECT_EQ(result.ringTooSmall, c.ringTooSmall);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PadForConductor, ::testing::Values(
-    PadCase{"ImperialDefaults", 100, 12, 12, 32, 7, "%.2f", "64.00", "16.00", false},
-    PadCase{"NoRoom", 60, 12, 12, 32, 7, "%.2f", "24.00", "-4.00", true},
-    PadCase{"RingExactlyTheMinimum", 82, 12, 12, 32, 7, "%.2f", "46.00", "7.00", false},
-    // 0.8128 - (2 * 0.1016 + 0.254) lands a hair below 2 * 0.127 + 0.1016 in binary.
-    PadCase{"MetricRingEqualAfterRounding", 0.8128, 0.254, 0.1016, 0.1016, 0.127, "%.4f", "0.3556", "0.1270", false},
-    PadCase{"MetricRingTenthOfAMicronShort", 0.8126, 0.254, 0.1016, 0.1016, 0.127, "%.4f", "0.3554", "0.1269", true}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PadForConductor,
+    ::testing::Values(PadCase{"ImperialDefaults", 100, 12, 12, 32, 7, "%.2f", "64.00", "16.00", false},
+                      PadCase{"NoRoom", 60, 12, 12, 32, 7, "%.2f", "24.00", "-4.00", true},
+                      PadCase{"RingExactlyTheMinimum", 82, 12, 12, 32, 7, "%.2f", "46.00", "7.00", false},
+                      // 0.8128 - (2 * 0.1016 + 0.254) lands a hair below 2 * 0.127 + 0.1016 in binary.
+                      PadCase{"MetricRingEqualAfterRounding", 0.8128, 0.254, 0.1016, 0.1016, 0.127, "%.4f", "0.3556",
+                              "0.1270", false},
+                      PadCase{"MetricRingTenthOfAMicronShort", 0.8126, 0.254, 0.1016, 0.1016, 0.127, "%.4f", "0.3554",
+                              "0.1269", true}),
     testing_support::NameField{});
 
 TEST(ConductorBetweenBgaLands, DefaultsInBothUnitSystems) {
@@ -186,11 +185,12 @@ TEST_P(CornerToCorner, DiagonalAndRoundedDrillRange) {
     EXPECT_EQ(Printed(c.format, result.maximumDrill), c.maximumDrill);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CornerToCorner, ::testing::Values(
-    CornerCase{"ImperialDefaults", kImperial, 100, 100, "%0.2f", "141.42", "143.00", "152.00"},
-    CornerCase{"MetricDefaults", kMetric, 2.54, 2.54, "%0.3f", "3.592", "3.643", "3.872"},
-    // c = 2.5: 4.5 and 13.5 are ties and go to the even neighbour.
-    CornerCase{"TiesToEven", kImperial, 1.5, 2, "%0.2f", "2.50", "4.00", "14.00"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CornerToCorner,
+    ::testing::Values(CornerCase{"ImperialDefaults", kImperial, 100, 100, "%0.2f", "141.42", "143.00", "152.00"},
+                      CornerCase{"MetricDefaults", kMetric, 2.54, 2.54, "%0.3f", "3.592", "3.643", "3.872"},
+                      // c = 2.5: 4.5 and 13.5 are ties and go to the even neighbour.
+                      CornerCase{"TiesToEven", kImperial, 1.5, 2, "%0.2f", "2.50", "4.00", "14.00"}),
     testing_support::NameField{});
 
 TEST(CornerToCorner, LargeSidesDoNotOverflow) {

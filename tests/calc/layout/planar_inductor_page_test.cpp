@@ -61,12 +61,12 @@ TEST_P(PlanarGeometry, ShowsItsDrawingAndInductance) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometries, PlanarGeometry, ::testing::Values(
-    GeometryCase{"Square", 0, "Image13", "248.5936"},
-    GeometryCase{"Hexagonal", 1, "Image33", "208.0525"},
-    GeometryCase{"Octagonal", 2, "Image34", "209.3337"},
-    GeometryCase{"Circular", 3, "Image35", "210.8410"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Geometries, PlanarGeometry,
+                         ::testing::Values(GeometryCase{"Square", 0, "Image13", "248.5936"},
+                                           GeometryCase{"Hexagonal", 1, "Image33", "208.0525"},
+                                           GeometryCase{"Octagonal", 2, "Image34", "209.3337"},
+                                           GeometryCase{"Circular", 3, "Image35", "210.8410"}),
+                         testing_support::NameField{});
 
 TEST(PlanarInductorPage, ActivationSetsUpTheGeometryListAndTheDefaults) {
     Headless h;
@@ -135,16 +135,18 @@ TEST_P(ImpossibleSpiralOnThePage, ShowsTheMessageOnceAndNoFigures) {
     EXPECT_TRUE(h.TakeMessages().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ImpossibleSpiralOnThePage, ::testing::Values(
-    ImpossibleCase{"TwentyTurns", "20", "10", "10", "350", "Inner diameter too small", "-430.000"},
-    ImpossibleCase{"TurnsFillTheSpiral", "5", "10", "10", "180", "Inner diameter too small", "0.000"},
-    ImpossibleCase{"NoOuterDiameter", "5", "10", "10", "0", "Inner diameter too small", "-180.000"},
-    ImpossibleCase{"ZeroWidth", "5", "0", "10", "350", "Conductor width must be greater than 0", "270.000"},
-    ImpossibleCase{"NegativeWidth", "1", "-5", "10", "350", "Conductor width must be greater than 0", "360.000"},
-    ImpossibleCase{"NegativeSpacing", "5", "10", "-60", "350",
-                   "Inner diameter must be smaller than the outer diameter", "730.000"},
-    ImpossibleCase{"NoTurns", "0", "10", "10", "350", "Inner diameter must be smaller than the outer diameter",
-                   "370.000"}),
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ImpossibleSpiralOnThePage,
+    ::testing::Values(
+        ImpossibleCase{"TwentyTurns", "20", "10", "10", "350", "Inner diameter too small", "-430.000"},
+        ImpossibleCase{"TurnsFillTheSpiral", "5", "10", "10", "180", "Inner diameter too small", "0.000"},
+        ImpossibleCase{"NoOuterDiameter", "5", "10", "10", "0", "Inner diameter too small", "-180.000"},
+        ImpossibleCase{"ZeroWidth", "5", "0", "10", "350", "Conductor width must be greater than 0", "270.000"},
+        ImpossibleCase{"NegativeWidth", "1", "-5", "10", "350", "Conductor width must be greater than 0", "360.000"},
+        ImpossibleCase{"NegativeSpacing", "5", "10", "-60", "350",
+                       "Inner diameter must be smaller than the outer diameter", "730.000"},
+        ImpossibleCase{"NoTurns", "0", "10", "10", "350", "Inner diameter must be smaller than the outer diameter",
+                       "370.000"}),
     testing_support::NameField{});
 
 // Page activation and the unit switch run several solve cycles for one click; each click says so
@@ -186,14 +188,16 @@ TEST_P(CommaOrPoint, IsReadWhateverTheUsersSeparator) {
     EXPECT_EQ(h.text("Edit94"), "165.000");
 }
 
-INSTANTIATE_TEST_SUITE_P(Styles, CommaOrPoint, ::testing::Values(
-    SeparatorCase{"CommaForPointUser", form::DecimalStyle::Point(), "10,5"},
-    SeparatorCase{"PointForPointUser", form::DecimalStyle::Point(), "10.5"},
-    SeparatorCase{"CommaForCommaUser", form::DecimalStyle::Comma(), "10,5"},
-    SeparatorCase{"PointForCommaUser", form::DecimalStyle::Comma(), "10.5"},
-    SeparatorCase{"CommaForOtherUser", form::DecimalStyle::Other(), "10,5"},
-    SeparatorCase{"OwnSeparatorOfOtherUser", form::DecimalStyle::Other(), "10\xD9\xAB" "5"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Styles, CommaOrPoint,
+                         ::testing::Values(SeparatorCase{"CommaForPointUser", form::DecimalStyle::Point(), "10,5"},
+                                           SeparatorCase{"PointForPointUser", form::DecimalStyle::Point(), "10.5"},
+                                           SeparatorCase{"CommaForCommaUser", form::DecimalStyle::Comma(), "10,5"},
+                                           SeparatorCase{"PointForCommaUser", form::DecimalStyle::Comma(), "10.5"},
+                                           SeparatorCase{"CommaForOtherUser", form::DecimalStyle::Other(), "10,5"},
+                                           SeparatorCase{"OwnSeparatorOfOtherUser", form::DecimalStyle::Other(),
+                                                         "10\xD9\xAB"
+                                                         "5"}),
+                         testing_support::NameField{});
 
 TEST(PlanarInductorPage, UnreadableFieldStopsTheSolveWithItsOwnText) {
     Headless h(form::DecimalStyle::Comma());
@@ -215,7 +219,8 @@ protected:
         const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kalvex_test_locales";
         if (!std::filesystem::exists(dir / "de_DE.UTF-8")) {
             std::filesystem::create_directories(dir);
-            const std::string build = "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
+            const std::string build =
+                "localedef -i de_DE -f UTF-8 '" + (dir / "de_DE.UTF-8").string() + "' >/dev/null 2>&1";
             if (std::system(build.c_str()) != 0) GTEST_SKIP() << "no German locale can be built here";
         }
         setenv("LOCPATH", dir.c_str(), 1);
@@ -272,7 +277,8 @@ TEST(PlanarInductorPage, RandomSpiralsAgreeWithTheWheelerExpression) {
             const double scale = metric ? 1 : 25.4;
             const double din = (outer - needed) * scale, dout = outer * scale;
             const double rho = (dout - din) / (dout + din);
-            const double inductance = k1[geometry] * 0.001256 * turns * turns * (dout + din) / 2 / (1 + k2[geometry] * rho);
+            const double inductance =
+                k1[geometry] * 0.001256 * turns * turns * (dout + din) / 2 / (1 + k2[geometry] * rho);
             char inner[64], fill[64], henries[64];
             std::snprintf(inner, sizeof inner, "%.3f", din / scale);
             std::snprintf(fill, sizeof fill, "%.4f", rho);
@@ -292,8 +298,8 @@ TEST(PlanarInductorScript, ShowsTheDefaultAndTheImpossibleSpiral) {
     EXPECT_EQ(octagonal["controls"]["Edit94"]["text"], "165.000");
     EXPECT_EQ(octagonal["messages"], testing_support::ScriptJson::array());
 
-    const auto crowded = testing_support::RunScriptJson(
-        {"--only", "Edit90,Edit93,Edit94", "page:9", "set:Edit88=20", "enter:Edit88"});
+    const auto crowded =
+        testing_support::RunScriptJson({"--only", "Edit90,Edit93,Edit94", "page:9", "set:Edit88=20", "enter:Edit88"});
     EXPECT_EQ(crowded["messages"], testing_support::ScriptJson::array({"Inner diameter too small"}));
     EXPECT_EQ(crowded["controls"]["Edit94"]["text"], "-430.000");
     EXPECT_EQ(crowded["controls"]["Edit93"]["text"], "Error");

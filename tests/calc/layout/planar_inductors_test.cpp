@@ -32,12 +32,12 @@ TEST_P(WheelerInductance, DefaultSpiralOfEachGeometry) {
     EXPECT_EQ(Printed("%.4f", spiral.inductanceNh), GetParam().inductance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometries, WheelerInductance, ::testing::Values(
-    GeometryCase{"Square", InductorGeometry::Square, "248.5936"},
-    GeometryCase{"Hexagonal", InductorGeometry::Hexagonal, "208.0525"},
-    GeometryCase{"Octagonal", InductorGeometry::Octagonal, "209.3337"},
-    GeometryCase{"Circular", InductorGeometry::Circular, "210.8410"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Geometries, WheelerInductance,
+                         ::testing::Values(GeometryCase{"Square", InductorGeometry::Square, "248.5936"},
+                                           GeometryCase{"Hexagonal", InductorGeometry::Hexagonal, "208.0525"},
+                                           GeometryCase{"Octagonal", InductorGeometry::Octagonal, "209.3337"},
+                                           GeometryCase{"Circular", InductorGeometry::Circular, "210.8410"}),
+                         testing_support::NameField{});
 
 struct ImpossibleCase {
     const char* name;
@@ -58,15 +58,17 @@ TEST_P(ImpossibleSpiral, KeepsTheInnerDiameterButNoFurtherResults) {
     EXPECT_TRUE(std::isnan(spiral.inductanceNh));
 }
 
-INSTANTIATE_TEST_SUITE_P(Geometries, ImpossibleSpiral, ::testing::Values(
-    // 20 turns of 10 + 10 mils need more than 350 mils: din = -430 mils.
-    ImpossibleCase{"TooManyTurns", 20, 10 * kMil, 10 * kMil, 350 * kMil, SpiralStatus::InnerDiameterTooSmall,
-                   -430 * kMil},
-    ImpossibleCase{"TurnsExactlyFill", 5, 254, 254, 4572, SpiralStatus::InnerDiameterTooSmall, 0},
-    ImpossibleCase{"ZeroWidth", 5, 0, 254, 8890, SpiralStatus::NotReal, 6858},
-    ImpossibleCase{"InnerWiderThanOuter", 5, 254, -1000, 8890, SpiralStatus::NotReal, 14350},
-    ImpossibleCase{"OneTurnOfNoWidth", 1, 0, 254, 8890, SpiralStatus::NotReal, 8890}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Geometries, ImpossibleSpiral,
+                         ::testing::Values(
+                             // 20 turns of 10 + 10 mils need more than 350 mils: din = -430 mils.
+                             ImpossibleCase{"TooManyTurns", 20, 10 * kMil, 10 * kMil, 350 * kMil,
+                                            SpiralStatus::InnerDiameterTooSmall, -430 * kMil},
+                             ImpossibleCase{"TurnsExactlyFill", 5, 254, 254, 4572, SpiralStatus::InnerDiameterTooSmall,
+                                            0},
+                             ImpossibleCase{"ZeroWidth", 5, 0, 254, 8890, SpiralStatus::NotReal, 6858},
+                             ImpossibleCase{"InnerWiderThanOuter", 5, 254, -1000, 8890, SpiralStatus::NotReal, 14350},
+                             ImpossibleCase{"OneTurnOfNoWidth", 1, 0, 254, 8890, SpiralStatus::NotReal, 8890}),
+                         testing_support::NameField{});
 
 TEST(WheelerInductance, FractionalTurnsAreUsedAsGiven) {
     const auto half = calc::layout::PlanarSpiralInductor(InductorGeometry::Square, 4.5, 254, 254, 8890);

@@ -46,16 +46,17 @@ TEST_P(SpacingLookUp, ShowsTheFigureOfEachUnitSystem) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Bands, SpacingLookUp, ::testing::Values(
-    SpacingCase{"FormState", 0, 0, nullptr, "1.97 mils", "0.05 mm"},
-    SpacingCase{"B3At51To100V", 3, 2, nullptr, "59.06 mils", "1.50 mm"},
-    SpacingCase{"A6At51To100V", 3, 5, nullptr, "19.69 mils", "0.50 mm"},
-    SpacingCase{"A7At251To300V", 7, 6, nullptr, "31.50 mils", "0.80 mm"},
-    SpacingCase{"B3At301To500V", 8, 2, nullptr, "492.13 mils", "12.50 mm"},
-    SpacingCase{"B1At501V", kAbove500V, 0, "501", "9.9409 mils", "0.2525 mm"},
-    SpacingCase{"B3At1000V", kAbove500V, 2, "1000", "984.2520 mils", "25.0000 mm"},
-    SpacingCase{"A6At600V", kAbove500V, 5, "600", "71.0621 mils", "1.8050 mm"},
-    SpacingCase{"NoUpperLimit", kAbove500V, 1, "1e6", "196850.0002 mils", "5000.0000 mm"}),
+INSTANTIATE_TEST_SUITE_P(
+    Bands, SpacingLookUp,
+    ::testing::Values(SpacingCase{"FormState", 0, 0, nullptr, "1.97 mils", "0.05 mm"},
+                      SpacingCase{"B3At51To100V", 3, 2, nullptr, "59.06 mils", "1.50 mm"},
+                      SpacingCase{"A6At51To100V", 3, 5, nullptr, "19.69 mils", "0.50 mm"},
+                      SpacingCase{"A7At251To300V", 7, 6, nullptr, "31.50 mils", "0.80 mm"},
+                      SpacingCase{"B3At301To500V", 8, 2, nullptr, "492.13 mils", "12.50 mm"},
+                      SpacingCase{"B1At501V", kAbove500V, 0, "501", "9.9409 mils", "0.2525 mm"},
+                      SpacingCase{"B3At1000V", kAbove500V, 2, "1000", "984.2520 mils", "25.0000 mm"},
+                      SpacingCase{"A6At600V", kAbove500V, 5, "600", "71.0621 mils", "1.8050 mm"},
+                      SpacingCase{"NoUpperLimit", kAbove500V, 1, "1e6", "196850.0002 mils", "5000.0000 mm"}),
     testing_support::NameField{});
 
 TEST(SpacingPage, DefaultsCaptionsAndHints) {
@@ -127,12 +128,12 @@ TEST_P(LowVoltage, IsResetTo501AndSolvedOnce) {
     EXPECT_EQ(h.text("Edit51"), c.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Limits, LowVoltage, ::testing::Values(
-    LowVoltageCase{"Imperial400", false, false, "400", "9.9409 mils"},
-    LowVoltageCase{"Metric400", false, true, "400", "0.2525 mm"},
-    LowVoltageCase{"JustBelowInCommaStyle", true, true, "500,99", "0.2525 mm"},
-    LowVoltageCase{"Negative", false, false, "-1000", "9.9409 mils"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Limits, LowVoltage,
+                         ::testing::Values(LowVoltageCase{"Imperial400", false, false, "400", "9.9409 mils"},
+                                           LowVoltageCase{"Metric400", false, true, "400", "0.2525 mm"},
+                                           LowVoltageCase{"JustBelowInCommaStyle", true, true, "500,99", "0.2525 mm"},
+                                           LowVoltageCase{"Negative", false, false, "-1000", "9.9409 mils"}),
+                         testing_support::NameField{});
 
 TEST(SpacingPage, JustAbove501IsAccepted) {
     Headless h(form::DecimalStyle::Comma());
@@ -218,13 +219,13 @@ TEST(SpacingPage, RandomVoltagesAgreeWithTheExtrapolation) {
 }
 
 TEST(SpacingScript, ShowsTheExtrapolatedAndResetFigures) {
-    const auto high = testing_support::RunScriptJson({"--only", "Edit51", "page:6", "select:RadioGroup6=1",
-                                                      "select:RadioGroup9=9", "select:RadioGroup10=2",
-                                                      "set:Edit79=1000", "enter:Edit79"});
+    const auto high =
+        testing_support::RunScriptJson({"--only", "Edit51", "page:6", "select:RadioGroup6=1", "select:RadioGroup9=9",
+                                        "select:RadioGroup10=2", "set:Edit79=1000", "enter:Edit79"});
     EXPECT_EQ(high["controls"]["Edit51"]["text"], "25.0000 mm");
 
-    const auto low = testing_support::RunScriptJson({"--only", "Edit51,Edit79", "page:6", "select:RadioGroup9=9",
-                                                     "set:Edit79=400", "enter:Edit79"});
+    const auto low = testing_support::RunScriptJson(
+        {"--only", "Edit51,Edit79", "page:6", "select:RadioGroup9=9", "set:Edit79=400", "enter:Edit79"});
     EXPECT_EQ(low["controls"]["Edit79"]["text"], "501");
     EXPECT_EQ(low["controls"]["Edit51"]["text"], "9.9409 mils");
     EXPECT_EQ(low["messages"], testing_support::ScriptJson::array({kVoltageMessage}));

@@ -36,13 +36,14 @@ TEST_P(MinimumSpacing, ShowsTheFigureOfEachUnitSystem) {
     EXPECT_EQ(Shown(GetParam(), UnitSystem::Imperial), GetParam().mils);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MinimumSpacing, ::testing::Values(
-    SpacingCase{"LowestBandB1", 0, SpacingDevice::B1, 0, "0.05", "1.97"},
-    SpacingCase{"Band51To100B3", 3, SpacingDevice::B3, 0, "1.50", "59.06"},
-    SpacingCase{"Band51To100A6", 3, SpacingDevice::A6, 0, "0.50", "19.69"},
-    SpacingCase{"Band301To500A7", 8, SpacingDevice::A7, 0, "0.80", "31.50"},
-    SpacingCase{"Above500At501B1", 9, SpacingDevice::B1, 501, "0.2525", "9.9409"},
-    SpacingCase{"Above500At1000B3", 9, SpacingDevice::B3, 1000, "25.0000", "984.2520"}),
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MinimumSpacing,
+    ::testing::Values(SpacingCase{"LowestBandB1", 0, SpacingDevice::B1, 0, "0.05", "1.97"},
+                      SpacingCase{"Band51To100B3", 3, SpacingDevice::B3, 0, "1.50", "59.06"},
+                      SpacingCase{"Band51To100A6", 3, SpacingDevice::A6, 0, "0.50", "19.69"},
+                      SpacingCase{"Band301To500A7", 8, SpacingDevice::A7, 0, "0.80", "31.50"},
+                      SpacingCase{"Above500At501B1", 9, SpacingDevice::B1, 501, "0.2525", "9.9409"},
+                      SpacingCase{"Above500At1000B3", 9, SpacingDevice::B3, 1000, "25.0000", "984.2520"}),
     testing_support::NameField{});
 
 TEST(SpacingTables, ImperialTableIsTheMetricOneInMils) {

@@ -10,8 +10,8 @@
 
 namespace {
 
-using calc::layout::kWireGauges;
 using calc::UnitSystem;
+using calc::layout::kWireGauges;
 using layout_testing::Printed;
 
 constexpr std::size_t kAwgRows = 44;  // 4/0 to 40; the metric sizes follow
@@ -62,10 +62,10 @@ TEST_P(PowerTransmission, SevenHundredCircularMilsPerAmpFromEitherDiameter) {
     EXPECT_EQ(Printed("%0.3f", calc::layout::PowerTransmissionAmps(metric)), GetParam().metricAmps);
 }
 
-INSTANTIATE_TEST_SUITE_P(Gauges, PowerTransmission, ::testing::Values(
-    PowerCase{"FourNought", 0, "302.286", "302.286"},
-    PowerCase{"Thirty", 33, "0.143", "0.143"},
-    PowerCase{"MetricOne", 50, "0.022", "0.022"}),
-    testing_support::NameField{});
+INSTANTIATE_TEST_SUITE_P(Gauges, PowerTransmission,
+                         ::testing::Values(PowerCase{"FourNought", 0, "302.286", "302.286"},
+                                           PowerCase{"Thirty", 33, "0.143", "0.143"},
+                                           PowerCase{"MetricOne", 50, "0.022", "0.022"}),
+                         testing_support::NameField{});
 
 }  // namespace
