@@ -108,7 +108,7 @@ bool Accepts(Analysis& out, const Values& v, bool metric, bool modifiers, bool p
 void AnalyseConductor(const StructureInfo&, calc::UnitSystem units, const Values& v, Analysis& out) {
     const bool metric = units == calc::UnitSystem::Metric;
     calc::ConductorCase conductor;
-    conductor.units = metric ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial;
+    conductor.units = units;
     conductor.version = static_cast<calc::IpcVersion>(v[kIpcVersion]);
     conductor.etch = static_cast<calc::EtchFactor>(v[kEtchFactor]);
     conductor.externalLayer = v[kLayer] == 1;

@@ -137,7 +137,7 @@ void Desktop::RunCommand(const std::string& handler) {
 DesignerWindow& Desktop::OpenDesigner() {
     if (!designer_) {
         DesignerWindow::Host host;
-        host.units = [this] { return form().metric() ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial; };
+        host.units = [this] { return form().unitSystem(); };
         host.board = [this](design::Inputs& inputs) { TakeBoardInputs(form(), inputs); };
         // Each gesture is one user event through Act(), as if typed into the page.
         host.copyToPage = [this](const design::Inputs& inputs) {
@@ -154,7 +154,7 @@ DesignerWindow& Desktop::OpenDesigner() {
 StackupWindow& Desktop::OpenStackup() {
     if (!stackup_) {
         StackupWindow::Host host;
-        host.units = [this] { return form().metric() ? calc::UnitSystem::Metric : calc::UnitSystem::Imperial; };
+        host.units = [this] { return form().unitSystem(); };
         host.settings = &settings_;
         stackup_ = new StackupWindow(std::move(host), mainWindow());
     }

@@ -311,7 +311,7 @@ void ConductorPropertiesPage::SolveConductorProperties() {
 ConductorCase ConductorPropertiesPage::ChosenModel() const {
     const app::ProgramOptions& options = form_.programOptions();
     ConductorCase conductor;
-    conductor.units = form_.metric() ? UnitSystem::Metric : UnitSystem::Imperial;
+    conductor.units = form_.unitSystem();
     conductor.version = static_cast<IpcVersion>(options.ipcVersion);
     conductor.etch = static_cast<EtchFactor>(options.etchFactor);
     conductor.externalLayer = externalLayer();

@@ -359,7 +359,7 @@ ViaPropertiesPage::Barrel ViaPropertiesPage::WriteCrossSectionAndCurrent(const D
 
     ViaCurrentModel model;
     model.version = static_cast<IpcVersion>(form_.programOptions().ipcVersion);
-    model.units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
+    model.units = form_.unitSystem();
     model.viaHeightUsed = !form_.programOptions().viaHeightDisabled;
     model.materialFactor = form_.materialCurrentFactor();
     barrel.current = ViaCurrent(model, barrel.areaSqMils, tableArea, form_.board().temperatureRise, via.height);

@@ -125,7 +125,7 @@ void EmbeddedResistorPage::ResistorTypeClicked() {
 // below, an exponent beyond the doubles) shows "Error" in the results it has no value for.
 void EmbeddedResistorPage::SolveEmbeddedResistor() {
     const bool metric = form_.metric();
-    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
+    const UnitSystem units = form_.unitSystem();
     const double ohmsPerSquare = form_.Read(sheetResistance);
     const double first = form_.Read(lengthOrInsideDiameter);
     const double second = form_.Read(widthOrTarget);

@@ -39,8 +39,6 @@ std::string Stored(double value, const char* unit) {
     return form::FormatGeneral(value, form::DecimalStyle::Point()) + unit;
 }
 
-UnitSystem LayoutUnitsOf(UnitSystem units) { return units; }
-
 }  // namespace
 
 // What the page tells the unit switch: one screw thread chart shows per unit system.
@@ -130,7 +128,7 @@ void MechanicalPage::SolveMechanical() {
         chassisAmps.setText(Stored(row.chassisWiringAmps, " Amps"));
     }
 
-    const double mils = layout::WireDiameterMils(wireDiameter_, LayoutUnitsOf(form_.unitSystem()));
+    const double mils = layout::WireDiameterMils(wireDiameter_, form_.unitSystem());
     form::WriteResult(powerTransmissionAmps, "%0.3f Amps", layout::PowerTransmissionAmps(mils));
 }
 

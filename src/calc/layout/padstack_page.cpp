@@ -407,12 +407,11 @@ void PadstackPage::SolvePadstack() {
 }
 
 bool PadstackPage::ReadThruHoleDrill(double& drill) {
-    const bool metric = form_.metric();
     drill = form_.Read(firstInput);
-    const layout::DrillCheck check =
-        layout::CheckThruHoleDrill(drill, metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    const layout::DrillCheck check = layout::CheckThruHoleDrill(drill, form_.unitSystem());
     if (check == layout::DrillCheck::InRange) return true;
 
+    const bool metric = form_.metric();
     const form::DecimalStyle& style = form_.decimalStyle();
     std::string message;
     std::string reset;
@@ -444,7 +443,7 @@ void PadstackPage::SolveThruHole() {
     drill_ = drill;
 
     const bool metric = form_.metric();
-    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::Imperial;
+    const UnitSystem units = form_.unitSystem();
     const char* format = metric ? "%.3f mm" : "%.1f mils";
     if (padStyle.itemIndex() != 1) {
         thirdResultCaption.setCaption("Outer Diameter");
@@ -496,8 +495,7 @@ void PadstackPage::SolveCornerToCorner() {
     const bool metric = form_.metric();
     const double sideA = form_.Read(firstInput);
     const double sideB = form_.Read(secondInput);
-    const layout::PinDiagonal pin =
-        layout::CornerToCorner(sideA, sideB, metric ? UnitSystem::Metric : UnitSystem::Imperial);
+    const layout::PinDiagonal pin = layout::CornerToCorner(sideA, sideB, form_.unitSystem());
     form::WriteResult(firstResult, metric ? "%.3f mm" : "%.2f mils", pin.diagonal);
     form::WriteResult(secondResult, metric ? "%0.3f mm" : "%0.2f mils", pin.minimumDrill);
     form::WriteResult(thirdResult, metric ? "%0.3f mm" : "%0.2f mils", pin.maximumDrill);

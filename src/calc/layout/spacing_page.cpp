@@ -99,7 +99,7 @@ void ConductorSpacingPage::DeviceTypeClicked() {
 void ConductorSpacingPage::SolveConductorSpacing() {
     const int band = voltageBand.itemIndex() < 0 ? 0 : voltageBand.itemIndex();
     const auto device = static_cast<SpacingDevice>(deviceType.itemIndex() < 0 ? 0 : deviceType.itemIndex());
-    const UnitSystem units = form_.metric() ? UnitSystem::Metric : UnitSystem::Imperial;
+    const UnitSystem units = form_.unitSystem();
     const char* format = form_.metric() ? "%.2f mm" : "%.2f mils";
 
     // The voltage is an input of the "> 500V" band only: whatever the disabled field holds
